@@ -1,0 +1,117 @@
+#include "Algemeen.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Shell.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextLayout>
+
+namespace Algemeen {
+
+QString StandaardKalenderTekst() { return QStringLiteral("Met vriendelijke groet"); }
+
+void ZetStartwaarden()
+{
+    OntwerpGewijzigd = false;
+    TekenModus = 0;
+    RandKleurR = StartRandKleur;
+    RandKleurG = StartRandKleur;
+    RandKleurB = StartRandKleur;
+    KalenderTekst = StandaardKalenderTekst();
+    GumGrootte = StartGumGrootte;
+    KaartBreedte = StartKaartBreedte;
+    KaartHoogte = StartKaartHoogte;
+    MargeLinks = StartMargeLinks;
+    MargeBoven = StartMargeBoven;
+    TussenruimteHor = StartTussenruimteHor;
+    TussenruimteVer = StartTussenruimteVer;
+}
+
+void OpenDocument(const QString &path) { Shell::Open(path); }
+
+void Wacht(float seconds)
+{
+    if (!(seconds > 0))
+        return;
+    QElapsedTimer clock; // monotonic: midnight or a clock change does not matter
+    clock.start();
+    const qint64 limit = qint64(double(seconds) * 1e9);
+    while (clock.nsecsElapsed() < limit) {
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+bool FileExists(const QString &path) { return Files::FileExists(path); }
+
+QString DatumTijd(const QDateTime &when)
+{
+    return when.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" / ") + when.toString(QStringLiteral("H:mm:ss"));
+}
+
+QString DatumTijd() { return DatumTijd(QDateTime::currentDateTime()); }
+
+QString SpecialeTekensTekst()
+{
+    const QStringList lines = {
+        QStringLiteral("Bijzondere combinaties"),
+        QStringLiteral("-------------------------"),
+        QStringLiteral("á  = Ctrl-Alt - a / 160"),
+        QStringLiteral("é  = Ctrl-Alt - e / 130"),
+        QStringLiteral("ó  = Ctrl-Alt - o / 162"),
+        QStringLiteral("ä  = Ctrl-Alt - q / 132"),
+        QStringLiteral("ü  = Ctrl-Alt - y / 129"),
+        QStringLiteral("ö  = Ctrl-Alt - p / 148"),
+        QStringLiteral("ú  = Ctrl-Alt - u / 163"),
+        QStringLiteral("µ  = Ctrl-Alt - m / 230"),
+        QString(),
+        QStringLiteral("© = Ctrl-Alt - c"),
+        QStringLiteral(" ²  = Ctrl-Alt - 2"),
+        QStringLiteral(" ³  = Ctrl-Alt - 3"),
+        QStringLiteral("€   = Ctrl-Alt - 5"),
+        QStringLiteral("¼ = Ctrl-Alt - 6 / 172"),
+        QStringLiteral("½ = Ctrl-Alt - 7 / 171"),
+        QStringLiteral("¾ = Ctrl-Alt - 8"),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void SpecialeTekensHulp() { Dialogs::MsgBox(SpecialeTekensTekst(), Dialogs::vbOKOnly); }
+
+int TekstRegels(const TekstVak &box, QStringList &lines)
+{
+    QString text = box.Text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines.clear();
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        if (!box.WordWrap || paragraph.isEmpty()) {
+            lines << paragraph;
+            continue;
+        }
+        // The same layout engine and wrap mode as the text box itself.
+        QTextLayout layout(paragraph, box.Font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(qMax(1, box.Width));
+        }
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+    }
+    const int n = int(lines.size());
+    lines << QString();
+    return n;
+}
+
+} // namespace Algemeen

@@ -1,0 +1,77 @@
+#pragma once
+// Program-wide variables through which the windows share settings and
+// interaction state, and the general routines every window may call.
+// All of it runs on the one user-interface thread.
+
+#include <QDateTime>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace Algemeen {
+
+// --- print settings (twips), kept in the settings file ---------------------
+inline double MargeLinks = 0;      // left margin of the ten-card sheet; may hold a fraction
+inline std::int32_t MargeBoven = 0; // top margin of that sheet
+inline double TussenruimteHor = 0; // horizontal gap between cards; may hold a fraction
+inline std::int32_t TussenruimteVer = 0;
+inline double KaartBreedte = 0;    // printed card width; may hold a fraction
+inline std::int32_t KaartHoogte = 0;
+
+// --- per-run settings ------------------------------------------------------
+inline int RandKleurR = 0;          // print border colour
+inline int RandKleurG = 0;
+inline std::int16_t RandKleurB = 0;
+inline QString KalenderTekst;       // caption under the year calendar's picture
+inline std::int32_t GumGrootte = 0; // eraser size in pixels
+
+// --- design and interaction state -----------------------------------------
+inline bool OntwerpGewijzigd = false; // the design changed since it was last saved
+inline std::uint8_t TekenModus = 0;   // 1..10 drawing tool; 0, 50, 99 none
+inline bool TekstOmlijnd = false;     // print the floating text outlined
+inline float StartX = 0, StartY = 0;  // start corner of the last rubber band
+inline float LijnEindX = 0, LijnEindY = 0;
+inline double SleepStartX = 0;        // grab point of a dragged object or text
+inline std::int32_t SleepStartY = 0;
+inline double SleepLinks = 0;         // new Left and Top of the dragged object or text
+inline std::int32_t SleepBoven = 0;
+inline std::int32_t AantalAchtergronden = 0;
+
+// Start values of the main window's load handler, before the settings file is read.
+constexpr double StartMargeLinks = 300, StartTussenruimteHor = 30, StartKaartBreedte = 4860;
+constexpr std::int32_t StartMargeBoven = 300, StartTussenruimteVer = 30, StartKaartHoogte = 3150;
+constexpr int StartRandKleur = 180;
+constexpr std::int32_t StartGumGrootte = 20;
+QString StandaardKalenderTekst();
+void ZetStartwaarden();
+
+// --- general routines ------------------------------------------------------
+// Open a file or web address with its default program; reports nothing.
+void OpenDocument(const QString &path);
+// Wait at least `seconds` on a clock that never jumps back, letting the
+// window repaint; user input waits meanwhile. Returns at once for 0 or less.
+void Wacht(float seconds);
+// True exactly when a file (not a folder) exists at the path.
+bool FileExists(const QString &path);
+// The clock text: "06-12-2018 / 9:05:07".
+QString DatumTijd();
+QString DatumTijd(const QDateTime &when);
+// The text of the special-characters help box.
+QString SpecialeTekensTekst();
+void SpecialeTekensHulp();
+
+// A multi-line text box as the lines it displays: its text, its font, the
+// width its lines are laid out in (pixels) and whether it wraps words.
+struct TekstVak {
+    QString Text;
+    QFont Font;
+    int Width = 0;
+    bool WordWrap = false;
+};
+// Splits the box's text into its displayed lines: lines(0..n-1) hold them
+// without line ends, lines(n) is empty; returns n (an empty box counts 1).
+int TekstRegels(const TekstVak &box, QStringList &lines);
+
+} // namespace Algemeen

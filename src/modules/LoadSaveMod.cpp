@@ -1,0 +1,112 @@
+#include "LoadSaveMod.h"
+
+#include "Algemeen.h"
+#include "platform/Files.h"
+#include "platform/Vb.h"
+
+#include <QFile>
+
+namespace LoadSaveMod {
+
+static const char *const Kop = "Divudevuvove - instellingen voor het afdrukken";
+static const char *const Streep = "----------------------------";
+
+QString InstellingenPad() { return Files::InProgramFolder(QStringLiteral("Divudevuvove.ini")); }
+
+namespace {
+// Sequential reading of comma-separated fields: a field ends at a comma or a
+// line end, a quoted field runs to its closing quote (without the quotes).
+class Velden {
+public:
+    explicit Velden(const QByteArray &bytes) : s_(QString::fromLatin1(bytes)) {}
+    bool volgende(QString &veld)
+    {
+        // Skip blanks and empty lines before a field.
+        while (i_ < s_.size() && (s_[i_] == u' ' || s_[i_] == u'\t' || s_[i_] == u'\r' || s_[i_] == u'\n'))
+            ++i_;
+        if (i_ >= s_.size())
+            return false;
+        veld.clear();
+        if (s_[i_] == u'"') {
+            ++i_;
+            while (i_ < s_.size() && s_[i_] != u'"')
+                veld += s_[i_++];
+            if (i_ < s_.size())
+                ++i_; // closing quote
+            // Anything up to the separator is ignored.
+            while (i_ < s_.size() && s_[i_] != u',' && s_[i_] != u'\r' && s_[i_] != u'\n')
+                ++i_;
+        } else {
+            while (i_ < s_.size() && s_[i_] != u',' && s_[i_] != u'\r' && s_[i_] != u'\n')
+                veld += s_[i_++];
+            veld = veld.trimmed();
+        }
+        if (i_ < s_.size() && s_[i_] == u',')
+            ++i_;
+        return true;
+    }
+
+private:
+    QString s_;
+    qsizetype i_ = 0;
+};
+} // namespace
+
+bool LeesInstellingen(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.read(64 * 1024); // a settings file is a few lines
+    f.close();
+    Velden velden(bytes);
+    QString veld;
+    for (int i = 0; i < 3; ++i)
+        if (!velden.volgende(veld))
+            return false;
+    // The file's order: MargeBoven, MargeLinks / TussenruimteHor, TussenruimteVer / KaartBreedte, KaartHoogte.
+    auto getal = [&](double &uit) {
+        if (!velden.volgende(veld))
+            return false;
+        uit = Vb::Val(veld);
+        return true;
+    };
+    double v = 0;
+    if (!getal(v)) return false;
+    Algemeen::MargeBoven = Vb::CLng(v);
+    if (!getal(v)) return false;
+    Algemeen::MargeLinks = v;
+    if (!getal(v)) return false;
+    Algemeen::TussenruimteHor = v;
+    if (!getal(v)) return false;
+    Algemeen::TussenruimteVer = Vb::CLng(v);
+    if (!getal(v)) return false;
+    Algemeen::KaartBreedte = v;
+    if (!getal(v)) return false;
+    Algemeen::KaartHoogte = Vb::CLng(v);
+    return true;
+}
+
+QByteArray InstellingenTekst()
+{
+    auto num = [](double v) { return Vb::NumText(v).toLatin1(); };
+    QByteArray out;
+    out += '"' + QByteArray(Kop) + "\"\r\n";
+    out += '"' + QByteArray(Streep) + "\"\r\n";
+    out += '"' + QByteArray(Streep) + "\"\r\n";
+    out += num(Algemeen::MargeBoven) + ',' + num(Algemeen::MargeLinks) + "\r\n";
+    out += num(Algemeen::TussenruimteHor) + ',' + num(Algemeen::TussenruimteVer) + "\r\n";
+    out += num(Algemeen::KaartBreedte) + ',' + num(Algemeen::KaartHoogte) + "\r\n";
+    return out;
+}
+
+bool SchrijfInstellingen(const QString &path) { return Files::WriteWhole(path, InstellingenTekst()); }
+
+void LaadInstellingen()
+{
+    const QString path = InstellingenPad();
+    if (!LeesInstellingen(path))
+        SchrijfInstellingen(path); // silently; a read-only folder simply keeps no file
+}
+
+} // namespace LoadSaveMod

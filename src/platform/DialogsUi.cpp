@@ -1,0 +1,82 @@
+#include "DialogsUi.h"
+
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Dialogs {
+
+static Answer showMessage(const Request &r)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(r.title);
+    QString text = r.prompt;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    box.setText(text);
+    switch (r.buttons & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct B {
+        const char *text;
+        QMessageBox::ButtonRole role;
+        int answer;
+    };
+    std::vector<B> buttons;
+    switch (r.buttons & 7) {
+    case vbOKCancel: buttons = {{"OK", QMessageBox::AcceptRole, vbOK}, {"Annuleren", QMessageBox::RejectRole, vbCancel}}; break;
+    case vbYesNoCancel:
+        buttons = {{"Ja", QMessageBox::YesRole, vbYes},
+                   {"Nee", QMessageBox::NoRole, vbNo},
+                   {"Annuleren", QMessageBox::RejectRole, vbCancel}};
+        break;
+    case vbYesNo: buttons = {{"Ja", QMessageBox::YesRole, vbYes}, {"Nee", QMessageBox::NoRole, vbNo}}; break;
+    default: buttons = {{"OK", QMessageBox::AcceptRole, vbOK}}; break;
+    }
+    std::vector<std::pair<QAbstractButton *, int>> made;
+    for (const B &b : buttons)
+        made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.answer);
+    box.setDefaultButton(static_cast<QPushButton *>(made.front().first));
+    box.exec();
+    Answer a;
+    a.button = made.back().second; // the close box answers as the last button (Cancel or No)
+    if ((r.buttons & 7) == vbOKOnly)
+        a.button = vbOK;
+    for (const auto &[button, answer] : made)
+        if (box.clickedButton() == button)
+            a.button = answer;
+    return a;
+}
+
+static Answer showInput(const Request &r)
+{
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(r.title);
+    QString text = r.prompt;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    dlg.setLabelText(text);
+    dlg.setTextValue(r.defaultText);
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Annuleren"));
+    Answer a;
+    if (dlg.exec() == QDialog::Accepted) {
+        a.button = vbOK;
+        a.text = dlg.textValue();
+    } else {
+        a.button = vbCancel;
+    }
+    return a;
+}
+
+void InstallWindowAnswerer()
+{
+    SetAnswerer([](const Request &r) { return r.kind == Request::Input ? showInput(r) : showMessage(r); });
+}
+
+} // namespace Dialogs

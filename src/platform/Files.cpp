@@ -1,0 +1,124 @@
+#include "Files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace Files {
+
+static QString &programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString ProgramFolder()
+{
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString &folder) { programFolderOverride() = folder; }
+
+QString InProgramFolder(const QString &relative)
+{
+    QString rel = relative;
+    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (rel.startsWith(QLatin1Char('/')))
+        rel.remove(0, 1);
+    return QDir(ProgramFolder()).filePath(rel);
+}
+
+static void sortEntries(std::vector<Entry> &v)
+{
+    std::sort(v.begin(), v.end(), [](const Entry &a, const Entry &b) {
+        const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.name < b.name;
+    });
+}
+
+std::vector<Entry> Folders(const QString &folder)
+{
+    std::vector<Entry> out;
+    if (folder.isEmpty())
+        return out;
+    const QDir dir(folder);
+    if (!dir.exists())
+        return out;
+    for (const QFileInfo &fi : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        out.push_back({fi.fileName(), fi.absoluteFilePath()});
+    sortEntries(out);
+    return out;
+}
+
+std::vector<Entry> FilesIn(const QString &folder, const QString &pattern)
+{
+    std::vector<Entry> out;
+    if (folder.isEmpty())
+        return out;
+    const QDir dir(folder);
+    if (!dir.exists())
+        return out;
+    std::vector<QRegularExpression> patterns;
+    for (const QString &p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(p.trimmed()),
+                              QRegularExpression::CaseInsensitiveOption);
+    for (const QFileInfo &fi : dir.entryInfoList(QDir::Files)) {
+        const QString name = fi.fileName();
+        const bool match = patterns.empty() || std::any_of(patterns.begin(), patterns.end(), [&](const auto &re) {
+                               return re.match(name).hasMatch();
+                           });
+        if (match)
+            out.push_back({name, fi.absoluteFilePath()});
+    }
+    sortEntries(out);
+    return out;
+}
+
+bool FileExists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo fi(path);
+    return fi.exists() && fi.isFile();
+}
+
+bool FolderExists(const QString &path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+qint64 FileLen(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.exists() && fi.isFile() ? fi.size() : -1;
+}
+
+QDateTime FileDateTime(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.exists() ? fi.lastModified() : QDateTime();
+}
+
+bool IsPlainName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+bool WriteWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+} // namespace Files

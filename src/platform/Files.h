@@ -1,0 +1,42 @@
+#pragma once
+// Folders and files as the windows see them: the program folder, sorted
+// listings of folders and files, and a file's length and date.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace Files {
+
+// The folder of the program file. Tests may point it elsewhere.
+QString ProgramFolder();
+void SetProgramFolder(const QString &folder);
+// Program folder + relative path written with "\" or "/" ("\Data\Help.lib").
+QString InProgramFolder(const QString &relative);
+
+struct Entry {
+    QString name; // as shown in a list: the file or folder name
+    QString path; // the real path on disk
+};
+
+// Subfolders of a folder, sorted without regard to case, hidden ones left out.
+// A missing folder lists nothing.
+std::vector<Entry> Folders(const QString &folder);
+// Files of a folder matching a pattern such as "*.jpg" or "*.bmp;*.jpg;*.gif"
+// without regard to case, sorted without regard to case, hidden ones left out.
+std::vector<Entry> FilesIn(const QString &folder, const QString &pattern);
+
+bool FileExists(const QString &path); // true for a file, false for a folder or nothing
+bool FolderExists(const QString &path);
+qint64 FileLen(const QString &path);         // -1 when it cannot be read
+QDateTime FileDateTime(const QString &path); // invalid when it cannot be read
+
+// A name that stays inside its folder: not empty, no "/" or "\", not "." or "..".
+bool IsPlainName(const QString &name);
+// Write bytes to a file through a temporary file beside it, replacing the old
+// file only once the new one is complete.
+bool WriteWhole(const QString &path, const QByteArray &bytes);
+
+} // namespace Files

@@ -1,0 +1,114 @@
+#include "Form.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include <deque>
+
+namespace Layout {
+
+int Px(double twips) { return Vb::CLng(twips / Vb::TwipsPerPixel); }
+
+void Place(QWidget *w, double left, double top, double width, double height)
+{
+    const int pw = width < 0 ? w->width() : Px(width);
+    const int ph = height < 0 ? w->height() : Px(height);
+    w->setGeometry(Px(left), Px(top), pw, ph);
+}
+
+void SetBackColor(QWidget *w, Vb::Color c)
+{
+    QPalette pal = w->palette();
+    const QColor col(Vb::ToQRgb(c));
+    pal.setColor(QPalette::Window, col);
+    pal.setColor(QPalette::Base, col);
+    pal.setColor(QPalette::Button, col);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void SetForeColor(QWidget *w, Vb::Color c)
+{
+    QPalette pal = w->palette();
+    const QColor col(Vb::ToQRgb(c));
+    pal.setColor(QPalette::WindowText, col);
+    pal.setColor(QPalette::Text, col);
+    pal.setColor(QPalette::ButtonText, col);
+    w->setPalette(pal);
+}
+
+void SetFont(QWidget *w, const QString &name, double points, bool bold)
+{
+    w->setFont(Vb::MakePixelFont(name, Vb::PointsToPixels(points), bold));
+}
+
+} // namespace Layout
+
+Form::Form(QWidget *parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QStringLiteral("Divudevuvove"));
+    setFont(Vb::FontSpec().toQFont());
+    surface_.onChanged = [this] { update(); };
+}
+
+void Form::setBackColor(Vb::Color c)
+{
+    surface_.BackColor = c;
+    surface_.Cls();
+}
+
+void Form::setOuterSize(double widthTwips, double heightTwips, int menuBarPx)
+{
+    const int w = std::max(1, Layout::Px(widthTwips) - Layout::FrameWidthPx);
+    const int h = std::max(1, Layout::Px(heightTwips) - Layout::FrameHeightPx - menuBarPx);
+    setFixedSize(w, h + menuBarPx);
+    surface_.resize(w, h + menuBarPx);
+}
+
+void Form::setClientSizeTwips(double widthTwips, double heightTwips)
+{
+    const int w = std::max(1, Layout::Px(widthTwips));
+    const int h = std::max(1, Layout::Px(heightTwips));
+    setFixedSize(w, h);
+    surface_.resize(w, h);
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, surface_.image());
+}
+
+namespace Modal {
+
+static std::deque<std::function<void(QDialog *)>> &drivers()
+{
+    static std::deque<std::function<void(QDialog *)>> d;
+    return d;
+}
+
+void QueueDriver(std::function<void(QDialog *)> driver) { drivers().push_back(std::move(driver)); }
+void ClearDrivers() { drivers().clear(); }
+int PendingDrivers() { return int(drivers().size()); }
+
+int Show(QDialog *dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    dialog->setModal(true);
+    if (!drivers().empty()) {
+        auto driver = std::move(drivers().front());
+        drivers().pop_front();
+        QTimer::singleShot(0, dialog, [dialog, driver] {
+            driver(dialog);
+            if (dialog->isVisible())
+                dialog->reject(); // a driver that forgot to close it closes it as Cancel
+        });
+    }
+    const int result = dialog->exec();
+    delete dialog;
+    return result;
+}
+
+} // namespace Modal

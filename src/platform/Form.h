@@ -1,0 +1,57 @@
+#pragma once
+// A window of the program: geometry in twips converted at one place, a
+// persistent image of its own that the window may draw into (ruled lines),
+// and colours set as the forms run-time sets them.
+
+#include "Surface.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+
+namespace Layout {
+// Twips to screen pixels, rounded half to even: one pixel is 15 twips.
+int Px(double twips);
+// Left, Top, Width, Height in twips relative to the control's container;
+// a negative width or height keeps the control's own.
+void Place(QWidget *w, double left, double top, double width = -1, double height = -1);
+void SetBackColor(QWidget *w, Vb::Color c);
+void SetForeColor(QWidget *w, Vb::Color c);
+// A font in points, drawn without antialiasing, sized as on a 96-dpi screen.
+void SetFont(QWidget *w, const QString &name, double points, bool bold = false);
+// The extra pixels a window's frame and title bar take round its client area.
+constexpr int FrameWidthPx = 8;
+constexpr int FrameHeightPx = 30;
+} // namespace Layout
+
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr);
+
+    // The window's own image, painted under its controls.
+    Vb::Surface &surface() { return surface_; }
+    void setBackColor(Vb::Color c);
+    // Outer size in twips as the original windows give it; the client area is
+    // that less the frame and title bar (and a menu bar when the window has one).
+    void setOuterSize(double widthTwips, double heightTwips, int menuBarPx = 0);
+    void setClientSizeTwips(double widthTwips, double heightTwips);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Vb::Surface surface_;
+};
+
+namespace Modal {
+// Shows a window modally; it is deleted once it closes. Returns the dialog's result.
+int Show(QDialog *dialog);
+// Tests queue drivers: each modal window that opens is handed to the next one
+// once its modal loop runs; the driver works the window like a user and closes it.
+void QueueDriver(std::function<void(QDialog *)> driver);
+void ClearDrivers();
+int PendingDrivers();
+} // namespace Modal

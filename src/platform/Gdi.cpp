@@ -1,0 +1,528 @@
+#include "Gdi.h"
+
+#include "Raster.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <vector>
+
+namespace Gdi {
+
+// ---------------------------------------------------------------- pixels
+
+Color GetPixel(const Surface &dc, int x, int y)
+{
+    const QImage &img = dc.image();
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+        return CLR_INVALID;
+    return Vb::FromQRgb(reinterpret_cast<const QRgb *>(img.constScanLine(y))[x]);
+}
+
+Color SetPixel(Surface &dc, int x, int y, Color c)
+{
+    QImage &img = dc.image();
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+        return CLR_INVALID;
+    reinterpret_cast<QRgb *>(img.scanLine(y))[x] = Vb::ToQRgb(c);
+    dc.changed();
+    return c & 0xFFFFFF;
+}
+
+// ---------------------------------------------------------------- flood fill
+
+namespace {
+// Surface mode: the area is the connected pixels of exactly the key colour,
+// so a filled pixel (of another colour) is no longer part of it.
+struct SurfaceArea {
+    QRgb key;
+    bool operator()(const QRgb *row, int i) const { return row[i] == key; }
+    // The first index in [i, last] whose membership differs from `member`, or last + 1.
+    int scanWhile(const QRgb *row, int i, int last, bool member) const
+    {
+#ifdef __SSE2__
+        const __m128i k = _mm_set1_epi32(int(key));
+        const int want = member ? 0xF : 0;
+        while (i + 3 <= last &&
+               _mm_movemask_ps(_mm_castsi128_ps(
+                   _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + i)), k))) == want)
+            i += 4;
+#endif
+        while (i <= last && (row[i] == key) == member)
+            ++i;
+        return i;
+    }
+    void visit(QRgb *, int, int) const {}
+};
+
+// Border mode: the area runs up to the border colour. Pixels that already
+// have the fill colour are still passed through, so a visited map marks the
+// pixels done.
+struct BorderArea {
+    QRgb border;
+    int width;
+    const QRgb *bits;
+    qsizetype stride;
+    std::vector<std::uint8_t> visited;
+    bool operator()(const QRgb *row, int i) const
+    {
+        const qsizetype y = (row - bits) / stride;
+        return row[i] != border && !visited[std::size_t(y * width + i)];
+    }
+    int scanWhile(const QRgb *row, int i, int last, bool member) const
+    {
+        while (i <= last && (*this)(row, i) == member)
+            ++i;
+        return i;
+    }
+    void visit(QRgb *row, int l, int r)
+    {
+        const qsizetype y = (row - bits) / stride;
+        std::fill(visited.begin() + y * width + l, visited.begin() + y * width + r + 1, std::uint8_t(1));
+    }
+};
+
+// The span fill over raw rows. Each seed remembers the span of the row it
+// came from, so that row is only scanned again beyond that span. A heap stack,
+// no recursion.
+template <typename Area> void spanFill(QImage &img, int x, int y, QRgb fill, Area &in)
+{
+    const int W = img.width(), H = img.height();
+    auto *bits = reinterpret_cast<QRgb *>(img.bits());
+    const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto row = [&](int yy) { return bits + stride * yy; };
+    struct Seed {
+        int x, y, dir, parentL, parentR;
+    };
+    std::vector<Seed> stack;
+    stack.reserve(256);
+    stack.push_back({x, y, 0, 1, 0});
+    auto seedRuns = [&](int ny, int from, int to, int dir, int l, int r) {
+        if (ny < 0 || ny >= H || from > to)
+            return;
+        const QRgb *next = row(ny);
+        for (int i = from; i <= to;) {
+            i = in.scanWhile(next, i, to, false);
+            if (i > to)
+                break;
+            stack.push_back({i, ny, dir, l, r});
+            i = in.scanWhile(next, i, to, true);
+        }
+    };
+    while (!stack.empty()) {
+        const Seed s = stack.back();
+        stack.pop_back();
+        QRgb *line = row(s.y);
+        if (!in(line, s.x))
+            continue;
+        int l = s.x;
+        while (l > 0 && in(line, l - 1))
+            --l;
+        const int r = in.scanWhile(line, s.x, W - 1, true) - 1;
+        in.visit(line, l, r);
+        std::fill(line + l, line + r + 1, fill);
+        // Onward: the whole span. Back toward the parent row: only beyond the parent's span.
+        if (s.dir >= 0)
+            seedRuns(s.y + 1, l, r, +1, l, r);
+        if (s.dir <= 0)
+            seedRuns(s.y - 1, l, r, -1, l, r);
+        if (s.dir != 0) {
+            seedRuns(s.y - s.dir, l, std::min(r, s.parentL - 1), -s.dir, l, r);
+            seedRuns(s.y - s.dir, std::max(l, s.parentR + 1), r, -s.dir, l, r);
+        }
+    }
+}
+} // namespace
+
+bool ExtFloodFill(Surface &dc, int x, int y, Color c, int type)
+{
+    QImage &img = dc.image();
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+        return false;
+    const QRgb fill = Vb::ToQRgb(dc.FillColor) | 0xFF000000u;
+    const QRgb key = Vb::ToQRgb(c) | 0xFF000000u;
+    const QRgb start = img.pixel(x, y) | 0xFF000000u;
+    if (type == FLOODFILLSURFACE) {
+        if (start != key)
+            return false;
+        if (key == fill)
+            return true; // nothing would change
+        SurfaceArea area{key};
+        spanFill(img, x, y, fill, area);
+    } else {
+        if (start == key)
+            return false;
+        const auto *bits = reinterpret_cast<const QRgb *>(img.bits());
+        BorderArea area{key, img.width(), bits, img.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                        std::vector<std::uint8_t>(std::size_t(img.width()) * std::size_t(img.height()), 0)};
+        spanFill(img, x, y, fill, area);
+    }
+    dc.changed();
+    return true;
+}
+
+// ---------------------------------------------------------------- raster operations
+
+// The ternary raster operation's truth table over pattern (brush), source and destination.
+static inline std::uint32_t rop3(unsigned rop, std::uint32_t P, std::uint32_t S, std::uint32_t D)
+{
+    switch (rop) {
+    case SRCCOPY: return S;
+    case SRCAND: return S & D;
+    case SRCPAINT: return S | D;
+    case SRCINVERT: return S ^ D;
+    case MERGEPAINT: return ~S | D;
+    case NOTSRCCOPY: return ~S;
+    case DSTINVERT: return ~D;
+    case BLACKNESS: return 0;
+    case WHITENESS: return 0xFFFFFF;
+    default: break;
+    }
+    const unsigned idx = (rop >> 16) & 0xFF;
+    std::uint32_t r = 0;
+    for (int k = 0; k < 8; ++k) {
+        if (!((idx >> k) & 1))
+            continue;
+        const std::uint32_t p = (k & 4) ? P : ~P;
+        const std::uint32_t s = (k & 2) ? S : ~S;
+        const std::uint32_t d = (k & 1) ? D : ~D;
+        r |= p & s & d;
+    }
+    return r;
+}
+
+bool StretchBltImage(QImage &dst, int x, int y, int w, int h, const QImage &srcIn, int sx, int sy, int sw, int sh,
+                     unsigned rop)
+{
+    if (w == 0 || h == 0 || dst.isNull())
+        return false;
+    const bool needsSource = (((rop >> 2) ^ rop) & 0x330000) != 0;
+    if (needsSource && (sw == 0 || sh == 0 || srcIn.isNull()))
+        return false;
+    if (rop == SRCCOPY && w == sw && h == sh && w > 0 && h > 0 && srcIn.format() == QImage::Format_RGB32 &&
+        &srcIn != &dst) {
+        // A plain copy of the same size: whole rows at a time, clipped to both images.
+        int cx = x, cy = y, csx = sx, csy = sy, cw = w, ch = h;
+        if (cx < 0) { csx -= cx; cw += cx; cx = 0; }
+        if (cy < 0) { csy -= cy; ch += cy; cy = 0; }
+        if (csx < 0) { cx -= csx; cw += csx; csx = 0; }
+        if (csy < 0) { cy -= csy; ch += csy; csy = 0; }
+        cw = std::min({cw, dst.width() - cx, srcIn.width() - csx});
+        ch = std::min({ch, dst.height() - cy, srcIn.height() - csy});
+        for (int j = 0; j < ch; ++j)
+            std::memcpy(reinterpret_cast<QRgb *>(dst.scanLine(cy + j)) + cx,
+                        reinterpret_cast<const QRgb *>(srcIn.constScanLine(csy + j)) + csx, sizeof(QRgb) * std::size_t(std::max(0, cw)));
+        return true;
+    }
+    // Copy the source first: it may be the destination itself (a mirror in place).
+    const QImage src = needsSource ? srcIn.convertToFormat(QImage::Format_RGB32) : QImage();
+    const int aw = std::abs(w), ah = std::abs(h), asw = std::abs(sw), ash = std::abs(sh);
+    for (int j = 0; j < ah; ++j) {
+        const int dy = h > 0 ? y + j : y - j;
+        if (dy < 0 || dy >= dst.height())
+            continue;
+        int syy = 0;
+        if (needsSource) {
+            const int k = int((std::int64_t(j) * 2 + 1) * ash / (std::int64_t(ah) * 2));
+            syy = sh > 0 ? sy + k : sy - k;
+            if (syy < 0 || syy >= src.height())
+                continue;
+        }
+        auto *dl = reinterpret_cast<QRgb *>(dst.scanLine(dy));
+        const QRgb *sl = needsSource ? reinterpret_cast<const QRgb *>(src.constScanLine(syy)) : nullptr;
+        for (int i = 0; i < aw; ++i) {
+            const int dx = w > 0 ? x + i : x - i;
+            if (dx < 0 || dx >= dst.width())
+                continue;
+            std::uint32_t S = 0;
+            if (needsSource) {
+                const int k = int((std::int64_t(i) * 2 + 1) * asw / (std::int64_t(aw) * 2));
+                const int sxx = sw > 0 ? sx + k : sx - k;
+                if (sxx < 0 || sxx >= src.width())
+                    continue;
+                S = sl[sxx] & 0xFFFFFF;
+            }
+            dl[dx] = 0xFF000000u | (rop3(rop, 0, S, dl[dx] & 0xFFFFFF) & 0xFFFFFF);
+        }
+    }
+    return true;
+}
+
+bool StretchBlt(Surface &dst, int x, int y, int w, int h, const Surface &src, int sx, int sy, int sw, int sh,
+                unsigned rop)
+{
+    const bool ok = StretchBltImage(dst.image(), x, y, w, h, src.image(), sx, sy, sw, sh, rop);
+    if (ok)
+        dst.changed();
+    return ok;
+}
+
+bool BitBlt(Surface &dst, int x, int y, int w, int h, const Surface &src, int sx, int sy, unsigned rop)
+{
+    return StretchBlt(dst, x, y, w, h, src, sx, sy, w, h, rop);
+}
+
+bool AlphaBlend(Surface &dst, int x, int y, int w, int h, const Surface &srcSurface, int sx, int sy, int sw, int sh,
+                int constantAlpha)
+{
+    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
+        return false;
+    const int a = std::clamp(constantAlpha, 0, 255);
+    const QImage src = srcSurface.image(); // a copy: the source may be the destination
+    QImage &img = dst.image();
+    for (int j = 0; j < h; ++j) {
+        const int dy = y + j;
+        const int syy = sy + int((std::int64_t(j) * 2 + 1) * sh / (std::int64_t(h) * 2));
+        if (dy < 0 || dy >= img.height() || syy < 0 || syy >= src.height())
+            continue;
+        auto *dl = reinterpret_cast<QRgb *>(img.scanLine(dy));
+        const auto *sl = reinterpret_cast<const QRgb *>(src.constScanLine(syy));
+        for (int i = 0; i < w; ++i) {
+            const int dx = x + i;
+            const int sxx = sx + int((std::int64_t(i) * 2 + 1) * sw / (std::int64_t(w) * 2));
+            if (dx < 0 || dx >= img.width() || sxx < 0 || sxx >= src.width())
+                continue;
+            const QRgb s = sl[sxx], d = dl[dx];
+            auto mix = [a](int sc, int dc) { return (sc * a + dc * (255 - a) + 127) / 255; };
+            dl[dx] = qRgb(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)));
+        }
+    }
+    dst.changed();
+    return true;
+}
+
+bool TransparentBlt(Surface &dst, int x, int y, int w, int h, const QImage &srcIn, int sx, int sy, int sw, int sh,
+                    Color key)
+{
+    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0 || srcIn.isNull())
+        return false;
+    const QImage src = srcIn.convertToFormat(QImage::Format_RGB32);
+    const QRgb k = Vb::ToQRgb(key) & 0xFFFFFF;
+    QImage &img = dst.image();
+    for (int j = 0; j < h; ++j) {
+        const int dy = y + j;
+        const int syy = sy + int((std::int64_t(j) * 2 + 1) * sh / (std::int64_t(h) * 2));
+        if (dy < 0 || dy >= img.height() || syy < 0 || syy >= src.height())
+            continue;
+        auto *dl = reinterpret_cast<QRgb *>(img.scanLine(dy));
+        const auto *sl = reinterpret_cast<const QRgb *>(src.constScanLine(syy));
+        for (int i = 0; i < w; ++i) {
+            const int dx = x + i;
+            const int sxx = sx + int((std::int64_t(i) * 2 + 1) * sw / (std::int64_t(w) * 2));
+            if (dx < 0 || dx >= img.width() || sxx < 0 || sxx >= src.width())
+                continue;
+            if ((sl[sxx] & 0xFFFFFF) != k)
+                dl[dx] = sl[sxx] | 0xFF000000u;
+        }
+    }
+    dst.changed();
+    return true;
+}
+
+// ---------------------------------------------------------------- gradients
+
+TriVertex MakeVertex(int x, int y, Color c)
+{
+    TriVertex v;
+    v.x = x;
+    v.y = y;
+    v.Red = ByteToColor16(Vb::Red(c));
+    v.Green = ByteToColor16(Vb::Green(c));
+    v.Blue = ByteToColor16(Vb::Blue(c));
+    return v;
+}
+
+bool GradientFill(Surface &dc, const TriVertex &a, const TriVertex &b, int mode)
+{
+    const int l = std::min(a.x, b.x), r = std::max(a.x, b.x);
+    const int t = std::min(a.y, b.y), bt = std::max(a.y, b.y);
+    if (l == r || t == bt)
+        return true; // an empty rectangle fills nothing
+    const bool vertical = mode == GRADIENT_FILL_RECT_V;
+    // The colour runs from the vertex nearer the start of the axis to the other.
+    const bool aFirst = vertical ? a.y <= b.y : a.x <= b.x;
+    const TriVertex &c1 = aFirst ? a : b;
+    const TriVertex &c2 = aFirst ? b : a;
+    const int n = vertical ? bt - t : r - l;
+    auto channel = [n](int v1, int v2, int k) {
+        const int v = n > 1 ? v1 + int(std::int64_t(v2 - v1) * k / (n - 1)) : v1;
+        return (v >> 8) & 255;
+    };
+    QImage &img = dc.image();
+    for (int yy = std::max(t, 0); yy < std::min(bt, img.height()); ++yy) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(yy));
+        for (int xx = std::max(l, 0); xx < std::min(r, img.width()); ++xx) {
+            const int k = vertical ? yy - t : xx - l;
+            line[xx] = qRgb(channel(c1.Red, c2.Red, k), channel(c1.Green, c2.Green, k), channel(c1.Blue, c2.Blue, k));
+        }
+    }
+    dc.changed();
+    return true;
+}
+
+// ---------------------------------------------------------------- shapes
+
+static void drawShape(Surface &dc, const Raster::RowShape &shape, int l, int t, int r, int b)
+{
+    const int w = std::max(1, dc.DrawWidth);
+    const QRect box = QRect(QPoint(l - w, t - w), QPoint(r + w, b + w)).intersected(dc.image().rect());
+    if (dc.FillStyle == Vb::vbFSSolid) {
+        Raster::Coverage fill(box);
+        Raster::fillShape(fill, shape);
+        Raster::paint(dc.image(), fill, dc.FillColor, dc.DrawMode);
+    }
+    Raster::Coverage cov(box);
+    Raster::outlineShape(cov, shape, w);
+    Raster::paint(dc.image(), cov, dc.ForeColor, dc.DrawMode);
+    dc.changed();
+}
+
+bool Rectangle(Surface &dc, int l, int t, int r, int b)
+{
+    if (l > r)
+        std::swap(l, r);
+    if (t > b)
+        std::swap(t, b);
+    if (r - l < 1 || b - t < 1)
+        return true;
+    drawShape(dc, Raster::roundRectShape(l, t, r - 1, b - 1, 0, 0), l, t, r - 1, b - 1);
+    return true;
+}
+
+bool Ellipse(Surface &dc, int l, int t, int r, int b)
+{
+    if (l > r)
+        std::swap(l, r);
+    if (t > b)
+        std::swap(t, b);
+    if (r - l < 1 || b - t < 1)
+        return true;
+    drawShape(dc, Raster::ellipseShape(l, t, r - 1, b - 1), l, t, r - 1, b - 1);
+    return true;
+}
+
+bool RoundRect(Surface &dc, int l, int t, int r, int b, int cornerW, int cornerH)
+{
+    if (l > r)
+        std::swap(l, r);
+    if (t > b)
+        std::swap(t, b);
+    if (r - l < 1 || b - t < 1)
+        return true;
+    drawShape(dc, Raster::roundRectShape(l, t, r - 1, b - 1, std::abs(cornerW), std::abs(cornerH)), l, t, r - 1,
+              b - 1);
+    return true;
+}
+
+// ---------------------------------------------------------------- text
+
+QFont FontFromLogFont(const LogFont &lf)
+{
+    int px = lf.Height < 0 ? -lf.Height : lf.Height;
+    if (px == 0)
+        px = 16;
+    QFont f = Vb::MakePixelFont(lf.FaceName, px, false, lf.Italic, lf.Underline, lf.StrikeOut, lf.Weight > 0 ? lf.Weight : 400);
+    if (lf.Height > 0) {
+        // A positive height is the cell height (ascent + descent): scale the em to fit it.
+        const QFontMetrics fm(f);
+        if (fm.height() > 0 && fm.height() != px)
+            f.setPixelSize(std::max(1, int(std::lround(double(px) * px / fm.height()))));
+    }
+    if (lf.Width > 0) {
+        const QFontMetrics fm(f);
+        const int natural = fm.averageCharWidth();
+        if (natural > 0)
+            f.setStretch(std::clamp(int(std::lround(100.0 * lf.Width / natural)), 1, 4000));
+    }
+    return f;
+}
+
+bool TextOut(Surface &dc, int x, int y, const QString &text, const LogFont &lf)
+{
+    if (text.isEmpty())
+        return true;
+    const QFont f = FontFromLogFont(lf);
+    const QFontMetrics fm(f);
+    QPainter p(&dc.image());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(f);
+    p.translate(x, y);
+    if (lf.Escapement != 0)
+        p.rotate(-lf.Escapement / 10.0); // counter-clockwise on the screen
+    if (!dc.FontTransparent)
+        p.fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()), QColor(Vb::ToQRgb(dc.BackColor)));
+    p.setPen(QColor(Vb::ToQRgb(dc.ForeColor)));
+    p.drawText(0, fm.ascent(), text);
+    p.end();
+    dc.changed();
+    return true;
+}
+
+QStringList WrapWords(const QFont &font, const QString &text, int width)
+{
+    const QFontMetrics fm(font);
+    QStringList out;
+    QString normalized = text;
+    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString &para : normalized.split(QLatin1Char('\n'))) {
+        const QStringList words = para.split(QLatin1Char(' '));
+        QString line;
+        bool first = true;
+        for (const QString &word : words) {
+            const QString candidate = first ? word : line + QLatin1Char(' ') + word;
+            if (!first && fm.horizontalAdvance(candidate) > width) {
+                out << line;
+                line = word;
+            } else {
+                line = candidate;
+            }
+            first = false;
+        }
+        out << line;
+    }
+    return out;
+}
+
+int DrawText(Surface &dc, const QString &text, Rect &rect, unsigned flags)
+{
+    const QFont f = dc.Font.toQFont();
+    const QFontMetrics fm(f);
+    const int boxWidth = rect.Right - rect.Left;
+    const QStringList lines =
+        (flags & DT_WORDBREAK) ? WrapWords(f, text, boxWidth) : QStringList{QString(text).remove(QLatin1Char('\r'))};
+    const int lh = fm.height();
+    const int height = lh * int(lines.size());
+    if (flags & DT_CALCRECT) {
+        int widest = 0;
+        for (const QString &l : lines)
+            widest = std::max(widest, fm.horizontalAdvance(l));
+        rect.Right = rect.Left + widest;
+        rect.Bottom = rect.Top + height;
+        return height;
+    }
+    QPainter p(&dc.image());
+    dc.preparePainter(p, dc.ForeColor);
+    p.setClipRect(QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)));
+    int yy = rect.Top;
+    for (const QString &l : lines) {
+        const int tw = fm.horizontalAdvance(l);
+        const int xx = (flags & DT_CENTER) ? rect.Left + (boxWidth - tw) / 2 : rect.Left;
+        if (!dc.FontTransparent)
+            p.fillRect(QRect(xx, yy, tw, lh), QColor(Vb::ToQRgb(dc.BackColor)));
+        p.drawText(xx, yy + fm.ascent(), l);
+        yy += lh;
+    }
+    p.end();
+    dc.changed();
+    return height;
+}
+
+} // namespace Gdi

@@ -1,0 +1,100 @@
+#pragma once
+// Internal rasteriser of the platform layer: shapes are first collected as a
+// set of pixels (each pixel at most once) and then painted with one binary
+// raster operation, so that an inverting pen inverts every pixel exactly once.
+
+#include "Vb.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+namespace Raster {
+
+class Coverage {
+public:
+    // Collects pixels inside `clip` (normally the whole image).
+    explicit Coverage(const QRect &clip);
+    void set(int x, int y)
+    {
+        if (x < clip_.left() || y < clip_.top() || x > clip_.right() || y > clip_.bottom())
+            return;
+        bits_[std::size_t(y - clip_.top()) * std::size_t(clip_.width()) + std::size_t(x - clip_.left())] = 1;
+        if (y < minY_) minY_ = y;
+        if (y > maxY_) maxY_ = y;
+    }
+    void span(int y, int x1, int x2); // both ends included
+    // A pen of width w at (x, y): one pixel for w <= 1, else a round stamp of diameter w.
+    void pen(int x, int y, int w);
+    bool test(int x, int y) const;
+    const QRect &clip() const { return clip_; }
+    int minY() const { return minY_; }
+    int maxY() const { return maxY_; }
+
+private:
+    QRect clip_;
+    std::vector<std::uint8_t> bits_;
+    int minY_ = 1 << 30;
+    int maxY_ = -(1 << 30);
+};
+
+// Bresenham walk from (x1, y1) to (x2, y2); the end point is visited only
+// when includeEnd is set.
+template <typename F> void walkLine(int x1, int y1, int x2, int y2, bool includeEnd, F &&f)
+{
+    const int dx = x2 > x1 ? x2 - x1 : x1 - x2;
+    const int dy = y2 > y1 ? y2 - y1 : y1 - y2;
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int err = dx - dy;
+    int x = x1, y = y1;
+    for (;;) {
+        if (x == x2 && y == y2) {
+            if (includeEnd)
+                f(x, y);
+            return;
+        }
+        f(x, y);
+        const int e2 = 2 * err;
+        if (e2 > -dy) {
+            err -= dy;
+            x += sx;
+        }
+        if (e2 < dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// A convex shape as the first and last column of each of its rows t..b
+// (first > last for a row without pixels).
+struct RowShape {
+    int top = 0;
+    std::vector<int> first, last;
+    int bottom() const { return top + int(first.size()) - 1; }
+    bool in(int x, int y) const
+    {
+        if (y < top || y > bottom())
+            return false;
+        const std::size_t i = std::size_t(y - top);
+        return x >= first[i] && x <= last[i];
+    }
+};
+// Pixels of the ellipse inscribed in the inclusive box [l..r] x [t..b].
+bool insideEllipse(double x, double y, double l, double t, double r, double b);
+RowShape ellipseShape(int l, int t, int r, int b);
+// A rectangle [l..r] x [t..b] (inclusive) with corner ellipses of cw x ch pixels.
+RowShape roundRectShape(int l, int t, int r, int b, int cw, int ch);
+void fillShape(Coverage &cov, const RowShape &s);
+// The one-pixel outline (shape pixels with a 4-neighbour outside), stamped with a pen of width w.
+void outlineShape(Coverage &cov, const RowShape &s, int w);
+
+// Binary raster operation (R2_*, 1..16) of a pen colour on a destination pixel.
+QRgb rop2(int mode, QRgb pen, QRgb dst);
+// Paint every covered pixel of the image with pen colour c in draw mode `mode`.
+void paint(QImage &img, const Coverage &cov, Vb::Color c, int mode);
+
+} // namespace Raster

@@ -1,0 +1,45 @@
+#include "Screen.h"
+
+#include "Vb.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace Screen {
+
+static int current = vbDefault;
+
+void SetMousePointer(int value)
+{
+    const bool wasBusy = current == vbHourglass;
+    const bool busy = value == vbHourglass;
+    current = value;
+    if (!qGuiApp || wasBusy == busy)
+        return;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+}
+
+int MousePointer() { return current; }
+
+int TwipsPerPixelX() { return Vb::TwipsPerPixel; }
+int TwipsPerPixelY() { return Vb::TwipsPerPixel; }
+
+static QSize screenSize()
+{
+    if (!qGuiApp)
+        return {};
+    const QScreen *s = QGuiApplication::primaryScreen();
+    if (!s)
+        return {};
+    return s->geometry().size() * s->devicePixelRatio();
+}
+
+int WidthPixels() { return screenSize().width(); }
+int HeightPixels() { return screenSize().height(); }
+
+} // namespace Screen

@@ -1,0 +1,54 @@
+#pragma once
+// Number, text and colour rules of the language the windows were written in.
+// Every window and module uses these instead of the C++ defaults, so that
+// rounding, division and colour packing behave the same everywhere.
+
+#include <QRgb>
+#include <QString>
+#include <cstdint>
+
+namespace Vb {
+
+using Color = std::int32_t; // R + 256*G + 65536*B; -1 is the invalid colour
+
+constexpr int TwipsPerPixel = 15;
+
+// Round to the nearest integer, an exact half going to the even neighbour.
+double RoundHalfEven(double v);
+// CInt / CLng: half-to-even rounding, saturated to the type's range instead of overflowing.
+std::int16_t CInt(double v);
+std::int32_t CLng(double v);
+
+// The integer division operator "\": operands rounded half-to-even first,
+// then the quotient truncated toward zero. Division by zero gives 0.
+std::int32_t IntDiv(double a, double b);
+// Mod: operands rounded half-to-even, the result keeps the dividend's sign.
+std::int32_t Mod(double a, double b);
+
+// Val: the leading number of a text (blanks, tabs and line feeds skipped
+// anywhere in it, "." decimal, optional exponent); 0 when there is none.
+double Val(const QString &text);
+// Str: a number with a leading blank for positive values (" 12", "-12", " 1.5").
+QString Str(double v);
+// The plain text of a number, as concatenation with & writes it ("12", "1.5", "-3").
+QString NumText(double v);
+
+// RGB(): each channel capped to 0..255.
+Color RGB(int r, int g, int b);
+// Channel split: red = c Mod 256, green = (c \ 256) Mod 256, blue = c \ 65536.
+// Valid colours split into 0..255; the invalid colour -1 splits as -1, 0, 0.
+inline int Red(Color c) { return c % 256; }
+inline int Green(Color c) { return (c / 256) % 256; }
+inline int Blue(Color c) { return c / 65536; }
+
+// The one place where the platform's colour order meets Qt's.
+inline QRgb ToQRgb(Color c) { return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
+inline Color FromQRgb(QRgb q) { return qRed(q) | (qGreen(q) << 8) | (qBlue(q) << 16); }
+
+inline double PixelsToTwips(double px) { return px * TwipsPerPixel; }
+inline int TwipsToPixels(double tw) { return CLng(tw / TwipsPerPixel); }
+
+// Font sizes: points become pixels as on a 96-dpi screen (8.25 pt is 11 px, 10 pt is 13 px).
+int PointsToPixels(double points);
+
+} // namespace Vb
