@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 
@@ -79,6 +80,52 @@ void Form::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.drawImage(0, 0, surface_.image());
 }
+
+namespace Popup {
+
+static std::deque<std::function<QAction *(QMenu *)>> &choices()
+{
+    static std::deque<std::function<QAction *(QMenu *)>> c;
+    return c;
+}
+
+void QueueChoice(std::function<QAction *(QMenu *)> chooser) { choices().push_back(std::move(chooser)); }
+void ClearChoices() { choices().clear(); }
+int PendingChoices() { return int(choices().size()); }
+
+QAction *Find(QMenu *menu, const QString &caption)
+{
+    if (!menu)
+        return nullptr;
+    for (QAction *a : menu->actions()) {
+        if (a->text().remove(QLatin1Char('&')) == caption)
+            return a;
+        if (QAction *sub = Find(a->menu(), caption))
+            return sub;
+    }
+    return nullptr;
+}
+
+QAction *Show(QMenu *menu, const QPoint &globalPos)
+{
+    if (!menu)
+        return nullptr;
+    if (!choices().empty()) {
+        auto chooser = std::move(choices().front());
+        choices().pop_front();
+        emit menu->aboutToShow();
+        QAction *a = chooser(menu);
+        if (a && a->menu())
+            emit a->menu()->aboutToShow();
+        emit menu->aboutToHide();
+        if (a && a->isEnabled() && !a->menu())
+            a->trigger();
+        return a;
+    }
+    return menu->exec(globalPos);
+}
+
+} // namespace Popup
 
 namespace Modal {
 

@@ -46,6 +46,22 @@ private:
     Vb::Surface surface_;
 };
 
+class QMenu;
+class QAction;
+
+namespace Popup {
+// Shows a popup menu at a screen position and returns the action chosen (or
+// none); the chosen action's handler has run when it returns. Tests queue a
+// chooser instead of a real menu: it gets the menu and returns the action to
+// choose (or nullptr to close the menu without a choice).
+QAction *Show(QMenu *menu, const QPoint &globalPos);
+void QueueChoice(std::function<QAction *(QMenu *)> chooser);
+void ClearChoices();
+int PendingChoices();
+// The action of a menu (or of its submenus) with this caption, for choosers.
+QAction *Find(QMenu *menu, const QString &caption);
+} // namespace Popup
+
 namespace Modal {
 // Shows a window modally; it is deleted once it closes. Returns the dialog's result.
 int Show(QDialog *dialog);

@@ -1,0 +1,389 @@
+// The main window's start-up (every control laid out in twips, in the order
+// of the load handler), its shutdown and the opening of tool windows.
+#include "Main.h"
+
+#include "ButtonPictures.h"
+#include "Vensters.h"
+#include "button/VistaButton.h"
+#include "modules/Algemeen.h"
+#include "modules/LoadSaveMod.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/PictureBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+using Layout::Place;
+using Vb::RGB;
+
+namespace {
+Main *instance = nullptr;
+
+constexpr Vb::Color WindowColour = 220 + 256 * 220 + 65536 * 190; // RGB(220, 220, 190)
+
+// The window's outer size in twips; its client area holds the controls.
+constexpr double OuterWidth = 16500, OuterHeight = 10050;
+
+VbLabel *label(QWidget *parent, const QString &caption, double left, double top, Vb::Color fore = 0)
+{
+    auto *l = new VbLabel(parent, QString());
+    l->setAutoSizeCaption(true);
+    l->setForeColor(fore);
+    l->setCaption(caption);
+    Place(l, left, top);
+    return l;
+}
+
+FrameBox *frame(QWidget *parent, double left, double top, double width, double height)
+{
+    auto *f = new FrameBox(parent);
+    f->setBackColor(WindowColour);
+    Place(f, left, top, width, height);
+    return f;
+}
+
+QScrollBar *slider(QWidget *parent, int min, int max, int value, double left, double top, double width,
+                   double height = 240)
+{
+    auto *s = new QScrollBar(Qt::Horizontal, parent);
+    s->setRange(min, max);
+    s->setValue(value);
+    s->setSingleStep(1);
+    s->setPageStep(std::max(1, (max - min) / 10));
+    Place(s, left, top, width, height);
+    return s;
+}
+
+VbLabel *swatch(QWidget *parent, Vb::Color c, double left, double top, double width, double height)
+{
+    auto *l = new VbLabel(parent);
+    l->setBackColor(c);
+    l->setBorderSingle(true);
+    Place(l, left, top, width, height);
+    return l;
+}
+
+VistaButton *textButton(QWidget *parent, const QString &caption, double left, double top, double width = 990,
+                        double height = 360)
+{
+    VistaButton *b = VistaButton::TextButton(parent, caption);
+    Place(b, left, top, width, height);
+    return b;
+}
+
+QComboBox *darkCombo(QWidget *parent)
+{
+    auto *c = new QComboBox(parent);
+    Layout::SetBackColor(c, RGB(0, 40, 0));
+    Layout::SetForeColor(c, RGB(240, 240, 240));
+    return c;
+}
+} // namespace
+
+Main *Main::Instance() { return instance; }
+
+QString Main::MeerSoftwareAdres() { return QStringLiteral("https://www.divudevuvove.nl/software"); }
+
+Main::Main(QWidget *parent) : QMainWindow(parent)
+{
+    instance = this;
+    // 1. Size, colour and caption.
+    setWindowTitle(QStringLiteral("Divudevuvove"));
+    central_ = new QWidget(this);
+    Layout::SetBackColor(central_, WindowColour);
+    central_->setFont(Vb::FontSpec().toQFont());
+    setCentralWidget(central_);
+    BouwMenus();
+    central_->setFixedSize(Layout::Px(OuterWidth) - Layout::FrameWidthPx,
+                           Layout::Px(OuterHeight) - Layout::FrameHeightPx - 20);
+    // 2.-7. The working surface.
+    BouwBovenbalk();
+    BouwBibliotheek();
+    BouwCanvas();
+    BouwPanelen();
+    BouwKnoppenbalk();
+    BouwKlokEnStatus();
+    // Each concern wires its controls.
+    KoppelMenus();
+    KoppelCanvas();
+    KoppelTekst();
+    KoppelEffecten();
+    KoppelBibliotheek();
+    // 8. Start values of the shared variables; 9.-10. the settings file.
+    Algemeen::ZetStartwaarden();
+    LoadSaveMod::LaadInstellingen();
+    Timer1->start();
+}
+
+Main::~Main()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void Main::BouwBovenbalk()
+{
+    Menupic = new PictureBox(central_);
+    Menupic->surface().BackColor = RGB(120, 120, 120);
+    Menupic->surface().Cls();
+    Place(Menupic, 120, 120, OuterWidth - 330, 900);
+    Menupic->setOuterSize(Layout::Px(OuterWidth - 330), Layout::Px(900));
+    double left = 90;
+    for (int i = 0; i < 6; ++i) {
+        Menuknop[i] = VistaButton::PictureButton(Menupic, ButtonPictures::Menuknop(i));
+        Place(Menuknop[i], left, 90, 660, 660);
+        left += 750;
+        if (i == 3)
+            left += 11520; // the last two buttons stand at the right end of the bar
+    }
+    Label11 = label(Menupic, QStringLiteral("Info..."), 3120, 510, RGB(240, 240, 240));
+    Label12 = label(Menupic, QStringLiteral("Afmeting kaart 85 x 55 mm"), 6840, 510, RGB(240, 240, 240));
+}
+
+void Main::BouwBibliotheek()
+{
+    Frame1 = frame(central_, 105, 1050, 3600, 7440);
+    Combo1 = new QComboBox(Frame1);
+    Layout::SetBackColor(Combo1, RGB(20, 0, 0));
+    Layout::SetForeColor(Combo1, RGB(250, 250, 250));
+    Place(Combo1, 165, 300, 3255, 330);
+    List1 = new QListWidget(Frame1);
+    Layout::SetBackColor(List1, RGB(20, 0, 0));
+    Layout::SetForeColor(List1, RGB(220, 220, 220));
+    Place(List1, 165, 750, 3255, 3660);
+    Label3 = label(Frame1, QStringLiteral("0 Bestanden"), 165, 4530);
+    // The preview's placeholder: a card outline with a landscape sketch.
+    Image1 = QImage(217, 132, QImage::Format_RGB32);
+    {
+        Vb::Surface s(217, 132, RGB(250, 250, 245));
+        s.Line(0, 0, 216, 131, RGB(160, 160, 150), Vb::Surface::Box);
+        s.FillStyle = Vb::vbFSSolid;
+        s.FillColor = RGB(235, 225, 170);
+        s.Circle(165, 40, 14, RGB(220, 200, 120));
+        s.Line(20, 110, 80, 55, RGB(150, 170, 150));
+        s.Line(80, 55, 130, 100, RGB(150, 170, 150));
+        s.Line(110, 82, 150, 60, RGB(150, 170, 150));
+        s.Line(150, 60, 200, 110, RGB(150, 170, 150));
+        Image1 = s.image();
+    }
+    ExamplePic = new VbLabel(Frame1);
+    ExamplePic->setScaledContents(true);
+    ExamplePic->setPixmap(QPixmap::fromImage(Image1));
+    Place(ExamplePic, 165, 4830, 3255, 1980);
+    DeleteKnop = textButton(Frame1, QStringLiteral("Verwijder"), 165, 6930);
+    PlaatsKnop = textButton(Frame1, QStringLiteral("Plaatsen"), 2430, 6930);
+    PlaatsKnop->hide();
+    BackPic = new PictureBox(this);
+    BackPic->hide();
+}
+
+void Main::BouwCanvas()
+{
+    Frame3 = frame(central_, 3825, 1050, 8970, 6255);
+    Label1 = new VbLabel(Frame3);
+    Label1->setBackColor(RGB(192, 192, 192));
+    Place(Label1, 180, 285, 8610, 5610);
+    Pic = new PictureBox(Frame3);
+    Place(Pic, 265, 390, 8400, 5400);
+    Pic->setOuterSize(560, 360);
+    Pic->surface().Cls();
+    CoorLabel = label(Frame3, QStringLiteral("0 x 0"), 180, 5955);
+    Check1 = new QCheckBox(QStringLiteral("Show Lijnen"), Frame3);
+    Place(Check1, 3840, 5955, 2100, 255);
+    // Label6 names the previewed background; it is right-aligned so a long
+    // name stays inside the frame.
+    Label6 = new VbLabel(Frame3, QStringLiteral("Achtergrond"));
+    Label6->setVbAlignment(1);
+    Place(Label6, 5880, 5955, 8790 - 5880, 255);
+
+    // The working controls inside the canvas, all hidden.
+    ClipPic = new PictureBox(Pic);
+    ClipPic->setBorderStyle(1);
+    ClipPic->surface().BackColor = RGB(224, 224, 224);
+    ClipPic->setOuterSize(2, 2);
+    ClipPic->setCursor(Qt::SizeAllCursor);
+    ClipPic->hide();
+    TextLabel = new VbLabel(Pic);
+    TextLabel->setAutoSizeCaption(true);
+    TextLabel->setCursor(Qt::SizeAllCursor);
+    TextLabel->move(0, 0);
+    TextLabel->hide();
+    Layer = Pic->addShape(Shape::Rectangle);
+    Layer->borderStyle = Shape::Dot;
+    Gom = Pic->addShape(Shape::Circle);
+    Gom->borderStyle = Shape::Dot;
+    Gom->borderColor = RGB(128, 128, 128);
+    VerLijn = Pic->addLine();
+    VerLijn->borderColor = RGB(128, 128, 128);
+    HorLijn = Pic->addLine();
+    HorLijn->borderColor = RGB(128, 128, 128);
+
+    UndoPic = new PictureBox(this);
+    UndoPic->setOuterSize(560, 360);
+    UndoPic->hide();
+    Text1 = new QPlainTextEdit(this);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->hide();
+}
+
+void Main::BouwPanelen()
+{
+    // The five panels lie one over the other under the canvas.
+    auto panel = [this] { return frame(central_, 3825, 7320, 8970, 1170); };
+
+    Frame6 = panel();
+    TitelLabel = label(Frame6, QString(), 270, 195, RGB(200, 200, 170));
+    TitelLabel->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 36});
+    TitelLabel->setCaption(QStringLiteral("Divudevuvove Bewerken"));
+
+    Frame6a = panel();
+    Label5 = label(Frame6a, QStringLiteral("Transparantie (50%)"), 240, 210);
+    HScroll1 = slider(Frame6a, 1, 100, 50, 240, 540, 2700);
+    Label10 = label(Frame6a, QStringLiteral("Breedte / Hoogte (50%)"), 3240, 210);
+    HScroll5 = slider(Frame6a, 10, 100, 50, 3240, 540, 2700);
+    TransKnop = textButton(Frame6a, QStringLiteral("Ok"), 6240, 480);
+    BorderKnop = textButton(Frame6a, QStringLiteral("Border"), 7440, 480);
+    BorderKnop->setToolTip(QStringLiteral(" Buitenrand om het ontwerp "));
+
+    Frame6b = panel();
+    KleurLinks = swatch(Frame6b, RGB(254, 254, 254), 180, 210, 420, 780);
+    KleurRechts = swatch(Frame6b, RGB(1, 1, 1), 3000, 210, 420, 780);
+    for (int i = 0; i < 3; ++i) {
+        HScroll2[i] = slider(Frame6b, 1, 254, 254, 690, 210 + 270 * i, 1740, 225);
+        Label17[i] = label(Frame6b, QStringLiteral("254"), 2490, 210 + 270 * i);
+        HScroll3[i] = slider(Frame6b, 1, 254, 1, 3510, 210 + 270 * i, 1740, 225);
+        Label19[i] = label(Frame6b, QStringLiteral("1"), 5310, 210 + 270 * i);
+    }
+    GradientKnop = VistaButton::PictureButton(Frame6b, ButtonPictures::GradientKnop());
+    Place(GradientKnop, 5820, 270, 1020, 390);
+    GradientKnop->setToolTip(QStringLiteral(" Meerdere kleuren "));
+    Label15 = label(Frame6b, QStringLiteral("Gradient"), 5940, 720);
+    Label28 = label(Frame6b, QStringLiteral("Rotatie (0º)"), 7020, 210);
+    HScroll8 = slider(Frame6b, 0, 360, 0, 7020, 540, 1800);
+
+    Frame6c = panel();
+    Label20 = swatch(Frame6c, RGB(0, 0, 0), 180, 210, 420, 780);
+    Label20->setToolTip(QStringLiteral(" Teken en Vulkleur "));
+    for (int i = 0; i < 3; ++i) {
+        HScroll4[i] = slider(Frame6c, 0, 255, 0, 690, 210 + 270 * i, 1500, 225);
+        Label22[i] = label(Frame6c, QStringLiteral("0"), 2250, 210 + 270 * i);
+    }
+    Label7 = label(Frame6c, QStringLiteral("Tekenknoppen"), 2760, 180);
+    for (int i = 1; i <= 10; ++i) {
+        TekenKnop[i] = VistaButton::PictureButton(Frame6c, ButtonPictures::TekenKnop(i), 9.75, true);
+        Place(TekenKnop[i], 2760 + 390 * (i - 1), 480, 360, 360);
+    }
+    Label23 = label(Frame6c, QStringLiteral("Lijndikte"), 6840, 180);
+    Combo2 = darkCombo(Frame6c);
+    Place(Combo2, 6840, 480, 900, 330);
+    for (int i = 1; i <= 9; ++i)
+        Combo2->addItem(QString::number(i));
+    Combo2->setCurrentIndex(1);
+    Label8 = label(Frame6c, QStringLiteral("Hoek"), 7860, 180);
+    Combo3 = darkCombo(Frame6c);
+    Place(Combo3, 7860, 480, 900, 330);
+    for (int i = 10; i <= 90; i += 10)
+        Combo3->addItem(QString::number(i));
+    Combo3->setCurrentIndex(2);
+    Label8->hide();
+    Combo3->hide();
+
+    Frame6d = panel();
+    Label24 = label(Frame6d, QStringLiteral("Alphablend (lichter en Donker)"), 240, 210);
+    HScroll6 = slider(Frame6d, -255, 255, 0, 240, 540, 3600);
+    ResetKnop = textButton(Frame6d, QStringLiteral("Reset"), 4020, 480);
+    Label25 = swatch(Frame6d, RGB(0, 0, 0), 5340, 210, 420, 780);
+    for (int i = 0; i < 3; ++i) {
+        HScroll7[i] = slider(Frame6d, 0, 255, 0, 5850, 210 + 270 * i, 1800, 225);
+        Label27[i] = label(Frame6d, QStringLiteral("0"), 7710, 210 + 270 * i);
+    }
+
+    ShowPanel(Frame6);
+}
+
+void Main::ShowPanel(FrameBox *panel)
+{
+    for (FrameBox *f : {Frame6, Frame6a, Frame6b, Frame6c, Frame6d})
+        f->setVisible(f == panel);
+}
+
+void Main::BouwKnoppenbalk()
+{
+    static const char *const captions[9] = {"Achtergrond", "Tekstballon",  "Polygons",     "Teksten", "Filters",
+                                            "Cliparts",    "Pijlen en Pins", "Instellingen", "Help"};
+    Frame5 = frame(central_, 12930, 1050, 3375, 7440);
+    for (int i = 0; i < 9; ++i) {
+        Knop[i] = VistaButton::PictureButton(Frame5, ButtonPictures::Knop(i));
+        Place(Knop[i], 210, 330 + 780 * i, 660, 660);
+        Label2[i] = label(Frame5, QString(), 990, 495 + 780 * i, RGB(120, 120, 120));
+        Label2[i]->setFontSpec(Vb::FontSpec{QStringLiteral("MS Sans Serif"), 16});
+        Label2[i]->setCaption(QString::fromUtf8(captions[i]));
+    }
+}
+
+void Main::BouwKlokEnStatus()
+{
+    Frame2 = frame(central_, 105, 8520, 3600, 660);
+    KlokLabel = label(Frame2, QString(), 180, 210, RGB(180, 180, 150));
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Frame4 = frame(central_, 3825, 8520, 12480, 660);
+    InfoLabel = label(Frame4, QStringLiteral("Informatie..."), 150, 255, RGB(100, 100, 100));
+}
+
+// ---------------------------------------------------------------- tool windows and state
+
+int Main::ToonModaal(QDialog *window)
+{
+    if (!window)
+        return QDialog::Rejected;
+    window->setParent(this, window->windowFlags() | Qt::Dialog);
+    return Modal::Show(window);
+}
+
+void Main::BewaarUndo()
+{
+    UndoPic->surface().setImage(Pic->surface().image().copy());
+}
+
+void Main::OntwerpVeranderd() { Algemeen::OntwerpGewijzigd = true; }
+
+// ---------------------------------------------------------------- shutdown
+
+bool Main::Afsluiten()
+{
+    if (afgesloten_)
+        return false;
+    afgesloten_ = true;
+    // 1. The save question, only when the design changed since it was saved.
+    if (Algemeen::OntwerpGewijzigd &&
+        Dialogs::MsgBox(QStringLiteral("Ontwerp is gewijzigd, wil je deze opslaan?"), Dialogs::vbYesNo,
+                        QStringLiteral("Change")) == Dialogs::vbYes)
+        ToonModaal(Vensters::Maak(QStringLiteral("SaveForm")));
+    // 2. The settings file, silently (a read-only folder keeps no file).
+    LoadSaveMod::SchrijfInstellingen(LoadSaveMod::InstellingenPad());
+    // 3. The end: no further handler of this window runs.
+    Timer1->stop();
+    blockSignals(true);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->close();
+    hide();
+    QCoreApplication::exit(0);
+    return true;
+}
+
+void Main::closeEvent(QCloseEvent *e)
+{
+    Afsluiten();
+    e->accept();
+}

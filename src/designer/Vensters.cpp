@@ -1,0 +1,24 @@
+#include "Vensters.h"
+
+#include <QDialog>
+#include <QMap>
+
+namespace Vensters {
+
+static QMap<QString, Maker> &makers()
+{
+    static QMap<QString, Maker> m;
+    return m;
+}
+
+Registreer::Registreer(const char *naam, Maker maker) { makers().insert(QString::fromLatin1(naam), std::move(maker)); }
+
+QDialog *Maak(const QString &naam)
+{
+    const auto it = makers().constFind(naam);
+    return it == makers().constEnd() ? nullptr : (*it)();
+}
+
+bool Bestaat(const QString &naam) { return makers().contains(naam); }
+
+} // namespace Vensters

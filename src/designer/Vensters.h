@@ -1,0 +1,23 @@
+#pragma once
+// The tool windows the main window can open, by name. Each window's own file
+// registers how it is made, so the main window opens whatever this build has.
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+
+namespace Vensters {
+
+using Maker = std::function<QDialog *()>;
+
+struct Registreer {
+    Registreer(const char *naam, Maker maker);
+};
+
+// A new instance of the named window, or nullptr when this build has none.
+QDialog *Maak(const QString &naam);
+bool Bestaat(const QString &naam);
+
+} // namespace Vensters

@@ -1,0 +1,133 @@
+#include "Controls.h"
+
+#include "Form.h"
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+VbLabel::VbLabel(QWidget *parent, const QString &caption) : QLabel(caption, parent)
+{
+    setMargin(0);
+    setIndent(0);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFontSpec(font_);
+    setTransparentBack();
+    setForeColor(0);
+}
+
+void VbLabel::fit()
+{
+    if (autoSize_)
+        resize(sizeHint().expandedTo(QSize(1, 1)));
+}
+
+void VbLabel::setCaption(const QString &c)
+{
+    QString t = c;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setText(t);
+    fit();
+}
+
+void VbLabel::setBackColor(Vb::Color c)
+{
+    back_ = c;
+    Layout::SetBackColor(this, c);
+}
+
+void VbLabel::setTransparentBack() { setAutoFillBackground(false); }
+
+void VbLabel::setForeColor(Vb::Color c)
+{
+    fore_ = c;
+    Layout::SetForeColor(this, c);
+}
+
+void VbLabel::setFontSpec(const Vb::FontSpec &f)
+{
+    font_ = f;
+    setFont(f.toQFont());
+    fit();
+}
+
+void VbLabel::setVbAlignment(int a)
+{
+    align_ = a;
+    Qt::Alignment h = a == 1 ? Qt::AlignRight : (a == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    setAlignment(h | Qt::AlignTop);
+}
+
+void VbLabel::setAutoSizeCaption(bool on)
+{
+    autoSize_ = on;
+    fit();
+}
+
+void VbLabel::setBorderSingle(bool on)
+{
+    setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+    fit();
+}
+
+void VbLabel::mousePressEvent(QMouseEvent *e)
+{
+    pressed_ = true;
+    emit MouseDown(VbButton(e->button()), VbShift(e->modifiers()), e->position().x() * Vb::TwipsPerPixel,
+                   e->position().y() * Vb::TwipsPerPixel);
+}
+
+void VbLabel::mouseMoveEvent(QMouseEvent *e)
+{
+    emit MouseMove(VbButton(e->buttons()), VbShift(e->modifiers()), e->position().x() * Vb::TwipsPerPixel,
+                   e->position().y() * Vb::TwipsPerPixel);
+}
+
+void VbLabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    emit MouseUp(VbButton(e->button()), VbShift(e->modifiers()), e->position().x() * Vb::TwipsPerPixel,
+                 e->position().y() * Vb::TwipsPerPixel);
+    if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit Click();
+    pressed_ = false;
+}
+
+FrameBox::FrameBox(QWidget *parent, const QString &caption) : QFrame(parent), caption_(caption)
+{
+    setBackColor(back_);
+}
+
+void FrameBox::setCaption(const QString &c)
+{
+    caption_ = c;
+    update();
+}
+
+void FrameBox::setBackColor(Vb::Color c)
+{
+    back_ = c;
+    Layout::SetBackColor(this, c);
+}
+
+void FrameBox::paintEvent(QPaintEvent *)
+{
+    // An etched border, its top line through the middle of the caption.
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int top = caption_.isEmpty() ? 0 : fm.height() / 2;
+    const QColor dark(Vb::ToQRgb(back_));
+    const QColor shadow = dark.darker(160), light = dark.lighter(150);
+    p.setPen(shadow);
+    p.drawRect(0, top, width() - 2, height() - top - 2);
+    p.setPen(light);
+    p.drawRect(1, top + 1, width() - 2, height() - top - 2);
+    if (!caption_.isEmpty()) {
+        const int w = fm.horizontalAdvance(caption_) + 4;
+        p.fillRect(6, 0, w, fm.height(), dark);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(8, fm.ascent(), caption_);
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The standard controls of the forms run-time, as thin widgets with the
+// properties the windows set: a label with back and fore colour and an
+// auto-size caption, and a frame with an etched border and caption.
+
+#include "Surface.h"
+
+#include <QFrame>
+#include <QLabel>
+
+class VbLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit VbLabel(QWidget *parent = nullptr, const QString &caption = QString());
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &c);
+    Vb::Color BackColor() const { return back_; }
+    void setBackColor(Vb::Color c); // an opaque back style
+    void setTransparentBack();      // the container shows through
+    Vb::Color ForeColor() const { return fore_; }
+    void setForeColor(Vb::Color c);
+    Vb::FontSpec FontSpec() const { return font_; }
+    void setFontSpec(const Vb::FontSpec &f);
+    // 0 left, 1 right, 2 centre.
+    int Alignment() const { return align_; }
+    void setVbAlignment(int a);
+    // Sizes itself to its caption (every line, no wrapping).
+    void setAutoSizeCaption(bool on);
+    bool AutoSizeCaption() const { return autoSize_; }
+    void setBorderSingle(bool on);
+
+signals:
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent *) override;
+    void mouseMoveEvent(QMouseEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+
+private:
+    void fit();
+    Vb::Color back_ = 0xFFFFFF;
+    Vb::Color fore_ = 0;
+    Vb::FontSpec font_;
+    int align_ = 0;
+    bool autoSize_ = false;
+    bool pressed_ = false;
+};
+
+class FrameBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit FrameBox(QWidget *parent = nullptr, const QString &caption = QString());
+    void setCaption(const QString &c);
+    QString Caption() const { return caption_; }
+    void setBackColor(Vb::Color c);
+    Vb::Color BackColor() const { return back_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QString caption_;
+    Vb::Color back_ = 0xE0E0E0;
+};
