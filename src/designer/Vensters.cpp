@@ -13,8 +13,18 @@ static QMap<QString, Maker> &makers()
 
 Registreer::Registreer(const char *naam, Maker maker) { makers().insert(QString::fromLatin1(naam), std::move(maker)); }
 
+static std::function<void(const QString &)> &waarnemer()
+{
+    static std::function<void(const QString &)> w;
+    return w;
+}
+
+void ZetWaarnemer(std::function<void(const QString &)> w) { waarnemer() = std::move(w); }
+
 QDialog *Maak(const QString &naam)
 {
+    if (waarnemer())
+        waarnemer()(naam);
     const auto it = makers().constFind(naam);
     return it == makers().constEnd() ? nullptr : (*it)();
 }

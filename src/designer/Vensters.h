@@ -19,5 +19,7 @@ struct Registreer {
 // A new instance of the named window, or nullptr when this build has none.
 QDialog *Maak(const QString &naam);
 bool Bestaat(const QString &naam);
+// Tests watch which windows are asked for (also those this build lacks).
+void ZetWaarnemer(std::function<void(const QString &)> waarnemer);
 
 } // namespace Vensters
