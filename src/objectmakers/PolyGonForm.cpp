@@ -1,0 +1,252 @@
+#include "PolyGonForm.h"
+
+#include "button/VistaButton.h"
+#include "designer/Main.h"
+#include "designer/Vensters.h"
+#include "modules/Algemeen.h"
+#include "platform/Controls.h"
+#include "platform/Gdi.h"
+#include "platform/PictureBox.h"
+
+#include <QComboBox>
+
+#include <cmath>
+#include <vector>
+
+using Layout::Place;
+using Vb::RGB;
+
+namespace {
+const Vensters::Registreer registratie("PolyGonForm", [] { return new PolyGonForm; });
+
+constexpr double Pi = 3.14159265358979;
+constexpr Vb::Color WindowColour = 220 + 256 * 220 + 65536 * 190;
+
+// The palette's fixed colours; element 0 is the fill colour.
+const Vb::Color Palette[27] = {
+    RGB(255, 255, 0),   RGB(0, 0, 0),       RGB(128, 128, 128), RGB(128, 0, 0),     RGB(128, 128, 0),
+    RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(0, 0, 128),     RGB(128, 0, 128),   RGB(64, 64, 0),
+    RGB(0, 64, 0),      RGB(128, 128, 255), RGB(64, 0, 64),     RGB(128, 64, 0),    RGB(255, 255, 255),
+    RGB(192, 192, 192), RGB(255, 0, 0),     RGB(255, 255, 0),   RGB(0, 255, 0),     RGB(0, 255, 255),
+    RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(255, 255, 192), RGB(128, 255, 128), RGB(192, 255, 255),
+    RGB(255, 128, 255), RGB(255, 128, 0),
+};
+
+VbLabel *caption(QWidget *parent, const QString &text, double left, double top)
+{
+    auto *l = new VbLabel(parent);
+    l->setAutoSizeCaption(true);
+    l->setCaption(text);
+    Place(l, left, top);
+    return l;
+}
+
+QComboBox *list(QWidget *parent, double left, double top, double width)
+{
+    auto *c = new QComboBox(parent);
+    c->setEditable(false);
+    Layout::SetBackColor(c, RGB(0, 40, 0));
+    Layout::SetForeColor(c, RGB(240, 240, 240));
+    Place(c, left, top, width, 330);
+    return c;
+}
+} // namespace
+
+PolyGonForm::PolyGonForm(QWidget *parent) : Form(parent)
+{
+    setWindowTitle(QStringLiteral("Polygon Maker"));
+    setOuterSize(10410, 7320);
+    setBackColor(WindowColour);
+
+    Frame1 = new FrameBox(this);
+    Frame1->setBackColor(WindowColour);
+    Place(Frame1, 105, 90, 2400, 1005);
+    Label1 = caption(Frame1, QStringLiteral("Zijden"), 120, 210);
+    Combo1 = list(Frame1, 120, 480, 900);
+    Label3 = caption(Frame1, QStringLiteral("Rotatie"), 1200, 210);
+    Combo3 = list(Frame1, 1200, 480, 1080);
+
+    Frame2 = new FrameBox(this);
+    Frame2->setBackColor(WindowColour);
+    Place(Frame2, 2580, 90, 1350, 1005);
+    Label4 = caption(Frame2, QStringLiteral("Pendikte"), 120, 210);
+    Combo4 = list(Frame2, 120, 480, 1050);
+
+    Label7 = caption(this, QStringLiteral("Grootte : 0"), 4050, 510);
+
+    Frame3 = new FrameBox(this);
+    Frame3->setBackColor(WindowColour);
+    Place(Frame3, 5265, 90, 4920, 1005);
+    Label2 = caption(Frame3, QStringLiteral("Vulkleur"), 120, 210);
+    lblColor[0] = new VbLabel(Frame3);
+    lblColor[0]->setBorderSingle(true);
+    lblColor[0]->setBackColor(Palette[0]);
+    Place(lblColor[0], 120, 555, 690, 300);
+    double left = 900, top = 225;
+    for (int i = 1; i <= 26; ++i) {
+        lblColor[std::size_t(i)] = new VbLabel(Frame3);
+        lblColor[std::size_t(i)]->setBorderSingle(true);
+        lblColor[std::size_t(i)]->setBackColor(Palette[i]);
+        Place(lblColor[std::size_t(i)], left, top, 270, 300);
+        left += 300;
+        if (i == 13) {
+            left = 900;
+            top += 330;
+        }
+        connect(lblColor[std::size_t(i)], &VbLabel::Click, this, [this, i] { lblColor_Click(i); });
+    }
+
+    Picture1 = new PictureBox(this);
+    Picture1->setBorderStyle(1);
+    Picture1->surface().BackColor = RGB(255, 255, 255);
+    Place(Picture1, 210, 1200, 9900, 4980);
+    Picture1->setOuterSize(Layout::Px(9900), Layout::Px(4980));
+    Picture1->surface().Cls();
+    Layer = Picture1->addShape(Shape::Rectangle);
+    Layer->borderStyle = Shape::Dot;
+
+    Label6 = new VbLabel(this);
+    Label6->setAutoSizeCaption(true);
+    Label6->setCaption(QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek ter grootte van het te maken object") +
+                       QStringLiteral("\n") + QStringLiteral("Rechtermuisknop is object vullen met vulkleur"));
+    Place(Label6, 1380, 6300);
+
+    ResetKnop = VistaButton::TextButton(this, QStringLiteral("Reset"));
+    Place(ResetKnop, 210, 6300, 990, 360);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
+    Place(CancelKnop, 8040, 6300, 990, 360);
+    ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"));
+    Place(ExportKnop, 9120, 6300, 990, 360);
+
+    // The lists, in this order: sides, rotation, pen width.
+    for (int n = 3; n <= 20; ++n)
+        Combo1->addItem(QString::number(n));
+    Combo1->setCurrentIndex(3);
+    for (double v = 0; v <= 3.14; v += 0.01)
+        Combo3->addItem(QString::asprintf("%.2f", v));
+    Combo3->setCurrentIndex(0);
+    for (int w = 1; w <= 10; ++w)
+        Combo4->addItem(QString::number(w));
+    Combo4->setCurrentIndex(1);
+
+    connect(Picture1, &PictureBox::MouseDown, this, &PolyGonForm::Picture1_MouseDown);
+    connect(Picture1, &PictureBox::MouseMove, this, &PolyGonForm::Picture1_MouseMove);
+    connect(Picture1, &PictureBox::MouseUp, this, &PolyGonForm::Picture1_MouseUp);
+    connect(ResetKnop, &VistaButton::Click, this, &PolyGonForm::ResetKnop_Click);
+    connect(CancelKnop, &VistaButton::Click, this, &PolyGonForm::CancelKnop_Click);
+    connect(ExportKnop, &VistaButton::Click, this, &PolyGonForm::ExportKnop_Click);
+}
+
+void PolyGonForm::RPoint(float angle, float x0, float y0, float x1, float y1, float &outX, float &outY, float &outR,
+                         float ratio)
+{
+    float dx = x1 - x0, dy = y1 - y0;
+    if (ratio > 1)
+        dx = dx * ratio;
+    if (ratio < 1)
+        dy = dy * (1 / ratio);
+    if (dx == 0 && dy == 0) {
+        outR = 0;
+        outX = x1;
+        outY = y1;
+        return;
+    }
+    outR = float(std::sqrt(double(dx) * dx + double(dy) * dy));
+    const double t = dx == 0 ? 301.59289474461985 : double(dy) / dx;
+    double a = std::atan(t) + angle;
+    if (dx < 0 || (dx == 0 && dy < 0))
+        a = a + Pi;
+    double x = std::cos(a) * outR;
+    if (ratio > 1)
+        x = x * (1 / ratio);
+    outX = float(x + x0);
+    double y = std::sin(a) * outR;
+    if (ratio < 1)
+        y = y * ratio;
+    outY = float(y + y0);
+}
+
+void PolyGonForm::RPolygoneRegulier(Vb::Surface &picture, float &angle, float ratio, float cx, float cy, float r,
+                                    int n, Vb::Color colour)
+{
+    if (n < 1)
+        return;
+    std::vector<float> X(std::size_t(n) + 1), Y(std::size_t(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        float outR = 0;
+        RPoint(angle, cx, cy, cx - r, cy, X[std::size_t(i)], Y[std::size_t(i)], outR, ratio);
+        if (i > 1)
+            picture.Line(X[std::size_t(i) - 1], Y[std::size_t(i) - 1], X[std::size_t(i)], Y[std::size_t(i)], colour);
+        if (i == n)
+            picture.Line(X[std::size_t(n)], Y[std::size_t(n)], X[1], Y[1], colour);
+        angle = float(angle + (Pi + Pi) / n);
+    }
+}
+
+void PolyGonForm::Picture1_MouseDown(int button, int, double x, double y)
+{
+    Algemeen::StartX = float(x);
+    Algemeen::StartY = float(y);
+    if (button == 1) {
+        Layer->Move(x, y, 0, 0);
+        Layer->setVisible(true);
+    } else if (button == 2) {
+        Vb::Surface &s = Picture1->surface();
+        s.FillColor = lblColor[0]->BackColor();
+        s.FillStyle = Vb::vbFSSolid;
+        Gdi::FloodFill(s, Vb::CLng(x), Vb::CLng(y), RGB(0, 0, 0));
+        Picture1->Refresh();
+    }
+}
+
+void PolyGonForm::Picture1_MouseMove(int button, int, double x, double)
+{
+    if (button == 1) {
+        if (x < Algemeen::StartX)
+            x = Algemeen::StartX;
+        const double side = x - Algemeen::StartX + 1;
+        Layer->Move(Algemeen::StartX, Algemeen::StartY, side, side);
+    }
+    Label7->setCaption(QStringLiteral("Grootte : ") + Vb::NumText(Layer->Width()));
+}
+
+void PolyGonForm::Picture1_MouseUp(int button, int, double, double)
+{
+    if (button != 1)
+        return;
+    const float w = float(Layer->Width());
+    SelectieBreedte = w;
+    SelectieHoogte = w;
+    Vb::Surface &s = Picture1->surface();
+    s.FillStyle = Vb::vbFSTransparent;
+    const float cx = float(Layer->Left() + w / 2.0), cy = float(Layer->Top() + w / 2.0);
+    const float r = w / 2 - 3;
+    s.DrawWidth = int(Vb::Val(Combo4->currentText()));
+    float angle = float(Vb::Val(Combo3->currentText()));
+    RPolygoneRegulier(s, angle, 1, cx, cy, r, int(Vb::Val(Combo1->currentText())), RGB(0, 0, 0));
+}
+
+void PolyGonForm::lblColor_Click(int index)
+{
+    if (index >= 0 && index <= 26)
+        lblColor[0]->setBackColor(lblColor[std::size_t(index)]->BackColor());
+}
+
+void PolyGonForm::ResetKnop_Click()
+{
+    Picture1->surface().Cls();
+    Layer->setVisible(false);
+}
+
+void PolyGonForm::CancelKnop_Click() { reject(); }
+
+void PolyGonForm::ExportKnop_Click()
+{
+    Main *main = Main::Instance();
+    if (!main)
+        return;
+    if (main->ExportNaarClipPic(Picture1->surface(), Layer, Vb::CLng(SelectieBreedte), Vb::CLng(SelectieHoogte),
+                                QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is "
+                                               "plaatsen.")))
+        accept();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// "Polygon Maker": regular polygons of 3 to 20 sides drawn into a square the
+// user drags, filled with a palette colour by a right click, and handed to
+// the card as a floating object.
+
+#include "platform/Form.h"
+
+#include <array>
+
+class FrameBox;
+class PictureBox;
+class QComboBox;
+class Shape;
+class VbLabel;
+class VistaButton;
+
+class PolyGonForm : public Form {
+    Q_OBJECT
+public:
+    explicit PolyGonForm(QWidget *parent = nullptr);
+
+    // Turns (x1, y1) about (x0, y0) by angle on an ellipse whose height is
+    // ratio times its width; the distance comes back in outR.
+    static void RPoint(float angle, float x0, float y0, float x1, float y1, float &outX, float &outY, float &outR,
+                       float ratio);
+    // Draws the outline of a regular n-gon about (cx, cy) with radius r; the
+    // first vertex lies at angle from the left of the centre. `angle` grows
+    // by a full turn.
+    static void RPolygoneRegulier(Vb::Surface &picture, float &angle, float ratio, float cx, float cy, float r, int n,
+                                  Vb::Color colour);
+
+    // Controls.
+    FrameBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+    VbLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    VbLabel *Label6 = nullptr, *Label7 = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr;
+    std::array<VbLabel *, 27> lblColor{};
+    PictureBox *Picture1 = nullptr;
+    Shape *Layer = nullptr;
+    VistaButton *ResetKnop = nullptr, *CancelKnop = nullptr, *ExportKnop = nullptr;
+
+    // Handlers.
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int button, int shift, double x, double y);
+    void Picture1_MouseUp(int button, int shift, double x, double y);
+    void lblColor_Click(int index);
+    void ResetKnop_Click();
+    void CancelKnop_Click();
+    void ExportKnop_Click();
+
+    float SelectieBreedte = 0;
+    float SelectieHoogte = 0;
+};

@@ -1,0 +1,158 @@
+// The polygon maker as a user works it: drag a square, get a polygon, fill
+// it with a palette colour, reset, export.
+#include "objectmakers/PolyGonForm.h"
+
+#include "designer/Main.h"
+#include "modules/Algemeen.h"
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using TestSupport::PixelAt;
+using Vb::RGB;
+
+namespace {
+
+const Vb::Color Black = RGB(0, 0, 0), White = RGB(255, 255, 255), Yellow = RGB(255, 255, 0), Red = RGB(255, 0, 0);
+
+class PolyGonFormTest : public ::testing::Test {
+protected:
+    void SetUp() override { form = std::make_unique<PolyGonForm>(); }
+    // A point of the drawing area in widget coordinates (inside its frame).
+    QPoint at(int x, int y) const { return QPoint(x + 1, y + 1); }
+    void dragSquare(int x1, int y1, int x2, int y2)
+    {
+        QTest::mousePress(form->Picture1, Qt::LeftButton, Qt::NoModifier, at(x1, y1));
+        QMouseEvent move(QEvent::MouseMove, QPointF(at(x2, y2)), form->Picture1->mapToGlobal(QPointF(at(x2, y2))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form->Picture1, &move);
+        QTest::mouseRelease(form->Picture1, Qt::LeftButton, Qt::NoModifier, at(x2, y2));
+    }
+    void rightClick(int x, int y)
+    {
+        QTest::mousePress(form->Picture1, Qt::RightButton, Qt::NoModifier, at(x, y));
+        QTest::mouseRelease(form->Picture1, Qt::RightButton, Qt::NoModifier, at(x, y));
+    }
+    Vb::Color pixel(int x, int y) const { return PixelAt(form->Picture1->surface().image(), x, y); }
+    std::unique_ptr<PolyGonForm> form;
+};
+
+TEST_F(PolyGonFormTest, OpensWithItsListsAndPalette)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Polygon Maker"));
+    EXPECT_EQ(form->Combo1->count(), 18);
+    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("6"));
+    EXPECT_EQ(form->Combo3->count(), 315);
+    EXPECT_EQ(form->Combo3->itemText(314), QStringLiteral("3.14"));
+    EXPECT_EQ(form->Combo3->currentText(), QStringLiteral("0.00"));
+    EXPECT_EQ(form->Combo4->count(), 10);
+    EXPECT_EQ(form->Combo4->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(form->Label7->Caption(), QStringLiteral("Grootte : 0"));
+    EXPECT_EQ(form->lblColor[0]->BackColor(), Yellow);
+    EXPECT_EQ(form->lblColor[26]->BackColor(), RGB(255, 128, 0));
+    // Two rows of 13 swatches, 300 twips apart, the second row 330 twips lower.
+    EXPECT_EQ(form->lblColor[1]->pos(), QPoint(60, 15));
+    EXPECT_EQ(form->lblColor[13]->pos(), QPoint(60 + 12 * 20, 15));
+    EXPECT_EQ(form->lblColor[14]->pos(), QPoint(60, 37));
+    EXPECT_FALSE(form->Layer->Visible());
+}
+
+TEST(PolyGonVertices, FollowTheTurnOfTheFirstPointLeftOfTheCentre)
+{
+    struct Case {
+        int n;
+        float rotation;
+    } cases[] = {{3, 0}, {4, 0}, {6, 0}, {5, 0.5f}, {8, 1.57f}, {20, 3.14f}};
+    for (const Case &c : cases) {
+        const float cx = 100, cy = 90, r = 47;
+        for (int i = 1; i <= c.n; ++i) {
+            float x = 0, y = 0, outR = 0;
+            const float theta = float(c.rotation + (i - 1) * 2 * 3.14159265358979 / c.n);
+            PolyGonForm::RPoint(theta, cx, cy, cx - r, cy, x, y, outR, 1);
+            EXPECT_NEAR(x, cx - r * std::cos(theta), 1e-3) << c.n << " " << i;
+            EXPECT_NEAR(y, cy - r * std::sin(theta), 1e-3) << c.n << " " << i;
+            EXPECT_FLOAT_EQ(outR, r);
+        }
+    }
+    // A point on the centre stays where it is.
+    float x = 0, y = 0, outR = 9;
+    PolyGonForm::RPoint(1, 5, 5, 5, 5, x, y, outR, 1);
+    EXPECT_EQ(outR, 0);
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 5);
+    // The angle grows by a full turn.
+    Vb::Surface s(10, 10);
+    float angle = 0.25f;
+    PolyGonForm::RPolygoneRegulier(s, angle, 1, 5, 5, 3, 7, 0);
+    EXPECT_NEAR(angle, 0.25 + 2 * 3.14159265358979, 1e-5);
+}
+
+TEST_F(PolyGonFormTest, DraggedSquareGetsItsPolygon)
+{
+    form->Combo1->setCurrentIndex(1); // 4 sides
+    form->Combo4->setCurrentIndex(0); // pen width 1
+    dragSquare(50, 40, 149, 70);      // the side follows the horizontal distance only
+    EXPECT_TRUE(form->Layer->Visible());
+    EXPECT_EQ(form->Layer->Width(), 100);
+    EXPECT_EQ(form->Layer->Height(), 100);
+    EXPECT_EQ(form->SelectieBreedte, 100);
+    EXPECT_EQ(form->Label7->Caption(), QStringLiteral("Grootte : 100"));
+    // Centre (100, 90), radius 47: the diamond's corners and its edges.
+    for (QPoint p : {QPoint(53, 90), QPoint(100, 43), QPoint(147, 90), QPoint(100, 137), QPoint(76, 67),
+                     QPoint(124, 67), QPoint(124, 113), QPoint(76, 113)})
+        EXPECT_EQ(pixel(p.x(), p.y()), Black) << p.x() << "," << p.y();
+    for (QPoint p : {QPoint(100, 90), QPoint(52, 90), QPoint(148, 90), QPoint(100, 42), QPoint(100, 138)})
+        EXPECT_EQ(pixel(p.x(), p.y()), White) << p.x() << "," << p.y();
+}
+
+TEST_F(PolyGonFormTest, SquareNeverGrowsLeftOfItsStart)
+{
+    dragSquare(200, 100, 150, 300);
+    EXPECT_EQ(form->Layer->Width(), 1);
+    EXPECT_EQ(form->Layer->Left(), 200);
+    EXPECT_EQ(form->Layer->Top(), 100);
+}
+
+TEST_F(PolyGonFormTest, RightClickFillsUpToBlackWithThePaletteColour)
+{
+    form->Combo1->setCurrentIndex(1);
+    form->Combo4->setCurrentIndex(0);
+    dragSquare(50, 40, 149, 70);
+    // Inside the diamond, next to a one-pixel diagonal edge: the fill must not leak through it.
+    rightClick(100, 90);
+    EXPECT_EQ(pixel(100, 90), Yellow);
+    EXPECT_EQ(pixel(60, 84), Yellow);
+    EXPECT_EQ(pixel(60, 82), White);
+    EXPECT_EQ(pixel(60, 83), Black);
+    EXPECT_EQ(pixel(10, 10), White);
+
+    // Another colour from the palette refills the same area; a click on the outline fills nothing.
+    QTest::mouseClick(form->lblColor[16], Qt::LeftButton);
+    EXPECT_EQ(form->lblColor[0]->BackColor(), Red);
+    rightClick(53, 90);
+    EXPECT_EQ(pixel(100, 90), Yellow);
+    rightClick(100, 90);
+    EXPECT_EQ(pixel(100, 90), Red);
+    EXPECT_EQ(pixel(60, 84), Red);
+    EXPECT_EQ(pixel(60, 82), White);
+}
+
+TEST_F(PolyGonFormTest, ResetClearsTheAreaAndHidesTheSquare)
+{
+    dragSquare(50, 40, 149, 70);
+    form->ResetKnop_Click();
+    EXPECT_FALSE(form->Layer->Visible());
+    EXPECT_EQ(TestSupport::CountColour(form->Picture1->surface().image(), White),
+              form->Picture1->surface().widthPx() * form->Picture1->surface().heightPx());
+    EXPECT_EQ(form->Label7->Caption(), QStringLiteral("Grootte : 100"));
+}
+
+} // namespace
