@@ -89,7 +89,14 @@ static std::deque<std::function<QAction *(QMenu *)>> &choices()
     return c;
 }
 
+static std::function<QAction *(QMenu *)> &fallbackChoice()
+{
+    static std::function<QAction *(QMenu *)> f;
+    return f;
+}
+
 void QueueChoice(std::function<QAction *(QMenu *)> chooser) { choices().push_back(std::move(chooser)); }
+void SetFallback(std::function<QAction *(QMenu *)> chooser) { fallbackChoice() = std::move(chooser); }
 void ClearChoices() { choices().clear(); }
 int PendingChoices() { return int(choices().size()); }
 
@@ -106,17 +113,44 @@ QAction *Find(QMenu *menu, const QString &caption)
     return nullptr;
 }
 
+// The submenus between a menu and one of its (nested) actions, outermost first.
+static QList<QMenu *> submenusLeadingTo(QMenu *menu, QAction *target)
+{
+    for (QAction *a : menu->actions()) {
+        if (a == target)
+            return {};
+        if (QMenu *sub = a->menu()) {
+            if (sub->actions().contains(target))
+                return {sub};
+            QList<QMenu *> deeper = submenusLeadingTo(sub, target);
+            if (!deeper.isEmpty()) {
+                deeper.prepend(sub);
+                return deeper;
+            }
+        }
+    }
+    return {};
+}
+
 QAction *Show(QMenu *menu, const QPoint &globalPos)
 {
     if (!menu)
         return nullptr;
-    if (!choices().empty()) {
-        auto chooser = std::move(choices().front());
-        choices().pop_front();
+    if (!choices().empty() || fallbackChoice()) {
+        std::function<QAction *(QMenu *)> chooser = fallbackChoice();
+        if (!choices().empty()) {
+            chooser = std::move(choices().front());
+            choices().pop_front();
+        }
         emit menu->aboutToShow();
         QAction *a = chooser(menu);
-        if (a && a->menu())
-            emit a->menu()->aboutToShow();
+        // Choosing inside a submenu first opens that submenu, as the pointer would.
+        if (a) {
+            for (QMenu *sub : submenusLeadingTo(menu, a))
+                emit sub->aboutToShow();
+            if (a->menu())
+                emit a->menu()->aboutToShow();
+        }
         emit menu->aboutToHide();
         if (a && a->isEnabled() && !a->menu())
             a->trigger();
@@ -135,7 +169,14 @@ static std::deque<std::function<void(QDialog *)>> &drivers()
     return d;
 }
 
+static std::function<void(QDialog *)> &fallbackDriver()
+{
+    static std::function<void(QDialog *)> f;
+    return f;
+}
+
 void QueueDriver(std::function<void(QDialog *)> driver) { drivers().push_back(std::move(driver)); }
+void SetFallback(std::function<void(QDialog *)> driver) { fallbackDriver() = std::move(driver); }
 void ClearDrivers() { drivers().clear(); }
 int PendingDrivers() { return int(drivers().size()); }
 
@@ -144,9 +185,12 @@ int Show(QDialog *dialog)
     if (!dialog)
         return QDialog::Rejected;
     dialog->setModal(true);
-    if (!drivers().empty()) {
-        auto driver = std::move(drivers().front());
-        drivers().pop_front();
+    if (!drivers().empty() || fallbackDriver()) {
+        std::function<void(QDialog *)> driver = fallbackDriver();
+        if (!drivers().empty()) {
+            driver = std::move(drivers().front());
+            drivers().pop_front();
+        }
         QTimer::singleShot(0, dialog, [dialog, driver] {
             driver(dialog);
             if (dialog->isVisible())

@@ -56,6 +56,8 @@ namespace Popup {
 // choose (or nullptr to close the menu without a choice).
 QAction *Show(QMenu *menu, const QPoint &globalPos);
 void QueueChoice(std::function<QAction *(QMenu *)> chooser);
+// Used when no choice is queued (tests close every unexpected menu this way).
+void SetFallback(std::function<QAction *(QMenu *)> chooser);
 void ClearChoices();
 int PendingChoices();
 // The action of a menu (or of its submenus) with this caption, for choosers.
@@ -68,6 +70,8 @@ int Show(QDialog *dialog);
 // Tests queue drivers: each modal window that opens is handed to the next one
 // once its modal loop runs; the driver works the window like a user and closes it.
 void QueueDriver(std::function<void(QDialog *)> driver);
+// Used when no driver is queued (tests close every unexpected window this way).
+void SetFallback(std::function<void(QDialog *)> driver);
 void ClearDrivers();
 int PendingDrivers();
 } // namespace Modal
