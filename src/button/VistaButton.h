@@ -97,19 +97,31 @@ protected:
     void focusOutEvent(QFocusEvent *) override;
 
 private:
-    friend class VistaButtonPainter;
+    // --- states, input and hover (VistaButton.cpp)
     bool SetState(int s);
+    // The widget under the screen pointer is this button (its cut corners belong to the window behind).
     bool IsMouseOver() const;
     void StartHoverTimer();
+    void HoverTick();
     void StopHover();
     void SyncTabStop();
+    bool TabStop() const;
+    void setTabStop(bool on);
+    bool Inside(double x, double y) const;
+    void handleMouseDown(int button, int shift, double x, double y);
+    void handleMouseMove(int button, int shift, double x, double y);
+    void handleMouseUp(int button, int shift, double x, double y);
+
+    // --- painting (VistaButtonFace.cpp)
     void Redraw(); // the resize handling: face, region when the size changed, refresh
     void DrawButton(int s);
+    void DrawGradient(int x1, int y1, int x2, int y2, Vb::Color top, Vb::Color bottom);
+    void DrawRow(int x1, int x2, int y, Vb::Color c);
     void MakeRegion();
+    void PreparePicture();
+    double FrameWidth() const;
     void DrawCaption();
     int DrawPicture(int textWidth);
-    void handleMouseDown(int button, int shift, double x, double y);
-    void handleMouseUp(int button, int shift, double x, double y);
 
     Vb::Surface surface_;
     QString caption_;
@@ -128,6 +140,11 @@ private:
     int pictureWidth_ = 0, pictureHeight_ = 0;
     bool savedTabStop_ = false, tabStopSaved_ = false;
     int cachedWidth_ = 0, cachedHeight_ = 0;
+    // The picture ready for the block copies; null when there is no usable picture.
+    QImage pictureDC_;
     QTimer *hover_ = nullptr;
+    // A left press on the enabled button that its release may turn into a Click.
     bool clickArmed_ = false;
+    // A Space press on the enabled button that its release turns into a Click.
+    bool spaceArmed_ = false;
 };
