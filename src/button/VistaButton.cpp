@@ -289,9 +289,7 @@ void VistaButton::mousePressEvent(QMouseEvent *e)
 void VistaButton::mouseDoubleClickEvent(QMouseEvent *e)
 {
     // The second press of a double click is a press like any other, but the
-    // platform reports no second click for it.
-    if (e->button() == Qt::LeftButton)
-        clickArmed_ = false;
+    // platform reports no second click for it: it never arms one.
     handleMouseDown(VbButton(e->button()), VbShift(e->modifiers()), e->position().x(), e->position().y());
 }
 

@@ -88,6 +88,16 @@ QImage Strip(const std::vector<Vb::Color> &frameColours, int frameW, int h)
     return img;
 }
 
+// The stored properties of a button with a picture (and a caption).
+VistaButton::Properties WithPicture(const QImage &pic, int pictures, const QString &caption = QString())
+{
+    VistaButton::Properties p;
+    p.Caption = caption;
+    p.Picture = pic;
+    p.Pictures = pictures;
+    return p;
+}
+
 // "" when the images are the same, else the first pixel that differs.
 std::string Diff(const QImage &got, const QImage &want)
 {
@@ -310,10 +320,7 @@ TEST_F(ButtonFace, APictureOnlyButtonCentresItsFrameAndMovesItWhenHeld)
 {
     // 31 x 28 with a 20 x 20 picture: X = 5.5 rounds to 6; held with offset 1, X = 6.5 also rounds to 6.
     const QImage pic = Strip({Vb::RGB(0, 0, 200)}, 20, 20);
-    VistaButton::Properties p;
-    p.Picture = pic;
-    p.Pictures = 1;
-    VistaButton *b = bare(p, {31, 28});
+    VistaButton *b = bare(WithPicture(pic, 1), {31, 28});
     Expected rest({31, 28}, White);
     rest.picture(pic, pic.rect(), {6, 4});
     EXPECT_EQ(Diff(b->face(), rest.img), "");
@@ -366,9 +373,7 @@ TEST_F(ButtonFace, TheFrameFollowsTheStateAndTheNumberOfPictures)
     for (const auto &c : cases) {
         const std::vector<Vb::Color> colours = {A, B, C};
         const QImage strip = Strip(std::vector<Vb::Color>(colours.begin(), colours.begin() + c.framesInStrip), 20, 20);
-        VistaButton::Properties p;
-        p.Picture = strip;
-        p.Pictures = c.pictures;
+        VistaButton::Properties p = WithPicture(strip, c.pictures);
         p.Enabled = c.enabled;
         VistaButton *b = bare(p, {80, 28});
         if (c.held)
@@ -387,10 +392,7 @@ TEST_F(ButtonFace, TheFrameFollowsTheStateAndTheNumberOfPictures)
 TEST_F(ButtonFace, CaptionAndPictureFormOneCentredGroupFivePixelsApart)
 {
     const QImage pic = Strip({Vb::RGB(0, 0, 200)}, 20, 20);
-    VistaButton::Properties p;
-    p.Caption = QStringLiteral("Opslaan");
-    p.Picture = pic;
-    p.Pictures = 1;
+    const VistaButton::Properties p = WithPicture(pic, 1, QStringLiteral("Opslaan"));
     VistaButton *b = bare(p, {120, 28});
     const QFontMetrics fm(CaptionFont());
     const int tw = fm.horizontalAdvance(p.Caption), h = fm.height();
@@ -407,10 +409,7 @@ TEST_F(ButtonFace, ACaptionTooWideBesideAPictureCutsThePictureOnTheLeft)
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             pic.setPixel(x, y, Vb::ToQRgb(Vb::RGB(10 * x + 5, 0, 100)));
-    VistaButton::Properties p;
-    p.Caption = QStringLiteral("Opslaan als");
-    p.Picture = pic;
-    p.Pictures = 1;
+    const VistaButton::Properties p = WithPicture(pic, 1, QStringLiteral("Opslaan als"));
     VistaButton *b = bare(p, {70, 28});
     const QFontMetrics fm(CaptionFont());
     const int tw = fm.horizontalAdvance(p.Caption);
