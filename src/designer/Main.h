@@ -272,4 +272,10 @@ private:
     QImage alphaBron_;                                       // the card the alphablend panel blends from
     QString achtergrondPad_;                                 // the library's category folder being listed
     bool achtergrondGeladen_ = false;                        // a background is in BackPic
+
+    // floating text
+    // Prints the lines of Text1 into the target as TextLabel shows them: the
+    // first line's cell top at (x, y), aligned within the label's width, plain
+    // in the target's font and colour or outlined; y ends below the last line.
+    void PrintTekstRegels(Vb::Surface &target, double &x, std::int32_t &y);
 };

@@ -48,6 +48,10 @@ inline Color FromQRgb(QRgb q) { return qRed(q) | (qGreen(q) << 8) | (qBlue(q) <<
 inline double PixelsToTwips(double px) { return px * TwipsPerPixel; }
 inline int TwipsToPixels(double tw) { return CLng(tw / TwipsPerPixel); }
 
+// Chr: the character of a code (0..255) in the Windows-1252 code page; the
+// five codes it leaves undefined give the control character of that number.
+QChar Chr(int code);
+
 // Font sizes: points become pixels as on a 96-dpi screen (8.25 pt is 11 px, 10 pt is 13 px).
 int PointsToPixels(double points);
 

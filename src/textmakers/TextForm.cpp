@@ -1,0 +1,338 @@
+#include "TextForm.h"
+
+#include "button/VistaButton.h"
+#include "designer/Main.h"
+#include "designer/Vensters.h"
+#include "modules/Algemeen.h"
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+
+using Layout::Place;
+using Vb::RGB;
+
+namespace {
+
+Vensters::Registreer registratie("TextForm", [] { return new TextForm; });
+
+constexpr Vb::Color Achtergrond = 230 + 256 * 230 + 65536 * 190; // RGB(230, 230, 190)
+
+// Sizes outside this range are not fonts any more; the size stays as it was.
+constexpr double GrootsteLettergrootte = 2160;
+
+void arial9(QWidget *w, bool bold = false) { Layout::SetFont(w, QStringLiteral("Arial"), 9, bold); }
+
+VbLabel *label(QWidget *parent, const QString &caption, double left, double top)
+{
+    auto *l = new VbLabel(parent);
+    l->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 9});
+    l->setAutoSizeCaption(true);
+    l->setCaption(caption);
+    Place(l, left, top);
+    return l;
+}
+
+QCheckBox *check(QWidget *parent, const QString &caption, double top, Vb::FontSpec font = {})
+{
+    auto *c = new QCheckBox(caption, parent);
+    font.Name = QStringLiteral("Arial");
+    font.Size = 9;
+    c->setFont(font.toQFont());
+    Layout::SetBackColor(c, Achtergrond);
+    Place(c, 390, top, 1800, 270);
+    return c;
+}
+
+QComboBox *combo(QWidget *parent, double left, double width)
+{
+    auto *c = new QComboBox(parent);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    arial9(c);
+    Layout::SetBackColor(c, RGB(0, 0, 40));
+    Layout::SetForeColor(c, RGB(220, 220, 250));
+    Place(c, left, 240, width, 330);
+    return c;
+}
+
+} // namespace
+
+TextForm::TextForm(QWidget *parent) : Form(parent)
+{
+    if (Main *m = Main::Instance()) {
+        vorige_ = {m->TextLabel->FontSpec(), m->TextLabel->ForeColor(), m->TextLabel->Alignment(),
+                   m->Pic->surface().Font, m->Pic->surface().ForeColor};
+        heeftVorige_ = true;
+    }
+    setWindowTitle(QStringLiteral("Tekst Plaatsen"));
+    setFont(Vb::FontSpec{QStringLiteral("Arial"), 8.25}.toQFont());
+    setOuterSize(9000, 5400);
+    setBackColor(Achtergrond);
+    BouwBesturing();
+
+    // The load state; every control raises its handler, so the targets get
+    // exactly what the controls show.
+    Combo1->setEditText(QStringLiteral("Arial"));
+    Combo2->setCurrentIndex(1);
+    UitlijnCheck[0]->setChecked(true);
+    for (int i = 0; i < 3; ++i)
+        HScroll1_Change(i);
+    Text1->setPlainText(QStringLiteral("Voorbeeld"));
+}
+
+void TextForm::BouwBesturing()
+{
+    // Font name and size.
+    Combo1 = combo(this, 210, 4500);
+    QStringList namen = QFontDatabase::families();
+    std::sort(namen.begin(), namen.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    Combo1->addItems(namen);
+    Label1 = label(this, QStringLiteral("Lettertype"), 4785, 300);
+    Combo2 = combo(this, 6180, 780);
+    for (int size = 8; size <= 90; size += 2)
+        Combo2->addItem(QString::number(size));
+    Label2 = label(this, QStringLiteral("Lettergrootte"), 7050, 300);
+
+    // Styles and the outline switch.
+    Vb::FontSpec stijl;
+    stijl.Bold = true;
+    BoldCheck = check(this, QStringLiteral("Bold"), 810, stijl);
+    stijl = {};
+    stijl.Italic = true;
+    ItalicCheck = check(this, QStringLiteral("Italic"), 1110, stijl);
+    stijl = {};
+    stijl.Underline = true;
+    UnderlineCheck = check(this, QStringLiteral("Onderstreept"), 1410, stijl);
+    stijl = {};
+    stijl.Strikethrough = true;
+    DoorstreeptCheck = check(this, QStringLiteral("Doorstreept"), 1710, stijl);
+    OpenCheck = check(this, QStringLiteral("Open Tekst"), 2010);
+
+    // Alignment: one group of options.
+    static const char *const uitlijnen[3] = {"Uitlijnen vanuit Links", "Uitlijnen vanuit Rechts", "Gecentreerd"};
+    for (int i = 0; i < 3; ++i) {
+        UitlijnCheck[i] = new QRadioButton(QString::fromUtf8(uitlijnen[i]), this);
+        arial9(UitlijnCheck[i]);
+        Layout::SetBackColor(UitlijnCheck[i], Achtergrond);
+        Place(UitlijnCheck[i], 2190, 810 + 300 * i, 2400, 270);
+    }
+
+    // Colour: swatch, dark panel, three sliders with their values.
+    Label6 = label(this, QStringLiteral("Tekstkleur"), 390, 2520);
+    Label5 = new VbLabel(this);
+    Label5->setBorderSingle(true);
+    Label5->setBackColor(RGB(0, 0, 0));
+    Place(Label5, 390, 2820, 450, 1005);
+    Label4 = new VbLabel(this);
+    Label4->setBorderSingle(true);
+    Label4->setBackColor(RGB(64, 64, 64));
+    Place(Label4, 900, 2820, 2100, 1005);
+    const Vb::Color waardeKleur[3] = {RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128)};
+    for (int i = 0; i < 3; ++i) {
+        HScroll1[i] = new QScrollBar(Qt::Horizontal, this);
+        HScroll1[i]->setRange(0, 255);
+        HScroll1[i]->setPageStep(25);
+        Place(HScroll1[i], 930, 2850 + 315 * i, 2040, 315);
+        Label10[i] = new VbLabel(this);
+        Label10[i]->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 9, true});
+        Label10[i]->setForeColor(waardeKleur[i]);
+        Label10[i]->setAutoSizeCaption(true);
+        Label10[i]->setCaption(QStringLiteral("0"));
+        Place(Label10[i], 3090, 2880 + 315 * i);
+    }
+
+    Label7 = new VbLabel(this);
+    Label7->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 8.25});
+    Label7->setWordWrap(true);
+    Label7->setCaption(QStringLiteral("Typ een tekst in het tekstveld, selecteer met de diverse opties de grootte, "
+                                      "kleur enz. druk dan op de button 'Export'"));
+    Place(Label7, 300, 4080, 3600, 690);
+
+    CharacterKnop = VistaButton::TextButton(this, QStringLiteral("Characters"));
+    Place(CharacterKnop, 4200, 1440, 990, 360);
+    CharacterKnop->setToolTip(QStringLiteral(" Speciale Characters "));
+    Label3 = label(this, QStringLiteral("Invoer Tekst"), 7650, 1620);
+    Text1 = new QPlainTextEdit(this);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Layout::SetBackColor(Text1, RGB(200, 190, 190));
+    Layout::SetForeColor(Text1, RGB(0, 0, 50));
+    arial9(Text1);
+    Place(Text1, 4200, 1920, 4500, 2310);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
+    Place(CancelKnop, 6705, 4380, 990, 360);
+    PlaatsKnop = VistaButton::TextButton(this, QStringLiteral("Export"));
+    Place(PlaatsKnop, 7740, 4380, 990, 360);
+
+    // Handlers.
+    connect(Combo1, &QComboBox::editTextChanged, this, &TextForm::Combo1_Change);
+    connect(Combo1, &QComboBox::activated, this, &TextForm::Combo1_Click);
+    connect(Combo2, &QComboBox::editTextChanged, this, &TextForm::Combo2_Change);
+    connect(Combo2, &QComboBox::currentIndexChanged, this, &TextForm::Combo2_Click);
+    connect(BoldCheck, &QCheckBox::toggled, this, &TextForm::BoldCheck_Click);
+    connect(ItalicCheck, &QCheckBox::toggled, this, &TextForm::ItalicCheck_Click);
+    connect(UnderlineCheck, &QCheckBox::toggled, this, &TextForm::UnderlineCheck_Click);
+    connect(DoorstreeptCheck, &QCheckBox::toggled, this, &TextForm::DoorstreeptCheck_Click);
+    for (int i = 0; i < 3; ++i) {
+        connect(UitlijnCheck[i], &QRadioButton::toggled, this, [this, i](bool aan) {
+            if (aan)
+                UitlijnCheck_Click(i);
+        });
+        connect(HScroll1[i], &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
+    }
+    connect(CharacterKnop, &VistaButton::Click, this, &TextForm::CharacterKnop_Click);
+    connect(CancelKnop, &VistaButton::Click, this, &TextForm::CancelKnop_Click);
+    connect(PlaatsKnop, &VistaButton::Click, this, &TextForm::PlaatsKnop_Click);
+}
+
+void TextForm::Toepassen()
+{
+    if (!Text1)
+        return; // still building
+    Text1->setFont(font_.toQFont());
+    Layout::SetForeColor(Text1, kleur_);
+    QTextOption optie = Text1->document()->defaultTextOption();
+    optie.setAlignment(uitlijning_ == 1 ? Qt::AlignRight : uitlijning_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    Text1->document()->setDefaultTextOption(optie);
+
+    Main *m = Main::Instance();
+    if (!m)
+        return;
+    m->TextLabel->setFontSpec(font_);
+    m->TextLabel->setForeColor(kleur_);
+    m->TextLabel->setVbAlignment(uitlijning_);
+    m->Pic->surface().Font = font_;
+    m->Pic->surface().ForeColor = kleur_;
+}
+
+// ---------------------------------------------------------------- font
+
+void TextForm::Combo1_Change()
+{
+    font_.Name = Combo1->currentText();
+    Toepassen();
+}
+
+void TextForm::Combo1_Click() { Combo1_Change(); }
+
+void TextForm::Combo2_Change()
+{
+    // The leading number of the text, in single precision; a text without a
+    // usable size keeps the size the text has.
+    const double size = double(float(Vb::Val(Combo2->currentText())));
+    if (!(size > 0 && size <= GrootsteLettergrootte))
+        return;
+    font_.Size = size;
+    Toepassen();
+}
+
+void TextForm::Combo2_Click() { Combo2_Change(); }
+
+void TextForm::BoldCheck_Click()
+{
+    font_.Bold = BoldCheck->isChecked();
+    Toepassen();
+}
+
+void TextForm::ItalicCheck_Click()
+{
+    font_.Italic = ItalicCheck->isChecked();
+    Toepassen();
+}
+
+void TextForm::UnderlineCheck_Click()
+{
+    font_.Underline = UnderlineCheck->isChecked();
+    Toepassen();
+}
+
+void TextForm::DoorstreeptCheck_Click()
+{
+    font_.Strikethrough = DoorstreeptCheck->isChecked();
+    Toepassen();
+}
+
+// ---------------------------------------------------------------- colour and alignment
+
+void TextForm::HScroll1_Change(int index)
+{
+    Label5->setBackColor(RGB(HScroll1[0]->value(), HScroll1[1]->value(), HScroll1[2]->value()));
+    Label10[index]->setCaption(QString::number(HScroll1[index]->value()));
+    kleur_ = Label5->BackColor();
+    Toepassen();
+}
+
+void TextForm::UitlijnCheck_Click(int index)
+{
+    uitlijning_ = index;
+    Toepassen();
+}
+
+// ---------------------------------------------------------------- buttons
+
+void TextForm::VoegToe(const QString &tekens) { Text1->setPlainText(Text1->toPlainText() + tekens); }
+
+void TextForm::CharacterKnop_Click()
+{
+    QDialog *letters = Vensters::Maak(QStringLiteral("LetterForm"));
+    if (!letters)
+        return;
+    letters->setParent(this, letters->windowFlags() | Qt::Dialog);
+    // 3600 twips left of and 2250 twips above this window, but on the screen.
+    QPoint plek = frameGeometry().topLeft() - QPoint(Layout::Px(3600), Layout::Px(2250));
+    if (const QScreen *scherm = screen()) {
+        const QRect vrij = scherm->availableGeometry();
+        const QSize buiten = letters->size() + QSize(Layout::FrameWidthPx, Layout::FrameHeightPx);
+        plek.setX(std::clamp(plek.x(), vrij.left(), std::max(vrij.left(), vrij.right() + 1 - buiten.width())));
+        plek.setY(std::clamp(plek.y(), vrij.top(), std::max(vrij.top(), vrij.bottom() + 1 - buiten.height())));
+    }
+    letters->move(plek);
+    Modal::Show(letters);
+}
+
+void TextForm::CancelKnop_Click() { reject(); }
+
+void TextForm::reject()
+{
+    // Nothing is handed over, and the floating label and the canvas get back
+    // the font and colour they had before this window opened.
+    if (Main *m = Main::Instance(); m && heeftVorige_) {
+        m->TextLabel->setFontSpec(vorige_.labelFont);
+        m->TextLabel->setForeColor(vorige_.labelKleur);
+        m->TextLabel->setVbAlignment(vorige_.labelUitlijning);
+        m->Pic->surface().Font = vorige_.picFont;
+        m->Pic->surface().ForeColor = vorige_.picKleur;
+        heeftVorige_ = false;
+    }
+    Form::reject();
+}
+
+void TextForm::PlaatsKnop_Click()
+{
+    const QString tekst = Text1->toPlainText();
+    Algemeen::TekstOmlijnd = OpenCheck->isChecked();
+    if (Main *m = Main::Instance()) {
+        m->TextLabel->setCaption(tekst);
+        m->Text1->setPlainText(tekst);
+        m->TextLabel->setForeColor(Label5->BackColor());
+        m->Pic->surface().ForeColor = Label5->BackColor();
+        m->TextLabel->move(0, 0);
+        m->TextLabel->raise();
+        m->TextLabel->show();
+        m->InfoLabel->setCaption(
+            QStringLiteral("Verschuif de tekst met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
+    }
+    heeftVorige_ = false;
+    accept();
+}
