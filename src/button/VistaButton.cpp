@@ -312,9 +312,13 @@ void VistaButton::mouseReleaseEvent(QMouseEvent *e)
 
 void VistaButton::keyPressEvent(QKeyEvent *e)
 {
-    // Keys end at the focused control: Enter, Escape and the rest pass through
-    // as events only and never reach the window's default or cancel handling.
-    e->accept();
+    // Keys end at the focused control: Enter and the rest pass through as
+    // events only and never click the button or a default button. Escape
+    // still reaches the window, which treats it as its close box (cancel).
+    if (e->key() == Qt::Key_Escape)
+        e->ignore();
+    else
+        e->accept();
     const int code = Keys::VbKeyCode(e->key());
     const int shift = VbShift(e->modifiers());
     QPointer<VistaButton> alive(this);

@@ -1,3 +1,4 @@
+#include <algorithm>
 // The button's states and events under the mouse, the keyboard and the focus.
 
 #include "ButtonHost.h"
@@ -122,7 +123,7 @@ TEST_F(ButtonInput, AHeldSpaceRepeatsThePressButClicksOnceOnRelease)
     EXPECT_EQ(Events(tail.end() - 3, tail.end()), (Events{"MouseUp(0,0,-1,0)", "Click", "KeyUp(32,0)"}));
 }
 
-TEST_F(ButtonInput, EnterAndEscapeNeverClickNorReachTheWindow)
+TEST_F(ButtonInput, EnterNeverClicksAndEscapeReachesTheWindowAsItsCloseBox)
 {
     QDialog dialog(window.get());
     VistaButton *b = VistaButton::TextButton(&dialog, QStringLiteral("Annuleren"));
@@ -135,11 +136,15 @@ TEST_F(ButtonInput, EnterAndEscapeNeverClickNorReachTheWindow)
     EventLog log(b);
     QTest::keyClick(b, Qt::Key_Return);
     QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
-    QTest::keyClick(b, Qt::Key_Escape);
     EXPECT_EQ(log.take(), (Events{"KeyDown(13,0)", "KeyPress(13)", "KeyUp(13,0)", "KeyDown(13,0)", "KeyPress(13)",
-                                  "KeyUp(13,0)", "KeyDown(27,0)", "KeyPress(27)", "KeyUp(27,0)"}));
+                                  "KeyUp(13,0)"}));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(b->ButtonState(), VistaButton::Focused);
+    // Escape is the window's: it closes the window (which every tool window treats as cancel), no click.
+    QTest::keyPress(b, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    const Events events = log.take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string("Click")), 0);
 }
 
 TEST_F(ButtonInput, OnlyTheLeftButtonClicks)
