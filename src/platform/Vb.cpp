@@ -1,5 +1,7 @@
 #include "Vb.h"
 
+#include <QDateTime>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -118,6 +120,16 @@ int PointsToPixels(double points)
 {
     // -MulDiv(points, 96, 72) as the font mapper computes a cell height
     return int(std::floor(points * 96.0 / 72.0 + 0.5));
+}
+
+QString GeneralDate(const QDateTime &when)
+{
+    if (!when.isValid())
+        return QString();
+    const QString date = when.toString(QStringLiteral("d-M-yyyy"));
+    if (when.time() == QTime(0, 0))
+        return date;
+    return date + QLatin1Char(' ') + when.toString(QStringLiteral("H:mm:ss"));
 }
 
 } // namespace Vb
