@@ -62,7 +62,7 @@ TEST(HelpPrintHeader, ReadsTimeThenDate)
 
 TEST_F(HelpPrint, PrintButtonPutsHeaderLinesAndFooterOnOnePage)
 {
-    HelpTest::WriteHelpFile(HelpTest::NumberedLines(10) );
+    HelpTest::WriteHelpFile(HelpTest::NumberedLines(10));
     HelpForm w;
     QTest::mouseClick(w.PrintKnop, Qt::LeftButton);
     EXPECT_TRUE(dialogs.requests.empty());
