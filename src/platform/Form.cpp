@@ -75,6 +75,19 @@ void Form::setClientSizeTwips(double widthTwips, double heightTwips)
     surface_.resize(w, h);
 }
 
+void Form::DrawRuling(Vb::Color colour, double stepTwips)
+{
+    if (stepTwips <= 0)
+        return;
+    const double width = Vb::PixelsToTwips(surface_.widthPx());
+    const double height = Vb::PixelsToTwips(surface_.heightPx());
+    const int oldScale = surface_.ScaleMode;
+    surface_.ScaleMode = Vb::vbTwips;
+    for (double y = 0; y < height; y += stepTwips)
+        surface_.Line(0, y, width, y, colour);
+    surface_.ScaleMode = oldScale;
+}
+
 void Form::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

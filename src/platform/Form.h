@@ -38,6 +38,9 @@ public:
     // that less the frame and title bar (and a menu bar when the window has one).
     void setOuterSize(double widthTwips, double heightTwips, int menuBarPx = 0);
     void setClientSizeTwips(double widthTwips, double heightTwips);
+    // Rules the window's image with horizontal lines of one colour, every
+    // `stepTwips` from the top (y = 0, step, 2 step, ...), each across the whole width.
+    void DrawRuling(Vb::Color colour, double stepTwips = 30);
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -1,5 +1,9 @@
 #include "Vb.h"
 
+#include "TextFile.h"
+
+#include <QDateTime>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -122,15 +126,18 @@ int PointsToPixels(double points)
 
 QChar Chr(int code)
 {
-    // 128..159 differ from Latin-1: the euro sign, typographic quotes and dashes, ...
-    static const char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    code &= 255;
-    if (code >= 128 && code < 160)
-        return QChar(high[code - 128]);
-    return QChar(char16_t(code));
+    // The code page's one table lives with the text files.
+    return TextFile::FromAnsi(QByteArray(1, char(code & 255))).at(0);
+}
+
+QString GeneralDate(const QDateTime &when)
+{
+    if (!when.isValid())
+        return QString();
+    const QString date = when.toString(QStringLiteral("d-M-yyyy"));
+    if (when.time() == QTime(0, 0))
+        return date;
+    return date + QLatin1Char(' ') + when.toString(QStringLiteral("H:mm:ss"));
 }
 
 } // namespace Vb

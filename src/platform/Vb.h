@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+class QDateTime;
+
 namespace Vb {
 
 using Color = std::int32_t; // R + 256*G + 65536*B; -1 is the invalid colour
@@ -32,6 +34,10 @@ double Val(const QString &text);
 QString Str(double v);
 // The plain text of a number, as concatenation with & writes it ("12", "1.5", "-3").
 QString NumText(double v);
+// A date and time as the platform writes one in its general date format with
+// Dutch regional settings: "6-3-2018 14:05:09"; the time is left out at
+// midnight. An invalid date gives the empty text.
+QString GeneralDate(const QDateTime &when);
 
 // RGB(): each channel capped to 0..255.
 Color RGB(int r, int g, int b);
