@@ -272,4 +272,19 @@ private:
     QImage alphaBron_;                                       // the card the alphablend panel blends from
     QString achtergrondPad_;                                 // the library's category folder being listed
     bool achtergrondGeladen_ = false;                        // a background is in BackPic
+
+    // canvas
+    // The floating object's picture area: its outer size less the one-pixel frame.
+    int ClipPicBinnenBreedte() const;
+    int ClipPicBinnenHoogte() const;
+    // Empties the floating object, sizes it to breedte x hoogte (outer, in canvas
+    // pixels) at the canvas's top left and copies that part of `bron` from
+    // (left, top) into it; it is made visible with the hint.
+    void KopieerNaarClipPic(const Vb::Surface &bron, double left, double top, double breedte, double hoogte,
+                            const QString &hint);
+    // Shows or removes the line tool's inverted preview from the start to LijnEindX/Y.
+    void KeerLijnVoorbeeld();
+    void GumSchijf(double x, double y);   // one eraser disc for the pointer at (x, y)
+    void KiesKleur(double x, double y);   // the right-click colour pick
+    bool lijnVoorbeeld_ = false;          // the line tool's preview is on the canvas
 };
