@@ -67,21 +67,23 @@ bool isKaderTool(int modus) { return (modus >= 2 && modus <= 7) || modus == 9; }
 
 int integerWaarde(const QComboBox *combo) { return Vb::CInt(Vb::Val(combo->currentText())); }
 
-// The edits of a floating object, on its picture area in place.
-// (They belong with the picture filters; these are the same block copies.)
-void flipHorizontaal(Vb::Surface &s)
+// The edits of a floating object, on its picture area in place: the picture
+// routines' flips and negative, until those routines are part of this build
+// (then this block goes and modules/Filters.h comes in its place).
+namespace Filters {
+void FlipHorizontaal(Vb::Surface &s)
 {
     const int w = s.widthPx(), h = s.heightPx();
     Gdi::StretchBlt(s, 0, 0, w, h, s, w - 1, 0, -w, h, Gdi::SRCCOPY);
 }
 
-void flipVertikaal(Vb::Surface &s)
+void FlipVertikaal(Vb::Surface &s)
 {
     const int w = s.widthPx(), h = s.heightPx();
     Gdi::StretchBlt(s, 0, 0, w, h, s, 0, h - 1, w, -h, Gdi::SRCCOPY);
 }
 
-void negatief(Vb::Surface &s)
+void Negatief(Vb::Surface &s)
 {
     QImage &img = s.image();
     for (int y = 0; y < img.height(); ++y) {
@@ -91,6 +93,7 @@ void negatief(Vb::Surface &s)
     }
     s.changed();
 }
+} // namespace Filters
 
 } // namespace
 
@@ -404,15 +407,15 @@ void Main::Plak_Click(int index)
         break;
     }
     case 7:
-        flipHorizontaal(object);
+        Filters::FlipHorizontaal(object);
         ClipPic->Refresh();
         return;
     case 8:
-        flipVertikaal(object);
+        Filters::FlipVertikaal(object);
         ClipPic->Refresh();
         return;
     case 9:
-        negatief(object);
+        Filters::Negatief(object);
         ClipPic->Refresh();
         return;
     default:
