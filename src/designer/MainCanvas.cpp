@@ -190,6 +190,10 @@ void Main::GumSchijf(double x, double y)
 void Main::Pic_MouseDown(int button, int, double x, double y)
 {
     Vb::Surface &pic = Pic->surface();
+    // A press with another button during a line drag moves the start point:
+    // the preview from the old start goes first.
+    if (lijnVoorbeeld_)
+        KeerLijnVoorbeeld();
     Selectiekader kader(Layer);
     Selectiekader::ZetStartpunt(x, y);
     BewaarUndo();

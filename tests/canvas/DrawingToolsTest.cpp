@@ -43,6 +43,23 @@ TEST_F(CanvasTest, LineToolPreviewsInvertedAndLeavesNoStrayPixels)
     EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
 }
 
+TEST_F(CanvasTest, LineToolLeavesNoPreviewWhenASecondButtonMovesTheStart)
+{
+    colour(255, 0, 0);
+    tool(1);
+    press({10, 10});
+    move({30, 10});
+    press({50, 50}, Qt::RightButton); // both held: the start point moves, nothing is drawn
+    release({50, 50}, Qt::RightButton);
+    EXPECT_EQ(count(Zwart), 0);
+    move({50, 80});
+    EXPECT_EQ(count(Zwart), 30) << "the preview from the new start";
+    release({50, 80});
+    EXPECT_EQ(count(Zwart), 0);
+    EXPECT_EQ(count(Rood), 30);
+    EXPECT_EQ(count(Rood, QRect(50, 50, 1, 30)), 30);
+}
+
 TEST_F(CanvasTest, BandToolsDrawNothingWhenReleasedLeftOfOrAboveTheStart)
 {
     colour(255, 0, 0);
