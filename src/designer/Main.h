@@ -278,4 +278,19 @@ private:
     // first line's cell top at (x, y), aligned within the label's width, plain
     // in the target's font and colour or outlined; y ends below the last line.
     void PrintTekstRegels(Vb::Surface &target, double &x, std::int32_t &y);
+
+    // canvas
+    // The floating object's picture area: its outer size less the one-pixel frame.
+    int ClipPicBinnenBreedte() const;
+    int ClipPicBinnenHoogte() const;
+    // Empties the floating object, sizes it to breedte x hoogte (outer, in canvas
+    // pixels) at the canvas's top left and copies that part of `bron` from
+    // (left, top) into it; it is made visible with the hint.
+    void KopieerNaarClipPic(const Vb::Surface &bron, double left, double top, double breedte, double hoogte,
+                            const QString &hint);
+    // Shows or removes the line tool's inverted preview from the start to LijnEindX/Y.
+    void KeerLijnVoorbeeld();
+    void GumSchijf(double x, double y);   // one eraser disc for the pointer at (x, y)
+    void KiesKleur(double x, double y);   // the right-click colour pick
+    bool lijnVoorbeeld_ = false;          // the line tool's preview is on the canvas
 };

@@ -197,6 +197,46 @@ static inline std::uint32_t rop3(unsigned rop, std::uint32_t P, std::uint32_t S,
     return r;
 }
 
+namespace {
+// A transfer of the same size in source and destination, clipped to both
+// images. False when nothing of it lies on both.
+struct SameSize {
+    int x, y, sx, sy, w, h;
+};
+bool clipSameSize(const QImage &dst, const QImage &src, SameSize &c)
+{
+    if (c.x < 0) { c.sx -= c.x; c.w += c.x; c.x = 0; }
+    if (c.y < 0) { c.sy -= c.y; c.h += c.y; c.y = 0; }
+    if (c.sx < 0) { c.x -= c.sx; c.w += c.sx; c.sx = 0; }
+    if (c.sy < 0) { c.y -= c.sy; c.h += c.sy; c.sy = 0; }
+    c.w = std::min({c.w, dst.width() - c.x, src.width() - c.sx});
+    c.h = std::min({c.h, dst.height() - c.y, src.height() - c.sy});
+    return c.w > 0 && c.h > 0;
+}
+
+// One row of a same-size transfer with a raster operation.
+void combineRow(QRgb *d, const QRgb *s, int n, unsigned rop)
+{
+    switch (rop) {
+    case SRCCOPY:
+        std::memcpy(d, s, sizeof(QRgb) * std::size_t(n));
+        return;
+    case SRCAND:
+        for (int i = 0; i < n; ++i)
+            d[i] = 0xFF000000u | (s[i] & d[i]);
+        return;
+    case SRCPAINT:
+        for (int i = 0; i < n; ++i)
+            d[i] = 0xFF000000u | s[i] | d[i];
+        return;
+    default:
+        for (int i = 0; i < n; ++i)
+            d[i] = 0xFF000000u | (rop3(rop, 0, s[i] & 0xFFFFFF, d[i] & 0xFFFFFF) & 0xFFFFFF);
+        return;
+    }
+}
+} // namespace
+
 bool StretchBltImage(QImage &dst, int x, int y, int w, int h, const QImage &srcIn, int sx, int sy, int sw, int sh,
                      unsigned rop)
 {
@@ -205,19 +245,14 @@ bool StretchBltImage(QImage &dst, int x, int y, int w, int h, const QImage &srcI
     const bool needsSource = (((rop >> 2) ^ rop) & 0x330000) != 0;
     if (needsSource && (sw == 0 || sh == 0 || srcIn.isNull()))
         return false;
-    if (rop == SRCCOPY && w == sw && h == sh && w > 0 && h > 0 && srcIn.format() == QImage::Format_RGB32 &&
+    if (needsSource && w == sw && h == sh && w > 0 && h > 0 && srcIn.format() == QImage::Format_RGB32 &&
         &srcIn != &dst) {
-        // A plain copy of the same size: whole rows at a time, clipped to both images.
-        int cx = x, cy = y, csx = sx, csy = sy, cw = w, ch = h;
-        if (cx < 0) { csx -= cx; cw += cx; cx = 0; }
-        if (cy < 0) { csy -= cy; ch += cy; cy = 0; }
-        if (csx < 0) { cx -= csx; cw += csx; csx = 0; }
-        if (csy < 0) { cy -= csy; ch += csy; csy = 0; }
-        cw = std::min({cw, dst.width() - cx, srcIn.width() - csx});
-        ch = std::min({ch, dst.height() - cy, srcIn.height() - csy});
-        for (int j = 0; j < ch; ++j)
-            std::memcpy(reinterpret_cast<QRgb *>(dst.scanLine(cy + j)) + cx,
-                        reinterpret_cast<const QRgb *>(srcIn.constScanLine(csy + j)) + csx, sizeof(QRgb) * std::size_t(std::max(0, cw)));
+        // The same size: whole rows at a time, clipped to both images.
+        SameSize c{x, y, sx, sy, w, h};
+        if (clipSameSize(dst, srcIn, c))
+            for (int j = 0; j < c.h; ++j)
+                combineRow(reinterpret_cast<QRgb *>(dst.scanLine(c.y + j)) + c.x,
+                           reinterpret_cast<const QRgb *>(srcIn.constScanLine(c.sy + j)) + c.sx, c.w, rop);
         return true;
     }
     // Copy the source first: it may be the destination itself (a mirror in place).
@@ -305,6 +340,19 @@ bool TransparentBlt(Surface &dst, int x, int y, int w, int h, const QImage &srcI
     const QImage src = srcIn.convertToFormat(QImage::Format_RGB32);
     const QRgb k = Vb::ToQRgb(key) & 0xFFFFFF;
     QImage &img = dst.image();
+    if (w == sw && h == sh) {
+        // The same size: straight along the rows, clipped to both images.
+        SameSize c{x, y, sx, sy, w, h};
+        if (clipSameSize(img, src, c))
+            for (int j = 0; j < c.h; ++j) {
+                auto *dl = reinterpret_cast<QRgb *>(img.scanLine(c.y + j)) + c.x;
+                const auto *sl = reinterpret_cast<const QRgb *>(src.constScanLine(c.sy + j)) + c.sx;
+                for (int i = 0; i < c.w; ++i) // without a branch, so it vectorises
+                    dl[i] = (sl[i] & 0xFFFFFF) != k ? sl[i] | 0xFF000000u : dl[i];
+            }
+        dst.changed();
+        return true;
+    }
     for (int j = 0; j < h; ++j) {
         const int dy = y + j;
         const int syy = sy + int((std::int64_t(j) * 2 + 1) * sh / (std::int64_t(h) * 2));

@@ -1,0 +1,70 @@
+#include "Selectiekader.h"
+
+#include "Main.h"
+#include "modules/Algemeen.h"
+#include "platform/PictureBox.h"
+
+Selectiekader::Selectiekader(PictureBox *box) : layer_(box->addShape(Shape::Rectangle))
+{
+    layer_->borderStyle = Shape::Dot;
+    layer_->setVisible(false);
+}
+
+Selectiekader::Selectiekader(Shape *layer) : layer_(layer) {}
+
+void Selectiekader::MouseDown(int button, double x, double y)
+{
+    ZetStartpunt(x, y);
+    if (button == 1)
+        Begin(x, y);
+}
+
+void Selectiekader::MouseMove(int button, double x, double y)
+{
+    if (button == 1)
+        Groei(x, y);
+}
+
+void Selectiekader::MouseUp(int button)
+{
+    if (button == 1)
+        BewaarMaat();
+}
+
+void Selectiekader::ZetStartpunt(double x, double y)
+{
+    Algemeen::StartX = float(x);
+    Algemeen::StartY = float(y);
+}
+
+void Selectiekader::Begin(double x, double y)
+{
+    layer_->setVisible(true);
+    layer_->Move(x, y, 0, 0);
+}
+
+void Selectiekader::Groei(double x, double y)
+{
+    const double sx = Algemeen::StartX, sy = Algemeen::StartY;
+    if (x < sx)
+        x = sx;
+    if (y < sy)
+        y = sy;
+    layer_->Move(sx, sy, x - sx + 1, y - sy + 1);
+}
+
+void Selectiekader::BewaarMaat()
+{
+    breedte_ = layer_->Width();
+    hoogte_ = Vb::CInt(layer_->Height());
+}
+
+void Selectiekader::Verberg() { layer_->setVisible(false); }
+
+bool Selectiekader::Gemarkeerd() const { return layer_->Visible(); }
+
+bool Selectiekader::ExportNaarClipPic(const Vb::Surface &bron, const QString &hint) const
+{
+    Main *main = Main::Instance();
+    return main && main->ExportNaarClipPic(bron, layer_, int(Vb::CLng(breedte_)), hoogte_, hint);
+}

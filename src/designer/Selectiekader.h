@@ -1,0 +1,75 @@
+#pragma once
+// The rubber band of a drawing area: the user presses the left mouse button
+// at one corner and drags; a dotted rectangle (the box's windowless shape
+// `Layer`) follows the pointer. The band never lies left of or above its
+// start corner, which the shared StartX / StartY hold: a drag up or to the
+// left gives a band one unit wide or high at the start, not a mirrored one.
+//
+// Every window with a drawing area uses it the same way, from the box's three
+// mouse handlers:
+//
+//     Selectiekader kader{Pic};                      // makes the hidden band `Layer`
+//     Pic_MouseDown(b, s, x, y):  kader.MouseDown(b, x, y);
+//     Pic_MouseMove(b, s, x, y):  kader.MouseMove(b, x, y);
+//     Pic_MouseUp(b, s, x, y):    kader.MouseUp(b);
+//     ExportKnop_Click():         if (kader.ExportNaarClipPic(Pic->surface(), hint)) close();
+//
+// Windows whose band differs (the main canvas starts it only for some tools
+// and hides it after every release) call the single steps instead.
+// All positions and sizes are in the box's own scale (pixels, or twips).
+
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+class PictureBox;
+class Shape;
+namespace Vb {
+class Surface;
+}
+
+class Selectiekader {
+public:
+    // Makes the band in the box: a hidden rectangle shape, dotted, not filled.
+    explicit Selectiekader(PictureBox *box);
+    // Uses a band shape the window already has.
+    explicit Selectiekader(Shape *layer);
+
+    // --- the whole protocol (button values: 1 left, 2 right; 3 is neither) ---
+    // Every press sets the start corner; a left press shows the band there at 0 x 0.
+    void MouseDown(int button, double x, double y);
+    // A move with the left button held grows the band.
+    void MouseMove(int button, double x, double y);
+    // The left release notes the band's size; the band stays visible.
+    void MouseUp(int button);
+
+    // --- the single steps ---------------------------------------------------
+    // StartX = x, StartY = y.
+    static void ZetStartpunt(double x, double y);
+    // Shows the band at (x, y) with width and height 0.
+    void Begin(double x, double y);
+    // Grows the band to the pointer: x and y are raised to the start corner,
+    // width = x - StartX + 1, height = y - StartY + 1.
+    void Groei(double x, double y);
+    // Notes the band's width and height (the height rounded half to even).
+    void BewaarMaat();
+    void Verberg();
+
+    Shape *Layer() const { return layer_; }
+    // True once the band has been shown: something was marked since the window opened.
+    bool Gemarkeerd() const;
+    // The size noted at the last left release (0 before any).
+    double SelectieBreedte() const { return breedte_; }
+    std::int16_t SelectieHoogte() const { return hoogte_; }
+
+    // Hands the marked part of `bron` to the main window's floating object
+    // (the region form of the hand-over). False, after the message, when
+    // nothing is marked; the window then stays open.
+    bool ExportNaarClipPic(const Vb::Surface &bron, const QString &hint = QString()) const;
+
+private:
+    Shape *layer_;
+    double breedte_ = 0;
+    std::int16_t hoogte_ = 0;
+};

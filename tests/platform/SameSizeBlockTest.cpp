@@ -1,0 +1,59 @@
+// Block transfers of the same size in source and destination take a row-wise
+// way; it must give exactly what the general, pixel-by-pixel way gives
+// (taken here by a source in another pixel format), clipping included.
+#include "platform/Gdi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QImage pattern(int w, int h, unsigned seed)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    unsigned v = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            v = v * 1103515245u + 12345u;
+            // Some pixels white, so the key colour of the transparent copy occurs.
+            img.setPixel(x, y, (v >> 28) < 4 ? 0xFFFFFFFFu : 0xFF000000u | (v >> 8));
+        }
+    return img;
+}
+} // namespace
+
+TEST(SameSizeBlock, RowWiseEqualsPixelWiseForEveryRopAndClip)
+{
+    const QImage src = pattern(7, 5, 3);
+    const QImage srcOther = src.convertToFormat(QImage::Format_ARGB32); // takes the general way
+    const unsigned rops[] = {Gdi::SRCCOPY, Gdi::SRCAND, Gdi::SRCPAINT, Gdi::SRCINVERT, Gdi::MERGEPAINT,
+                             Gdi::NOTSRCCOPY};
+    const struct {
+        int x, y, sx, sy, w, h;
+    } places[] = {{1, 1, 0, 0, 7, 5}, {-3, -2, 0, 0, 7, 5}, {8, 6, 0, 0, 7, 5}, {2, 1, -2, -1, 6, 4},
+                  {0, 0, 3, 2, 7, 5}, {-20, 0, 0, 0, 7, 5}};
+    for (unsigned rop : rops)
+        for (const auto &p : places) {
+            QImage fast = pattern(10, 8, 9), general = fast.copy();
+            Gdi::StretchBltImage(fast, p.x, p.y, p.w, p.h, src, p.sx, p.sy, p.w, p.h, rop);
+            Gdi::StretchBltImage(general, p.x, p.y, p.w, p.h, srcOther, p.sx, p.sy, p.w, p.h, rop);
+            EXPECT_EQ(fast, general) << std::hex << rop << std::dec << " at " << p.x << "," << p.y;
+        }
+}
+
+TEST(SameSizeBlock, TransparentCopyEqualsItsStretchedForm)
+{
+    const QImage src = pattern(7, 5, 4);
+    const struct {
+        int x, y, sx, sy;
+    } places[] = {{1, 1, 0, 0}, {-3, -2, 0, 0}, {8, 6, 0, 0}, {2, 1, -2, -1}, {0, 0, 3, 2}};
+    for (const auto &p : places) {
+        Vb::Surface same(10, 8), stretched(10, 8);
+        same.setImage(pattern(10, 8, 9));
+        stretched.setImage(same.image().copy());
+        Gdi::TransparentBlt(same, p.x, p.y, 7, 5, src, p.sx, p.sy, 7, 5, 0xFFFFFF);
+        // Twice as wide a source read at every second column is the same picture, the general way.
+        const QImage wide = src.scaled(14, 5);
+        Gdi::TransparentBlt(stretched, p.x, p.y, 7, 5, wide, p.sx * 2, p.sy, 14, 5, 0xFFFFFF);
+        EXPECT_EQ(same.image(), stretched.image()) << p.x << "," << p.y;
+        EXPECT_NE(same.image(), pattern(10, 8, 9)) << "something was copied";
+    }
+}
