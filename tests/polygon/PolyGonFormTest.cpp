@@ -156,3 +156,74 @@ TEST_F(PolyGonFormTest, ResetClearsTheAreaAndHidesTheSquare)
 }
 
 } // namespace
+
+namespace {
+
+class PolyGonExportTest : public PolyGonFormTest {
+protected:
+    void SetUp() override
+    {
+        main = std::make_unique<Main>();
+        PolyGonFormTest::SetUp();
+    }
+    TestSupport::TempProgramFolder folder;
+    std::unique_ptr<Main> main;
+};
+
+TEST_F(PolyGonExportTest, ExportWithoutASquareAsksForOneAndStaysOpen)
+{
+    TestSupport::ScriptedDialogs dialogs;
+    form->show();
+    form->ExportKnop_Click();
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].prompt, QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
+                                                         "ter grootte van het object, of klik op Annuleren."));
+    EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+
+    dragSquare(50, 40, 149, 70);
+    form->ResetKnop_Click();
+    form->ExportKnop_Click();
+    EXPECT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(PolyGonExportTest, ExportHandsTheSquareToTheFloatingObjectAndCloses)
+{
+    form->show();
+    form->Combo1->setCurrentIndex(1);
+    form->Combo4->setCurrentIndex(0);
+    dragSquare(50, 40, 149, 70);
+    rightClick(100, 90);
+    form->ExportKnop_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_EQ(main->ClipPic->pos(), QPoint(0, 0));
+    EXPECT_EQ(main->ClipPic->size(), QSize(100, 100));
+    EXPECT_EQ(main->InfoLabel->Caption(),
+              QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
+    // The picture area (the outer size less the frame) is the top left of the square.
+    const QImage object = main->ClipPic->surface().image();
+    ASSERT_EQ(object.size(), QSize(98, 98));
+    const QImage drawn = form->Picture1->surface().image();
+    for (int y = 0; y < 98; ++y)
+        for (int x = 0; x < 98; ++x)
+            ASSERT_EQ(object.pixel(x, y), drawn.pixel(50 + x, 40 + y)) << x << "," << y;
+    EXPECT_EQ(PixelAt(object, 50, 50), Yellow);
+    EXPECT_EQ(PixelAt(object, 3, 50), Black); // the left corner (53, 90)
+}
+
+TEST_F(PolyGonExportTest, CancelLeavesTheMainWindowAlone)
+{
+    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    form->show();
+    dragSquare(50, 40, 149, 70);
+    form->CancelKnop_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+}
+
+} // namespace
