@@ -9,6 +9,23 @@
 
 namespace {
 constexpr double TwipsPerInch = 1440.0;
+
+std::optional<QStringList> &installedOverride()
+{
+    static std::optional<QStringList> names;
+    return names;
+}
+
+Printer::OutputAsker &outputAsker()
+{
+    static Printer::OutputAsker asker;
+    return asker;
+}
+
+QStringList installedPrinters()
+{
+    return installedOverride() ? *installedOverride() : QPrinterInfo::availablePrinterNames();
+}
 } // namespace
 
 Printer &Printer::Current()
@@ -20,7 +37,7 @@ Printer &Printer::Current()
 Printer::Printer()
 {
     const QString def = QPrinterInfo::defaultPrinterName();
-    deviceName_ = def.isEmpty() ? PdfPrinterName() : def;
+    deviceName_ = def.isEmpty() || !installedPrinters().contains(def) ? PdfPrinterName() : def;
     outputFile_ = QDir::home().filePath(QStringLiteral("Divudevuvove.pdf"));
 }
 
@@ -34,14 +51,23 @@ QString Printer::PdfPrinterName() { return QStringLiteral("PDF-bestand"); }
 
 QStringList Printer::PrinterNames()
 {
-    QStringList names = QPrinterInfo::availablePrinterNames();
+    QStringList names = installedPrinters();
     names << PdfPrinterName();
     return names;
 }
 
+void Printer::SetInstalledPrinters(std::optional<QStringList> names) { installedOverride() = std::move(names); }
+
+void Printer::SetOutputAsker(OutputAsker asker) { outputAsker() = std::move(asker); }
+
 void Printer::SelectPrinter(const QString &name) { deviceName_ = name; }
 
-void Printer::SetOutputFile(const QString &pdfPath) { outputFile_ = pdfPath; }
+void Printer::SetOutputFile(const QString &pdfPath)
+{
+    outputFixed_ = !pdfPath.isEmpty();
+    if (outputFixed_)
+        outputFile_ = pdfPath;
+}
 
 void Printer::setOrientation(int o)
 {
@@ -53,24 +79,18 @@ void Printer::setOrientation(int o)
 
 bool Printer::begin()
 {
-    if (painter_)
+    if (painter_) {
+        if (pagePending_) {
+            pagePending_ = false;
+            if (!printer_->newPage())
+                failed_ = true;
+            ++pages_;
+        }
         return true;
+    }
     if (failed_)
         return false;
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    const bool pdf = deviceName_ == PdfPrinterName() || !QPrinterInfo::availablePrinterNames().contains(deviceName_);
-    if (pdf) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(outputFile_);
-    } else {
-        printer_->setPrinterName(deviceName_);
-    }
-    printer_->setPageSize(QPageSize(QPageSize::A4));
-    printer_->setPageOrientation(orientation_ == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer_->setFullPage(false);
-    printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!openDevice()) {
         painter_.reset();
         printer_.reset();
         failed_ = true;
@@ -78,6 +98,38 @@ bool Printer::begin()
     }
     pages_ = 1;
     return true;
+}
+
+bool Printer::openDevice()
+{
+    const bool pdf = IsPdfPrinter();
+    // A printer that is no longer installed fails instead of printing elsewhere.
+    if (!pdf && (!installedPrinters().contains(deviceName_) || QPrinterInfo::printerInfo(deviceName_).isNull()))
+        return false;
+    QString file = outputFile_;
+    if (pdf && !outputFixed_ && outputAsker()) {
+        file = outputAsker()(outputFile_);
+        if (file.isEmpty()) {
+            cancelled_ = true;
+            return false;
+        }
+        outputFile_ = file;
+    }
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (pdf) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(file);
+    } else {
+        printer_->setPrinterName(deviceName_);
+        if (!printer_->isValid())
+            return false;
+    }
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setPageOrientation(orientation_ == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer_->setFullPage(false);
+    printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    painter_ = std::make_unique<QPainter>();
+    return painter_->begin(printer_.get());
 }
 
 double Printer::toDev(double twips) const
@@ -97,16 +149,14 @@ QFont Printer::makeFont() const
 
 double Printer::ScaleWidth() const
 {
-    const QPageSize a4(QPageSize::A4);
-    const QSizeF mm = a4.size(QPageSize::Inch);
-    return (orientation_ == vbPRORLandscape ? mm.height() : mm.width()) * TwipsPerInch;
+    const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    return (orientation_ == vbPRORLandscape ? mm.height() : mm.width()) / 25.4 * TwipsPerInch;
 }
 
 double Printer::ScaleHeight() const
 {
-    const QPageSize a4(QPageSize::A4);
-    const QSizeF mm = a4.size(QPageSize::Inch);
-    return (orientation_ == vbPRORLandscape ? mm.width() : mm.height()) * TwipsPerInch;
+    const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    return (orientation_ == vbPRORLandscape ? mm.width() : mm.height()) / 25.4 * TwipsPerInch;
 }
 
 void Printer::record(const QString &op, double x, double y, double w, double h, const QString &text,
@@ -198,23 +248,28 @@ void Printer::Line(double x1, double y1, double x2, double y2, Vb::Color c, Vb::
 void Printer::NewPage()
 {
     record(QStringLiteral("NewPage"));
-    if (!begin())
-        return;
-    printer_->newPage();
-    ++pages_;
+    // The sheet is put in the printer with its first drawing: a document that
+    // ends here, or a page break before anything was drawn, adds no blank sheet.
+    if (painter_)
+        pagePending_ = true;
     CurrentX = CurrentY = 0;
 }
 
 bool Printer::EndDoc()
 {
     record(QStringLiteral("EndDoc"));
-    const bool ok = !failed_;
+    bool ok = !failed_ || cancelled_;
     if (painter_) {
-        painter_->end();
+        if (!painter_->end())
+            ok = false;
         painter_.reset();
+    } else {
+        pages_ = 0; // nothing was drawn: no document
     }
     printer_.reset();
     failed_ = false;
+    cancelled_ = false;
+    pagePending_ = false;
     CurrentX = CurrentY = 0;
     return ok;
 }

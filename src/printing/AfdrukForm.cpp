@@ -1,0 +1,266 @@
+#include "AfdrukForm.h"
+
+#include "Bedieningen.h"
+#include "Catalogus.h"
+#include "Jaarkalender.h"
+#include "Kaartvellen.h"
+#include "Voorbeelden.h"
+#include "button/VistaButton.h"
+#include "designer/Main.h"
+#include "designer/Vensters.h"
+#include "modules/Algemeen.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+#include "platform/Printer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QRadioButton>
+
+using Layout::Place;
+using Vb::RGB;
+
+namespace {
+const Vensters::Registreer registratie("AfdrukForm", [] { return new AfdrukForm; });
+
+constexpr Vb::Color Achtergrond = 190 + 256 * 220 + 65536 * 220; // RGB(190, 220, 220)
+} // namespace
+
+QString AfdrukForm::PapierHint()
+{
+    return QStringLiteral(
+        "Gebruik voor het afdrukken een papierdikte van minimaal 200 gram of fotopapier zonder glans.");
+}
+
+AfdrukForm::AfdrukForm(QWidget *parent) : Form(parent) { Form_Load(); }
+
+void AfdrukForm::Form_Load()
+{
+    // 1. Size, colour, caption.
+    setOuterSize(6900, 4140);
+    setBackColor(Achtergrond);
+    ZetTitel();
+
+    // 2. The preview at its landscape size, with the card in it.
+    Label2 = new VbLabel(this);
+    Label2->setBackColor(RGB(128, 128, 128));
+    Picture1 = new PictureBox(this);
+    Picture1->surface().ScaleMode = Vb::vbTwips;
+    Staand(false);
+    TekenKaart(60, 450, 2700, 1560);
+
+    // 3. The paper hint.
+    Label3 = new VbLabel(this, PapierHint());
+    Label3->setWordWrap(true);
+    Place(Label3, 210, 2490, 2850, 900);
+
+    // 4. The printers; the current one shown.
+    Label1 = Bedieningen::Opschrift(this, QStringLiteral("Printer Keuze"), 3360, 165, 0);
+    Combo2 = Bedieningen::TypLijst(this, RGB(210, 210, 240), 0);
+    Place(Combo2, 3360, 420, 3255, 315);
+    Combo2->addItems(Printer::PrinterNames()); // adding items raises no handler
+    const QString huidige = Printer::Current().DeviceName();
+    Combo2->setCurrentIndex(Combo2->findText(huidige));
+    Combo2->setEditText(huidige);
+    connect(Combo2, &QComboBox::editTextChanged, this, [this] { Combo2_Change(); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+
+    // 5. The jobs, the border switch, the buttons.
+    Frame1 = new FrameBox(this);
+    Frame1->setBackColor(Achtergrond);
+    Place(Frame1, 3360, 900, 3255, 1800);
+    const QString jaar = QString::number(QDate::currentDate().year());
+    const QString captions[5] = {QStringLiteral("Print Vergroting"), QStringLiteral("Print 9 Kaartjes per A4"),
+                                 QStringLiteral("Print 10 pelmorantjes (Staand)"),
+                                 QStringLiteral("Print alle achtergronden"),
+                                 QStringLiteral("Print Jaarkalender (") + jaar + QStringLiteral(")")};
+    for (int i = 0; i < 5; ++i) {
+        Option1[i] = new QRadioButton(captions[i], this);
+        Layout::SetBackColor(Option1[i], Achtergrond);
+        Place(Option1[i], 3510, 1110 + 300 * i, 3000, 285);
+        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool aan) {
+            if (aan)
+                Option1_Click(i);
+        });
+    }
+    Check1 = new QCheckBox(QStringLiteral("Rand om afbeelding"), this);
+    Layout::SetBackColor(Check1, Achtergrond);
+    Place(Check1, 270, 3210, 2700, 300);
+    Check1->hide();
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
+    Place(CancelKnop, 4590, 3150, 990, 360);
+    PrintKnop = VistaButton::TextButton(this, QStringLiteral("Afdrukken"));
+    Place(PrintKnop, 5625, 3150, 990, 360);
+    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
+    connect(PrintKnop, &VistaButton::Click, this, [this] { PrintKnop_Click(); });
+
+    Image1 = Voorbeelden::Catalogus();
+    Image2 = Voorbeelden::Kalender();
+    Combo1 = new QComboBox(this);
+    Combo1->hide();
+
+    Option1[0]->setChecked(true);
+}
+
+void AfdrukForm::ZetTitel()
+{
+    setWindowTitle(QStringLiteral("Afdrukken (") + Printer::Current().DeviceName() + QStringLiteral(")"));
+}
+
+void AfdrukForm::Staand(bool staand)
+{
+    if (staand) {
+        Place(Label2, 180, 210, 2235, 2955);
+        Place(Picture1, 240, 270, 2100, 2820);
+    } else {
+        Place(Label2, 180, 210, 2955, 2205);
+        Place(Picture1, 240, 270, 2820, 2070);
+    }
+    Picture1->setOuterSize(Picture1->width(), Picture1->height());
+}
+
+QImage AfdrukForm::Kaart() const
+{
+    if (Main *m = Main::Instance())
+        return m->Pic->surface().image();
+    QImage leeg(560, 360, QImage::Format_RGB32); // no main window: an empty white card
+    leeg.fill(Qt::white);
+    return leeg;
+}
+
+void AfdrukForm::TekenKaart(double x, double y, double w, double h)
+{
+    Picture1->surface().PaintPicture(Kaart(), x, y, w, h);
+}
+
+void AfdrukForm::Combo2_Change()
+{
+    int p = Combo2->currentIndex();
+    if (p >= 0 && Combo2->itemText(p) != Combo2->currentText())
+        p = -1; // a typed text selects nothing
+    const QStringList printers = Printer::PrinterNames();
+    if (p >= 0 && p < printers.size())
+        Printer::Current().SelectPrinter(printers[p]);
+    ZetTitel();
+}
+
+void AfdrukForm::Combo2_Click() { Combo2_Change(); }
+
+void AfdrukForm::Option1_Click(int index)
+{
+    Picture1->surface().Cls();
+    Staand(false);
+    Label3->setCaption(PapierHint());
+    Label3->show();
+    Check1->hide();
+    switch (index) {
+    case 0:
+        TekenKaart(60, 450, 2700, 1560);
+        break;
+    case 1:
+        for (const auto &p : Kaartvellen::Raster(9, 135, 165, 870, 600, 2400))
+            TekenKaart(p.x, p.y, 840, 570);
+        Check1->show();
+        break;
+    case 2:
+        Staand(true);
+        for (const auto &p : Kaartvellen::Raster(10, 195, 195, 870, 495, 1800))
+            TekenKaart(p.x, p.y, 840, 465);
+        Label3->hide();
+        Check1->show();
+        break;
+    case 3:
+        Picture1->surface().PaintPicture(Image1, 0, 0);
+        Label3->setCaption(QStringLiteral("Bij het printen van alle achtergronden kan het even duren voordat deze "
+                                          "zijn afgedrukt. Per A4 worden er (8x7) 56 achtergronden geprint."));
+        LaadMappen();
+        File1Pattern = QStringLiteral("*.jpg");
+        break;
+    case 4:
+        Staand(true);
+        Picture1->surface().PaintPicture(Image2, 0, 0);
+        TekenKaart(Voorbeelden::KalenderKaartX, Voorbeelden::KalenderKaartY, Voorbeelden::KalenderKaartW,
+                   Voorbeelden::KalenderKaartH);
+        Label3->hide();
+        Check1->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void AfdrukForm::LaadMappen()
+{
+    Combo1->clear();
+    Combo1->addItems(Catalogus::LaadMappen(Catalogus::Bibliotheek()));
+    Combo1->setCurrentIndex(Combo1->count() > 0 ? 0 : -1);
+}
+
+int AfdrukForm::TelAchtergronden()
+{
+    QStringList categorieen;
+    for (int i = 0; i < Combo1->count(); ++i)
+        categorieen << Combo1->itemText(i);
+    Algemeen::AantalAchtergronden = Catalogus::TelAchtergronden(Catalogus::Bibliotheek(), categorieen, File1Pattern);
+    return Algemeen::AantalAchtergronden;
+}
+
+void AfdrukForm::PrintAlleAchtergronden()
+{
+    QStringList categorieen;
+    for (int i = 0; i < Combo1->count(); ++i)
+        categorieen << Combo1->itemText(i);
+    Gelukt(Catalogus::PrintAlleAchtergronden(Printer::Current(), Catalogus::Bibliotheek(), categorieen, File1Pattern,
+                                             aantalAchtergronden_));
+}
+
+void AfdrukForm::PrintVergroting()
+{
+    Gelukt(Kaartvellen::PrintVergroting(Printer::Current(), Kaart(), QDateTime::currentDateTime()));
+}
+
+void AfdrukForm::Print9PerA4()
+{
+    Gelukt(Kaartvellen::Print9PerA4(Printer::Current(), Kaart(), Check1->isChecked(), QDateTime::currentDateTime()));
+}
+
+void AfdrukForm::Print10Staand()
+{
+    Gelukt(Kaartvellen::Print10Staand(Printer::Current(), Kaart(), Check1->isChecked()));
+}
+
+void AfdrukForm::PrintJaarkalender(int jaar)
+{
+    Gelukt(Jaarkalender::PrintJaarkalender(Printer::Current(), Kaart(), jaar, Check1->isChecked(),
+                                           Algemeen::KalenderTekst));
+}
+
+void AfdrukForm::Gelukt(bool ok)
+{
+    if (!ok)
+        Dialogs::MsgBox(QStringLiteral("Afdrukken is mislukt: de printer \"") + Printer::Current().DeviceName() +
+                            QStringLiteral("\" kan niet afdrukken.") + Dialogs::CrLf() +
+                            QStringLiteral("Controleer de printer of kies een andere printer."),
+                        Dialogs::vbExclamation);
+}
+
+void AfdrukForm::PrintKnop_Click()
+{
+    if (Option1[0]->isChecked()) {
+        PrintVergroting();
+    } else if (Option1[1]->isChecked()) {
+        Print9PerA4();
+    } else if (Option1[2]->isChecked()) {
+        Print10Staand();
+    } else if (Option1[3]->isChecked()) {
+        aantalAchtergronden_ = TelAchtergronden();
+        PrintAlleAchtergronden();
+    } else if (Option1[4]->isChecked()) {
+        PrintJaarkalender(QDate::currentDate().year());
+    }
+    accept();
+}
+
+void AfdrukForm::CancelKnop_Click() { reject(); }

@@ -1,0 +1,145 @@
+#include "ConfigForm.h"
+
+#include "Bedieningen.h"
+#include "button/VistaButton.h"
+#include "designer/Vensters.h"
+#include "modules/Algemeen.h"
+#include "platform/Controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+
+using Bedieningen::Opschrift;
+using Layout::Place;
+using Vb::RGB;
+
+namespace {
+const Vensters::Registreer registratie("ConfigForm", [] { return new ConfigForm; });
+
+constexpr double SchuifLinks = 630, SchuifBoven = 900, SchuifBreedte = 2400, SchuifHoogte = 240;
+} // namespace
+
+ConfigForm::ConfigForm(QWidget *parent) : Form(parent) { Form_Load(); }
+
+void ConfigForm::Form_Load()
+{
+    // 1. Size, colour and the stripes (every second pixel row).
+    setOuterSize(6900, 3600);
+    setBackColor(RGB(210, 210, 170));
+    setWindowTitle(QStringLiteral("Instellingen"));
+    Vb::Surface &s = surface();
+    s.ScaleMode = Vb::vbTwips;
+    for (double y = 0; y <= s.ScaleHeight(); y += 30)
+        s.Line(0, y, s.ScaleWidth(), y, RGB(190, 190, 160));
+
+    // 2. The calendar caption.
+    Text1 = new QLineEdit(this);
+    Layout::SetBackColor(Text1, RGB(240, 240, 240));
+    Layout::SetForeColor(Text1, RGB(0, 0, 0));
+    Place(Text1, 120, 120, 6540, 315);
+    Text1->setText(Algemeen::KalenderTekst);
+    Label8 = Opschrift(this, QStringLiteral("Tekst onder afbeelding kalender"), 120, 480, RGB(60, 60, 60));
+
+    // 3. The swatch.
+    Label2 = new VbLabel(this);
+    Label2->setBorderSingle(true);
+    Label2->setBackColor(RGB(Algemeen::RandKleurR, Algemeen::RandKleurG, Algemeen::RandKleurB));
+    Place(Label2, 120, SchuifBoven - 30, 390, 810);
+
+    // 4. The sliders on their panel, with their values beside them.
+    Label1 = new VbLabel(this);
+    Label1->setBorderSingle(true);
+    Label1->setBackColor(RGB(0, 0, 0));
+    Place(Label1, SchuifLinks - 30, SchuifBoven - 30, SchuifBreedte + 60, 3 * SchuifHoogte + 60);
+    static const Vb::Color waardeKleur[3] = {RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128)};
+    for (int i = 0; i < 3; ++i) {
+        auto *sb = new QScrollBar(Qt::Horizontal, this);
+        sb->setRange(0, 255);
+        sb->setSingleStep(1);
+        sb->setPageStep(16);
+        Place(sb, SchuifLinks, SchuifBoven + SchuifHoogte * i, SchuifBreedte, SchuifHoogte);
+        HScroll1[std::size_t(i)] = sb;
+        Label4[std::size_t(i)] = Opschrift(this, QString(), SchuifLinks + SchuifBreedte + 90,
+                                           SchuifBoven + SchuifHoogte * i, waardeKleur[i],
+                                           Vb::FontSpec{QStringLiteral("Arial"), 9, true});
+        connect(sb, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
+        connect(sb, &QScrollBar::sliderMoved, this, [this, i] { HScroll1_Scroll(i); });
+    }
+    const int kleur[3] = {Algemeen::RandKleurR, Algemeen::RandKleurG, Algemeen::RandKleurB};
+    for (int i = 0; i < 3; ++i) {
+        HScroll1[std::size_t(i)]->setValue(kleur[i]);
+        Label4[std::size_t(i)]->setCaption(QString::number(kleur[i]));
+    }
+
+    // 5. The eraser size.
+    Combo1 = Bedieningen::TypLijst(this, RGB(0, 40, 0), RGB(230, 230, 230));
+    Layout::SetFont(Combo1, QStringLiteral("Arial"), 9, true);
+    Place(Combo1, 4200, SchuifBoven - 30, 900, 315);
+    for (int g = 10; g <= 90; g += 5)
+        Combo1->addItem(QString::number(g));
+    Label6 = Opschrift(this, QString(), 5190, SchuifBoven + 15, RGB(64, 64, 64));
+    connect(Combo1, &QComboBox::editTextChanged, this, [this] { Combo1_Change(); });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    Combo1->setEditText(QString::number(Algemeen::GumGrootte));
+    Label6->setCaption(QStringLiteral("Grootte Gum (") + QString::number(Algemeen::GumGrootte) + QStringLiteral(")"));
+
+    // 6. The buttons and the remaining labels.
+    Label3 = Opschrift(this, QStringLiteral("Randkleur om kaart bij afdrukken"), 120, SchuifBoven + 3 * SchuifHoogte + 90,
+                       RGB(64, 64, 64));
+    ResetKnop = VistaButton::TextButton(this, QStringLiteral("Reset"));
+    Place(ResetKnop, 120, 2760, 990, 360);
+    Label5 = Opschrift(this, QStringLiteral("Reset alle gemaakte wijzigingen"), 1200, 2850, RGB(60, 60, 60));
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
+    Place(CancelKnop, 4560, 2760, 990, 360);
+    OkKnop = VistaButton::TextButton(this, QStringLiteral("Ok"));
+    Place(OkKnop, 5640, 2760, 990, 360);
+    OkKnop->setToolTip(QStringLiteral(" Wijzigingen Opslaan "));
+    connect(ResetKnop, &VistaButton::Click, this, [this] { ResetKnop_Click(); });
+    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
+    connect(OkKnop, &VistaButton::Click, this, [this] { OkKnop_Click(); });
+}
+
+void ConfigForm::HScroll1_Change(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    Label2->setBackColor(RGB(HScroll1[0]->value(), HScroll1[1]->value(), HScroll1[2]->value()));
+    Label4[std::size_t(index)]->setCaption(QString::number(HScroll1[std::size_t(index)]->value()));
+}
+
+void ConfigForm::HScroll1_Scroll(int index) { HScroll1_Change(index); }
+
+void ConfigForm::Combo1_Change()
+{
+    Label6->setCaption(QStringLiteral("Grootte Gum (") + Combo1->currentText() + QStringLiteral(")"));
+}
+
+void ConfigForm::Combo1_Click() { Combo1_Change(); }
+
+void ConfigForm::OkKnop_Click()
+{
+    Algemeen::KalenderTekst = Text1->text();
+    Algemeen::RandKleurR = HScroll1[0]->value();
+    Algemeen::RandKleurG = HScroll1[1]->value();
+    Algemeen::RandKleurB = std::int16_t(HScroll1[2]->value());
+    Algemeen::GumGrootte = Vb::CLng(Vb::Val(Combo1->currentText())); // half to even, capped
+    accept();
+}
+
+void ConfigForm::ResetKnop_Click()
+{
+    Text1->setText(Algemeen::StandaardKalenderTekst());
+    Algemeen::RandKleurR = Algemeen::StartRandKleur;
+    Algemeen::RandKleurG = Algemeen::StartRandKleur;
+    Algemeen::RandKleurB = Algemeen::StartRandKleur;
+    Label2->setBackColor(RGB(Algemeen::StartRandKleur, Algemeen::StartRandKleur, Algemeen::StartRandKleur));
+    for (int i = 0; i < 3; ++i) {
+        Label4[std::size_t(i)]->setCaption(QString::number(Algemeen::StartRandKleur));
+        HScroll1[std::size_t(i)]->setValue(Algemeen::StartRandKleur);
+    }
+    Combo1->setCurrentIndex(2);
+    Combo1->setEditText(Combo1->itemText(2)); // also when that item was chosen and then typed over
+}
+
+void ConfigForm::CancelKnop_Click() { reject(); }

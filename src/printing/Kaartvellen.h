@@ -1,0 +1,41 @@
+#pragma once
+// The card on paper: one enlargement on a landscape sheet, nine cards on a
+// landscape sheet, ten on a portrait sheet. Positions and sizes are twips from
+// the printable area's top-left corner; the card sizes and gaps come from the
+// print settings in Algemeen. Each routine prints and ends one document.
+// No widgets here: the print window and the tests call these directly.
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+class Printer;
+
+namespace Kaartvellen {
+
+struct Plek {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Plek &) const = default;
+};
+
+// The running grid every layout of the print window uses: n places from
+// (x0, y0); after each place x grows by dx, and once x is past `grens`
+// (strictly greater) it goes back to x0 while y grows by dy. Only the left
+// edge of the next place is tested, so a place may reach past the limit.
+std::vector<Plek> Raster(int n, double x0, double y0, double dx, double dy, double grens);
+
+// The header line: product word, time "hh:mm:ss" (24-hour) and date "dd-mm-yyyy".
+QString KopTekst(const QString &product, const QDateTime &moment);
+
+// The routines return what the printer's EndDoc returns: false when it failed.
+bool PrintVergroting(Printer &printer, const QImage &kaart, const QDateTime &moment);
+bool Print9PerA4(Printer &printer, const QImage &kaart, bool rand, const QDateTime &moment);
+bool Print10Staand(Printer &printer, const QImage &kaart, bool rand);
+
+// The print border colour of the settings window.
+int RandKleur();
+
+} // namespace Kaartvellen

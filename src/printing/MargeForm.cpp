@@ -1,0 +1,66 @@
+#include "MargeForm.h"
+
+#include "Bedieningen.h"
+#include "Marges.h"
+#include "Voorbeelden.h"
+#include "button/VistaButton.h"
+#include "designer/Vensters.h"
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+
+#include <QComboBox>
+
+using Layout::Place;
+using Vb::RGB;
+
+namespace {
+const Vensters::Registreer registratie("MargeForm", [] { return new MargeForm; });
+} // namespace
+
+MargeForm::MargeForm(QWidget *parent) : Form(parent) { Form_Load(); }
+
+void MargeForm::Form_Load()
+{
+    setOuterSize(8400, 4800);
+    setBackColor(RGB(194, 206, 153));
+    setWindowTitle(QStringLiteral("Marges bij het Afdrukken"));
+
+    Image1 = new PictureBox(this);
+    Image1->setPicture(Voorbeelden::MargeUitleg());
+    Image1->move(0, 0);
+
+    for (int i = 0; i < Marges::Aantal; ++i) {
+        const Marges::Rij &rij = Marges::Rijen[std::size_t(i)];
+        QComboBox *c = Bedieningen::TypLijst(this, RGB(30, 0, 0), RGB(230, 230, 230));
+        Layout::SetFont(c, QStringLiteral("Arial"), 9, true);
+        Place(c, 6180, 240 + 420 * i, 900, 315);
+        for (int mm = rij.van; mm <= rij.tot; ++mm)
+            c->addItem(QString::number(mm));
+        c->setEditText(Marges::AlsMillimeters(Marges::Waarde(i)));
+        Combo1[std::size_t(i)] = c;
+
+        Label1[std::size_t(i)] = Bedieningen::Opschrift(this, QString::fromLatin1(rij.letter), 7200, 255 + 420 * i,
+                                                        i < 4 ? RGB(20, 20, 20) : RGB(0, 0, 230),
+                                                        Vb::FontSpec{QStringLiteral("Arial"), 12, true});
+    }
+
+    Label2 = Bedieningen::Opschrift(this, QStringLiteral("Alle maten in Millimeters"), 120, 4050, RGB(64, 64, 64),
+                                    Vb::FontSpec{QStringLiteral("Arial"), 9});
+
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
+    Place(CancelKnop, 6120, 3840, 990, 360);
+    OkKnop = VistaButton::TextButton(this, QStringLiteral("Ok"));
+    Place(OkKnop, 7170, 3840, 990, 360);
+    OkKnop->setToolTip(QStringLiteral(" Marges Opslaan "));
+    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
+    connect(OkKnop, &VistaButton::Click, this, [this] { OkKnop_Click(); });
+}
+
+void MargeForm::OkKnop_Click()
+{
+    for (int i = 0; i < Marges::Aantal; ++i)
+        Marges::Zet(i, Combo1[std::size_t(i)]->currentText());
+    accept();
+}
+
+void MargeForm::CancelKnop_Click() { reject(); }
