@@ -270,6 +270,13 @@ bool Printer::EndDoc()
     failed_ = false;
     cancelled_ = false;
     pagePending_ = false;
+    // The next document starts with the printer's own font and pen again.
+    FontName = QStringLiteral("Arial");
+    FontSize = 10;
+    FontBold = false;
+    FontItalic = false;
+    ForeColor = 0;
+    DrawWidth = 1;
     CurrentX = CurrentY = 0;
     return ok;
 }

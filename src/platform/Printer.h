@@ -4,7 +4,8 @@
 // at CurrentY. The job starts with the first drawing (nothing drawn, no job)
 // and the orientation counts only when set before that. A new page is only
 // put in the printer when something is drawn on it, so a document that ends
-// right after a page break has no blank last sheet. The chosen printer is the
+// right after a page break has no blank last sheet. Every document starts with
+// the printer's own font (Arial 10, black); the orientation stays as set. The chosen printer is the
 // program's for the rest of the run. Every call is also recorded, so tests can
 // check the positions without reading the paper.
 //

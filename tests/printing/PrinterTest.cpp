@@ -90,3 +90,17 @@ TEST_F(PrinterObject, TheAskerChoosesThePdfFileAndCancellingPrintsNothing)
     Printer::SetOutputAsker(nullptr);
     printer().SetOutputFile(pdf());
 }
+
+TEST_F(PrinterObject, EveryDocumentStartsWithThePrintersOwnFont)
+{
+    printer().FontName = QStringLiteral("Times New Roman");
+    printer().FontSize = 20;
+    printer().FontBold = true;
+    printer().ForeColor = Vb::RGB(190, 0, 0);
+    teken();
+    ASSERT_TRUE(printer().EndDoc());
+    printer().ClearCalls();
+    teken();
+    ASSERT_TRUE(printer().EndDoc());
+    ExpectTekst(calls(QStringLiteral("Print")).at(0), QStringLiteral("x"), 600, 600, QStringLiteral("Arial;10"), 0);
+}
