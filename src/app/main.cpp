@@ -4,11 +4,17 @@
 #include "printing/PdfBestand.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Divudevuvove"));
+    // Qt's own dialogs (the file dialog of the PDF printer) speak Dutch too.
+    QTranslator qtDutch;
+    if (qtDutch.load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDutch);
     Dialogs::InstallWindowAnswerer();
     PdfBestand::Installeer();
     Main w;
