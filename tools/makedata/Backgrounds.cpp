@@ -561,43 +561,53 @@ QImage cirkels()
 
 // ---------------------------------------------------------------- the library
 
+struct Background {
+    const char *category;
+    const char *name;
+    QImage (*make)();
+};
+
+const Background Library[] = {
+    {"Verlopen", "Ochtendblauw", [] { return linear({{0, qRgb(252, 253, 255)}, {1, qRgb(176, 204, 236)}}, 90, 1); }},
+    {"Verlopen", "Perzik", [] { return linear({{0, qRgb(255, 248, 238)}, {1, qRgb(246, 198, 168)}}, 30, 2); }},
+    {"Verlopen", "Mintgroen", [] { return linear({{0, qRgb(244, 252, 247)}, {1, qRgb(178, 226, 202)}}, 0, 3); }},
+    {"Verlopen", "Lavendel", [] { return radial(qRgb(255, 255, 255), qRgb(198, 188, 230), 150, 100, 0.75, 4); }},
+    {"Verlopen", "Zilvergrijs", zilver},
+    {"Verlopen", "Zonsopkomst",
+     [] {
+         return linear({{0, qRgb(255, 236, 206)}, {0.35, qRgb(252, 214, 200)}, {0.7, qRgb(226, 208, 236)},
+                        {1, qRgb(188, 208, 242)}},
+                       100, 5);
+     }},
+    {"Patronen", "Krijtstreep", krijtstreep},
+    {"Patronen", "Diagonaal", diagonaal},
+    {"Patronen", "Stippen", stippen},
+    {"Patronen", "Ruitjes", ruitjes},
+    {"Patronen", "Golfjes", golfjes},
+    {"Patronen", "Honingraat", honingraat},
+    {"Structuren", "Papier", [] { return papier(qRgb(250, 247, 238), qRgb(150, 140, 120), 11, 700, 120); }},
+    {"Structuren", "Kraftpapier", [] { return papier(qRgb(205, 176, 134), qRgb(110, 80, 50), 41, 1400, 500); }},
+    {"Structuren", "Linnen", linnen},
+    {"Structuren", "Marmer", marmer},
+    {"Structuren", "Berkenhout", hout},
+    {"Structuren", "Waterverf", waterverf},
+    {"Zakelijk", "Golflijn", golflijn},
+    {"Zakelijk", "Hoekaccent", hoekaccent},
+    {"Zakelijk", "Zijbalk", zijbalk},
+    {"Zakelijk", "Diagonaal vlak", diagonaalvlak},
+    {"Zakelijk", "Kader", kader},
+    {"Zakelijk", "Cirkels", cirkels},
+};
+
 bool generate(const QDir &program)
 {
     const QString root = program.filePath(QStringLiteral("Achtergronden"));
     QDir(root).removeRecursively(); // exactly this library, nothing left of an older build
     bool ok = QDir().mkpath(program.filePath(QStringLiteral("Ontwerpen")));
-    auto save = [&](const char *category, const char *name, const QImage &img) {
-        ok = MakeData::SaveJpeg(img, root + QLatin1Char('/') + QLatin1String(category) + QLatin1Char('/') +
-                                         QLatin1String(name) + QStringLiteral(".jpg")) &&
+    for (const Background &b : Library)
+        ok = MakeData::SaveJpeg(b.make(), root + QLatin1Char('/') + QLatin1String(b.category) + QLatin1Char('/') +
+                                              QLatin1String(b.name) + QStringLiteral(".jpg")) &&
              ok;
-    };
-    save("Verlopen", "Ochtendblauw", linear({{0, qRgb(252, 253, 255)}, {1, qRgb(176, 204, 236)}}, 90, 1));
-    save("Verlopen", "Perzik", linear({{0, qRgb(255, 248, 238)}, {1, qRgb(246, 198, 168)}}, 30, 2));
-    save("Verlopen", "Mintgroen", linear({{0, qRgb(244, 252, 247)}, {1, qRgb(178, 226, 202)}}, 0, 3));
-    save("Verlopen", "Lavendel", radial(qRgb(255, 255, 255), qRgb(198, 188, 230), 150, 100, 0.75, 4));
-    save("Verlopen", "Zilvergrijs", zilver());
-    save("Verlopen", "Zonsopkomst",
-         linear({{0, qRgb(255, 236, 206)}, {0.35, qRgb(252, 214, 200)}, {0.7, qRgb(226, 208, 236)},
-                 {1, qRgb(188, 208, 242)}},
-                100, 5));
-    save("Patronen", "Krijtstreep", krijtstreep());
-    save("Patronen", "Diagonaal", diagonaal());
-    save("Patronen", "Stippen", stippen());
-    save("Patronen", "Ruitjes", ruitjes());
-    save("Patronen", "Golfjes", golfjes());
-    save("Patronen", "Honingraat", honingraat());
-    save("Structuren", "Papier", papier(qRgb(250, 247, 238), qRgb(150, 140, 120), 11, 700, 120));
-    save("Structuren", "Kraftpapier", papier(qRgb(205, 176, 134), qRgb(110, 80, 50), 41, 1400, 500));
-    save("Structuren", "Linnen", linnen());
-    save("Structuren", "Marmer", marmer());
-    save("Structuren", "Berkenhout", hout());
-    save("Structuren", "Waterverf", waterverf());
-    save("Zakelijk", "Golflijn", golflijn());
-    save("Zakelijk", "Hoekaccent", hoekaccent());
-    save("Zakelijk", "Zijbalk", zijbalk());
-    save("Zakelijk", "Diagonaal vlak", diagonaalvlak());
-    save("Zakelijk", "Kader", kader());
-    save("Zakelijk", "Cirkels", cirkels());
     return ok;
 }
 
