@@ -1,0 +1,51 @@
+#include "BestandsLijst.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace BestandsLijst {
+
+static constexpr int PadRol = Qt::UserRole;
+
+void Vul(QListWidget *list, const std::vector<Files::Entry> &entries)
+{
+    const QSignalBlocker stil(list);
+    list->clear();
+    for (const Files::Entry &e : entries) {
+        auto *item = new QListWidgetItem(e.name, list);
+        item->setData(PadRol, e.path);
+    }
+}
+
+void BijKlik(QListWidget *list, QObject *context, std::function<void()> handler)
+{
+    // The selection, not the current row: a list taking the focus makes its
+    // first row current without choosing it.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, context, [list, handler] {
+        if (Gekozen(list))
+            handler();
+    });
+}
+
+QListWidgetItem *Gekozen(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> chosen = list->selectedItems();
+    return chosen.isEmpty() ? nullptr : chosen.front();
+}
+
+QString Pad(const QListWidgetItem *item) { return item ? item->data(PadRol).toString() : QString(); }
+
+bool VerwijderGekozen(QListWidget *list)
+{
+    QListWidgetItem *item = Gekozen(list);
+    if (!item || !QFile::remove(Pad(item)))
+        return false;
+    const QSignalBlocker stil(list);
+    delete list->takeItem(list->row(item));
+    list->clearSelection();
+    list->setCurrentRow(-1);
+    return true;
+}
+
+} // namespace BestandsLijst

@@ -1,0 +1,133 @@
+#include "OpenForm.h"
+
+#include "BestandsLijst.h"
+#include "Main.h"
+#include "Vensters.h"
+#include "button/VistaButton.h"
+#include "modules/Algemeen.h"
+#include "modules/Bibliotheek.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+
+#include <QAction>
+#include <QListWidget>
+
+using Layout::Place;
+using Vb::RGB;
+
+namespace {
+const Vensters::Registreer registreer("OpenForm", [] { return new OpenForm; });
+
+// Refuses a picture that is not a whole card, with the message; true when it is one.
+bool IsOntwerp(const QImage &picture)
+{
+    if (Bibliotheek::IsOntwerpMaat(picture.size()))
+        return true;
+    Dialogs::MsgBox(QStringLiteral("Dit is géén orgineel ontwerp!"), Dialogs::vbCritical,
+                    QStringLiteral("Foute Afbeelding"));
+    return false;
+}
+} // namespace
+
+OpenForm::OpenForm(QWidget *parent) : Form(parent)
+{
+    setWindowTitle(QStringLiteral("Openen van een Ontwerp"));
+    setOuterSize(6150, 4050);
+    setBackColor(RGB(220, 220, 190));
+    // Ruled every 30 twips from the top, across the whole width.
+    Vb::Surface &s = surface();
+    s.ScaleMode = Vb::vbTwips;
+    for (double y = 0; y <= s.ScaleHeight(); y += 30)
+        s.Line(0, y, s.ScaleWidth(), y, RGB(180, 180, 150));
+    s.ScaleMode = Vb::vbPixels;
+
+    List1 = new QListWidget(this);
+    Layout::SetBackColor(List1, RGB(200, 220, 220));
+    Layout::SetForeColor(List1, RGB(60, 60, 60));
+    Place(List1, 120, 120, 2400, 3000);
+    BestandsLijst::Vul(List1, Bibliotheek::Ontwerpen());
+    Label2 = new VbLabel(this);
+    Label2->setAutoSizeCaption(true);
+    Place(Label2, 120, 3210);
+    ToonAantal();
+
+    Label1 = new VbLabel(this);
+    Label1->setBackColor(RGB(224, 224, 224));
+    Place(Label1, 3150, 120, 2565, 1725);
+    Pic1 = new PictureBox(this);
+    Place(Pic1, 3240, 210, 2400, 1560);
+    Pic1->setOuterSize(Layout::Px(2400), Layout::Px(1560));
+    Pic1->surface().BackColor = RGB(255, 255, 255);
+    Pic1->surface().Cls();
+    BackPic = new PictureBox(this);
+    BackPic->hide();
+
+    DelKnop = VistaButton::TextButton(this, QStringLiteral("Delete"));
+    Place(DelKnop, 3150, 1995, 900, 360);
+    Label3 = new VbLabel(this);
+    Label3->setAutoSizeCaption(true);
+    Label3->setCaption(QStringLiteral("Ontwerp verwijderen"));
+    Place(Label3, 4170, 2070);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
+    Place(CancelKnop, 3990, 3000, 930, 360);
+    OkKnop = VistaButton::TextButton(this, QStringLiteral("Ok"));
+    Place(OkKnop, 5010, 3000, 900, 360);
+
+    BestandsLijst::BijKlik(List1, this, [this] { List1_Click(); });
+    connect(DelKnop, &VistaButton::Click, this, [this] { DelKnop_Click(); });
+    connect(OkKnop, &VistaButton::Click, this, [this] { OkKnop_Click(); });
+    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
+}
+
+void OpenForm::ToonAantal() { Label2->setCaption(QString::number(List1->count()) + QStringLiteral(" Ontwerpen")); }
+
+void OpenForm::List1_Click()
+{
+    const QListWidgetItem *item = BestandsLijst::Gekozen(List1);
+    if (!item)
+        return;
+    const QImage picture = Bibliotheek::LeesAfbeelding(BestandsLijst::Pad(item));
+    if (picture.isNull())
+        return; // unreadable: the preview stays as it was
+    BackPic->setPicture(picture);
+    if (!IsOntwerp(picture))
+        return;
+    Vb::Surface &preview = Pic1->surface();
+    preview.Cls();
+    preview.PaintPicture(BackPic->surface().image(), 0, 0, preview.widthPx(), preview.heightPx());
+}
+
+void OpenForm::DelKnop_Click()
+{
+    const QListWidgetItem *item = BestandsLijst::Gekozen(List1);
+    if (!item)
+        return;
+    if (Dialogs::MsgBox(QStringLiteral("Wil je het ontwerp '") + item->text() +
+                            QStringLiteral("' voorgoed verwijderen?"),
+                        Dialogs::vbYesNo, QStringLiteral("Delete")) != Dialogs::vbYes)
+        return;
+    if (BestandsLijst::VerwijderGekozen(List1))
+        ToonAantal(); // a file that could not be deleted keeps its entry and the count
+
+}
+
+void OpenForm::OkKnop_Click()
+{
+    const QListWidgetItem *item = BestandsLijst::Gekozen(List1);
+    Main *main = Main::Instance();
+    if (item && main) {
+        const QImage design = Bibliotheek::LeesAfbeelding(BestandsLijst::Pad(item));
+        if (!design.isNull()) {
+            if (!IsOntwerp(design))
+                return; // refused: the window stays open
+            main->Pic->surface().setImage(design);
+            main->UndoPic->surface().setImage(design);
+            main->NaamKaart->setText(item->text());
+            Algemeen::OntwerpGewijzigd = false;
+        }
+    }
+    accept();
+}
+
+void OpenForm::CancelKnop_Click() { reject(); }

@@ -1,0 +1,104 @@
+#include "SaveForm.h"
+
+#include "Main.h"
+#include "Vensters.h"
+#include "button/VistaButton.h"
+#include "modules/Algemeen.h"
+#include "modules/Bibliotheek.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+#include "platform/Screen.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+using Layout::Place;
+using Vb::RGB;
+
+namespace {
+const Vensters::Registreer registreer("SaveForm", [] { return new SaveForm; });
+} // namespace
+
+SaveForm::SaveForm(QWidget *parent) : Form(parent)
+{
+    setWindowTitle(QStringLiteral("Ontwerp Opslaan"));
+    setOuterSize(5910, 1560);
+    setBackColor(RGB(170, 240, 240));
+
+    Text1 = new QLineEdit(this);
+    Layout::SetBackColor(Text1, RGB(40, 40, 60));
+    Layout::SetForeColor(Text1, RGB(240, 240, 160));
+    Place(Text1, 120, 120, 5085, 300);
+
+    Bar = new PictureBox(this);
+    Bar->setBorderStyle(1);
+    Place(Bar, 120, 120, 5085, 300);
+    Bar->setOuterSize(Layout::Px(5085), Layout::Px(300));
+    Bar->surface().BackColor = RGB(64, 0, 0);
+    Bar->surface().Cls();
+    Bar->hide();
+
+    Label1 = new VbLabel(this);
+    Label1->setAutoSizeCaption(true);
+    Label1->setCaption(QStringLiteral("0%"));
+    Place(Label1, 5310, 150);
+
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
+    Place(CancelKnop, 3585, 600, 990, 360);
+    SaveKnop = VistaButton::TextButton(this, QStringLiteral("Opslaan"));
+    Place(SaveKnop, 4680, 600, 990, 360);
+    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
+    connect(SaveKnop, &VistaButton::Click, this, [this] { SaveKnop_Click(); });
+
+    // A design opened from the designs folder is offered under its own name.
+    if (Main *main = Main::Instance())
+        Text1->setText(main->NaamKaart->text());
+}
+
+void SaveForm::CancelKnop_Click() { reject(); }
+
+void SaveForm::reject()
+{
+    if (!bezig_)
+        Form::reject();
+}
+
+void SaveForm::SaveKnop_Click()
+{
+    if (bezig_)
+        return;
+    const QString naam = Text1->text();
+    if (naam.trimmed().isEmpty() || naam == QLatin1String("?")) {
+        Dialogs::MsgBox(QStringLiteral("Naam invullen voor het ontwerp a.u.b..."), Dialogs::vbOKOnly);
+        Text1->clear();
+        Text1->setFocus();
+        return;
+    }
+    Main *main = Main::Instance();
+    if (!main || !Bibliotheek::SchrijfOntwerp(main->Pic->surface().image(), naam)) {
+        Dialogs::MsgBox(QStringLiteral("Fout bij het opslaan van het ontwerp..."), Dialogs::vbOKOnly);
+        return;
+    }
+    // The design file is complete; what follows only shows progress.
+    Voortgang();
+    Algemeen::OntwerpGewijzigd = false;
+    accept();
+}
+
+void SaveForm::Voortgang()
+{
+    bezig_ = true;
+    Screen::SetMousePointer(Screen::vbHourglass);
+    Text1->hide();
+    Bar->show();
+    for (int x = 0; x <= 340; x += 2) {
+        Bar->surface().Line(0, 0, x, 18, RGB(0, 240, 0), Vb::Surface::FilledBox);
+        Label1->setCaption(QString::number(Vb::CLng(x / 3.5)) + QLatin1Char('%'));
+        Algemeen::Wacht(0.02f);
+    }
+    Label1->setCaption(QStringLiteral("100%"));
+    Algemeen::Wacht(0.5f);
+    Screen::SetMousePointer(Screen::vbCustom);
+    bezig_ = false;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The program's two picture folders as the windows use them: the background
+// library "Achtergronden" (one subfolder per category, "*.jpg" files) and the
+// designs folder "Ontwerpen" (one bitmap per design). Listings, the reading
+// and writing of the pictures, and the texts shown about them.
+
+#include "platform/Files.h"
+#include "platform/Vb.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace Bibliotheek {
+
+// A design is the whole card: exactly this many pixels.
+constexpr int OntwerpBreedte = 560;
+constexpr int OntwerpHoogte = 360;
+
+QString AchtergrondMap(); // program folder + "Achtergronden"
+QString OntwerpMap();     // program folder + "Ontwerpen"
+
+// The categories: the subfolders of the library (none when it is missing).
+std::vector<Files::Entry> Categorieen();
+// The backgrounds ("*.jpg") of a folder, each named without its extension
+// and keeping its real path ("Foto.JPG" is listed as "Foto").
+std::vector<Files::Entry> Achtergronden(const QString &folder);
+// The designs ("*.bmp") of the designs folder, named and kept the same way.
+std::vector<Files::Entry> Ontwerpen();
+
+// A picture file read by its contents; the null image when it cannot be read.
+QImage LeesAfbeelding(const QString &path);
+// Exactly the size of the card.
+bool IsOntwerpMaat(const QSize &size);
+
+// A date as the general date format writes it: "6-12-2018 9:05:07"; a time
+// of exactly midnight is left out.
+QString AlgemeneDatum(const QDateTime &when);
+// The status line about a background:
+// "560 x 360 Pixels  /  48213 Bytes  /  Date : 6-12-2018 9:05:07".
+QString InfoRegel(const QSize &size, qint64 bytes, const QDateTime &when);
+
+// The card after a background is put on it: the background from the top-left
+// corner at its own size, cut off at the card's edges; where it does not
+// reach, the card's back colour.
+QImage OpKaart(const QImage &background, const QSize &card, Vb::Color backColor);
+
+// The file of a design name: designs folder + name + ".bmp".
+QString OntwerpBestand(const QString &naam);
+// The picture as a 24-bit Windows bitmap.
+QByteArray BmpBytes(const QImage &picture);
+// Writes the card as the design of that name. The name must stay inside the
+// designs folder, which must exist; an existing design of the name is replaced
+// only once the new file is complete. False on any failure.
+bool SchrijfOntwerp(const QImage &card, const QString &naam);
+
+} // namespace Bibliotheek

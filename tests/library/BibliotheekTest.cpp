@@ -1,0 +1,159 @@
+// The folders of designs and backgrounds as pure code: listings, texts,
+// the placing of a background and the writing of a design.
+#include "LibraryFixture.h"
+#include "modules/Bibliotheek.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+
+using namespace LibraryTest;
+using TestSupport::PixelAt;
+using Vb::RGB;
+
+namespace {
+
+class BibliotheekFolders : public ::testing::Test {
+protected:
+    TestSupport::TempProgramFolder folder;
+};
+
+quint32 le32(const QByteArray &b, int at)
+{
+    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
+           quint32(quint8(b[at + 3])) << 24;
+}
+quint16 le16(const QByteArray &b, int at) { return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8); }
+
+} // namespace
+
+TEST(Bibliotheek, InfoLineAndGeneralDate)
+{
+    const QDateTime morning(QDate(2018, 12, 6), QTime(9, 5, 7));
+    EXPECT_EQ(Bibliotheek::InfoRegel(QSize(560, 360), 48213, morning),
+              QStringLiteral("560 x 360 Pixels  /  48213 Bytes  /  Date : 6-12-2018 9:05:07"));
+    const struct {
+        QDateTime when;
+        const char *text;
+    } dates[] = {
+        {QDateTime(QDate(2021, 1, 31), QTime(23, 59, 59)), "31-1-2021 23:59:59"},
+        {QDateTime(QDate(2021, 10, 2), QTime(0, 0, 1)), "2-10-2021 0:00:01"},
+        {QDateTime(QDate(2021, 10, 2), QTime(0, 0, 0)), "2-10-2021"}, // midnight: the date alone
+    };
+    for (const auto &d : dates)
+        EXPECT_EQ(Bibliotheek::AlgemeneDatum(d.when), QString::fromLatin1(d.text));
+}
+
+TEST(Bibliotheek, OnlyTheWholeCardIsADesign)
+{
+    EXPECT_TRUE(Bibliotheek::IsOntwerpMaat(QSize(560, 360)));
+    for (const QSize s : {QSize(561, 360), QSize(500, 420), QSize(360, 560), QSize(560, 359), QSize(0, 0)})
+        EXPECT_FALSE(Bibliotheek::IsOntwerpMaat(s)) << s.width() << "x" << s.height();
+}
+
+TEST(Bibliotheek, BackgroundIsCutOffOrPaddedWithTheCardColour)
+{
+    // 3 x 2 picture on a 2 x 3 card: the right column is cut off, the bottom row is card colour.
+    const auto bg = TestSupport::FromRows({"rgb", "gbr"}, {{'r', RGB(255, 0, 0)}, {'g', RGB(0, 255, 0)}, {'b', RGB(0, 0, 255)}});
+    const QImage card = Bibliotheek::OpKaart(bg.image(), QSize(2, 3), RGB(9, 9, 9));
+    const std::vector<std::pair<char, Vb::Color>> legend = {
+        {'r', RGB(255, 0, 0)}, {'g', RGB(0, 255, 0)}, {'b', RGB(0, 0, 255)}, {'.', RGB(9, 9, 9)}};
+    EXPECT_EQ(TestSupport::ToRows(card, legend), (std::vector<std::string>{"rg", "gb", ".."}));
+}
+
+TEST_F(BibliotheekFolders, ListsWithoutExtensionKeepingTheRealPath)
+{
+    const QString cat = folder.file(QStringLiteral("Achtergronden/Zomer"));
+    Schrijf(cat + QStringLiteral("/Foto.JPG"), "x");
+    Schrijf(cat + QStringLiteral("/bloemen.jpg"), "x");
+    Schrijf(cat + QStringLiteral("/Tekst.txt"), "x");
+    Schrijf(cat + QStringLiteral("/Ondermap/Diep.jpg"), "x");
+    const auto list = Bibliotheek::Achtergronden(cat);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].name, QStringLiteral("bloemen"));
+    EXPECT_EQ(list[1].name, QStringLiteral("Foto"));
+    EXPECT_EQ(list[1].path, QDir(cat).filePath(QStringLiteral("Foto.JPG")));
+}
+
+TEST_F(BibliotheekFolders, AMissingLibraryHasNoCategories)
+{
+    // The working folder has subfolders; they must never show up as categories.
+    QDir().mkpath(folder.file(QStringLiteral("Ander/Map")));
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(folder.file(QStringLiteral("Ander")));
+    EXPECT_TRUE(Bibliotheek::Categorieen().empty());
+    EXPECT_TRUE(Bibliotheek::Ontwerpen().empty());
+    QDir::setCurrent(old);
+}
+
+TEST(Bibliotheek, DesignIsA24BitBitmapOfTheCard)
+{
+    const QImage card = Ruis(560, 360, 7);
+    const QByteArray bmp = Bibliotheek::BmpBytes(card);
+    ASSERT_GT(bmp.size(), 54);
+    EXPECT_EQ(bmp.left(2), QByteArray("BM"));
+    EXPECT_EQ(le32(bmp, 2), quint32(bmp.size()));
+    EXPECT_EQ(le32(bmp, 14), 40u);  // the common info header
+    EXPECT_EQ(le32(bmp, 18), 560u); // width
+    EXPECT_EQ(le32(bmp, 22), 360u); // height, rows bottom-up
+    EXPECT_EQ(le16(bmp, 26), 1);    // planes
+    EXPECT_EQ(le16(bmp, 28), 24);   // bits per pixel
+    EXPECT_EQ(le32(bmp, 30), 0u);   // uncompressed
+    EXPECT_EQ(bmp.size(), 54 + 560 * 3 * 360);
+    // Bottom-up rows, blue-green-red: the first pixel stored is the bottom-left one.
+    const QRgb bottomLeft = card.pixel(0, 359);
+    EXPECT_EQ(quint8(bmp[54]), qBlue(bottomLeft));
+    EXPECT_EQ(quint8(bmp[55]), qGreen(bottomLeft));
+    EXPECT_EQ(quint8(bmp[56]), qRed(bottomLeft));
+}
+
+TEST_F(BibliotheekFolders, WritesTheNameAsTypedAndRefusesNamesLeavingTheFolder)
+{
+    QDir().mkpath(folder.file(QStringLiteral("Ontwerpen")));
+    const QImage card = Ruis(560, 360, 3);
+    ASSERT_TRUE(Bibliotheek::SchrijfOntwerp(card, QStringLiteral(" Jan ")));
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Ontwerpen/ Jan .bmp"))));
+    const QString bad[] = {QStringLiteral("a/b"),       QStringLiteral(".."), QStringLiteral("."),
+                           QStringLiteral("x\\y"),      QStringLiteral("../Buiten"), QString(),
+                           QStringLiteral("nul") + QChar(0)};
+    for (const QString &naam : bad)
+        EXPECT_FALSE(Bibliotheek::SchrijfOntwerp(card, naam)) << naam.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Buiten.bmp"))));
+    EXPECT_EQ(QDir(folder.file(QStringLiteral("Ontwerpen"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(BibliotheekFolders, WithoutTheDesignsFolderNothingIsWritten)
+{
+    EXPECT_FALSE(Bibliotheek::SchrijfOntwerp(Ruis(560, 360, 1), QStringLiteral("Kaart")));
+    EXPECT_FALSE(QDir(folder.file(QStringLiteral("Ontwerpen"))).exists());
+}
+
+TEST_F(BibliotheekFolders, AFullDiskKeepsTheOldDesign)
+{
+    QDir().mkpath(folder.file(QStringLiteral("Ontwerpen")));
+    ASSERT_TRUE(Bibliotheek::SchrijfOntwerp(Ruis(560, 360, 1), QStringLiteral("Kaart")));
+    QFile f(folder.file(QStringLiteral("Ontwerpen/Kaart.bmp")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    {
+        VolleSchijf vol(100000);
+        EXPECT_FALSE(Bibliotheek::SchrijfOntwerp(Ruis(560, 360, 2), QStringLiteral("Kaart")));
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_EQ(QDir(folder.file(QStringLiteral("Ontwerpen"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(BibliotheekFolders, UnreadablePicturesReadAsNothing)
+{
+    const QString kapot = folder.file(QStringLiteral("Kapot.jpg"));
+    Schrijf(kapot, QByteArray("\xFF\xD8\xFF\xE0 dit is geen jpeg", 22));
+    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(kapot).isNull());
+    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(folder.file(QStringLiteral("Weg.jpg"))).isNull());
+    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(folder.path()).isNull());
+    // Read by contents: a bitmap under a ".jpg" name is still a picture.
+    const QString bmp = folder.file(QStringLiteral("Echt.jpg"));
+    SchrijfBeeld(bmp, Effen(4, 3, qRgb(1, 2, 3)), "BMP");
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(bmp).size(), QSize(4, 3));
+}

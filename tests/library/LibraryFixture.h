@@ -1,0 +1,131 @@
+#pragma once
+// A main window in a private program folder with scripted message boxes, and
+// small pictures written into its folders.
+
+#include "support/TestSupport.h"
+#include "designer/Main.h"
+#include "modules/Algemeen.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/PictureBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <random>
+
+#include <sys/resource.h>
+
+namespace LibraryTest {
+
+// A picture of one colour.
+inline QImage Effen(int w, int h, QRgb c)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+// Random pixels, the same for the same seed.
+inline QImage Ruis(int w, int h, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(int(gen() & 255), int(gen() & 255), int(gen() & 255)));
+    return img;
+}
+
+inline void Schrijf(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+inline void SchrijfBeeld(const QString &path, const QImage &img, const char *format)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(img.save(path, format)) << path.toStdString();
+}
+
+// A full disk while it lives: a limit on the size of the files this process may write.
+class VolleSchijf {
+public:
+    explicit VolleSchijf(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~VolleSchijf()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    VolleSchijf(const VolleSchijf &) = delete;
+    VolleSchijf &operator=(const VolleSchijf &) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// The designs and library folders with a main window on them.
+class MetHoofdvenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(folder.file(QStringLiteral("Ontwerpen")));
+        QDir().mkpath(folder.file(QStringLiteral("Achtergronden")));
+        Algemeen::OntwerpGewijzigd = false;
+        main = std::make_unique<Main>();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        Modal::ClearDrivers();
+        Popup::ClearChoices();
+    }
+    // Opens a tool window from the top bar (1 open, 2 save); the driver works it as a user.
+    template <class Venster>
+    void werk(int menuknop, const std::function<void(Venster *)> &driver)
+    {
+        Modal::QueueDriver([driver](QDialog *d) {
+            auto *window = qobject_cast<Venster *>(d);
+            ASSERT_NE(window, nullptr);
+            driver(window);
+        });
+        main->Menuknop_Click(menuknop);
+        EXPECT_EQ(Modal::PendingDrivers(), 0);
+    }
+    // The message boxes so far number `count`; the last one reads so.
+    void verwachtVraag(std::size_t count, const QString &prompt, const QString &title, int buttons) const
+    {
+        ASSERT_EQ(dialogs.requests.size(), count);
+        const Dialogs::Request &r = dialogs.requests.back();
+        EXPECT_EQ(r.prompt, prompt);
+        EXPECT_EQ(r.title, title);
+        EXPECT_EQ(r.buttons, buttons);
+    }
+    QString ontwerp(const QString &naam) const { return folder.file(QStringLiteral("Ontwerpen/") + naam); }
+    QString achtergrond(const QString &rel) const { return folder.file(QStringLiteral("Achtergronden/") + rel); }
+    QImage kaart() const { return main->Pic->surface().image(); }
+    void zetKaart(const QImage &img) { main->Pic->surface().setImage(img); }
+
+    TestSupport::TempProgramFolder folder;
+    TestSupport::ScriptedDialogs dialogs;
+    std::unique_ptr<Main> main;
+};
+
+} // namespace LibraryTest

@@ -1,0 +1,225 @@
+// The open window driven as a user: the list and count, the preview with its
+// size test, deleting a design, and opening one into the canvas.
+#include "LibraryFixture.h"
+#include "button/VistaButton.h"
+#include "designer/OpenForm.h"
+#include "modules/Bibliotheek.h"
+
+#include <QAction>
+#include <QListWidget>
+
+using namespace LibraryTest;
+using TestSupport::PixelAt;
+using Vb::RGB;
+
+namespace {
+
+const QString GeenOntwerp = QStringLiteral("Dit is géén orgineel ontwerp!");
+
+// A card of four quarters: red, green / blue, white.
+QImage Kwartieren()
+{
+    QImage img(560, 360, QImage::Format_RGB32);
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 560; ++x)
+            img.setPixel(x, y, y < 180 ? (x < 280 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                                       : (x < 280 ? qRgb(0, 0, 255) : qRgb(255, 255, 255)));
+    return img;
+}
+
+class OpenFormTest : public MetHoofdvenster {
+protected:
+    void openen(const std::function<void(OpenForm *)> &driver) { werk<OpenForm>(1, driver); }
+    void ontwerpBestand(const QString &file, const QImage &img) { SchrijfBeeld(ontwerp(file), img, "BMP"); }
+    static QStringList namen(const OpenForm *f)
+    {
+        QStringList out;
+        for (int i = 0; i < f->List1->count(); ++i)
+            out << f->List1->item(i)->text();
+        return out;
+    }
+    static void kies(OpenForm *f, const QString &naam)
+    {
+        const auto found = f->List1->findItems(naam, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        f->List1->setCurrentItem(found.front());
+    }
+};
+
+TEST_F(OpenFormTest, ListsTheDesignsWithTheirCount)
+{
+    ontwerpBestand(QStringLiteral("Kaart.bmp"), Kwartieren());
+    ontwerpBestand(QStringLiteral("foto.BMP"), Kwartieren());
+    Schrijf(ontwerp(QStringLiteral("Notities.txt")), "x");
+    QDir().mkpath(ontwerp(QStringLiteral("Map.bmp")));
+    openen([](OpenForm *f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Openen van een Ontwerp"));
+        EXPECT_EQ(namen(f), (QStringList{QStringLiteral("foto"), QStringLiteral("Kaart")}));
+        EXPECT_EQ(f->Label2->Caption(), QStringLiteral("2 Ontwerpen"));
+        EXPECT_EQ(f->List1->selectedItems().size(), 0);
+        // Ruled every 30 twips (2 pixels) from the top.
+        const QImage &back = f->surface().image();
+        EXPECT_EQ(PixelAt(back, 3, 0), RGB(180, 180, 150));
+        EXPECT_EQ(PixelAt(back, 3, 1), RGB(220, 220, 190));
+        EXPECT_EQ(PixelAt(back, back.width() - 1, 2), RGB(180, 180, 150));
+        f->reject();
+    });
+}
+
+TEST_F(OpenFormTest, EmptyOrMissingFolderListsNothing)
+{
+    openen([](OpenForm *f) { EXPECT_EQ(f->Label2->Caption(), QStringLiteral("0 Ontwerpen")); });
+    QDir(folder.file(QStringLiteral("Ontwerpen"))).removeRecursively();
+    openen([](OpenForm *f) {
+        EXPECT_EQ(f->List1->count(), 0);
+        EXPECT_EQ(f->Label2->Caption(), QStringLiteral("0 Ontwerpen"));
+    });
+}
+
+TEST_F(OpenFormTest, PreviewShowsTheWholeDesignScaled)
+{
+    ontwerpBestand(QStringLiteral("Kaart.bmp"), Kwartieren());
+    openen([&](OpenForm *f) {
+        kies(f, QStringLiteral("Kaart"));
+        EXPECT_TRUE(dialogs.requests.empty());
+        const QImage &p = f->Pic1->surface().image();
+        ASSERT_EQ(p.size(), QSize(160, 104));
+        EXPECT_EQ(PixelAt(p, 0, 0), RGB(255, 0, 0));
+        EXPECT_EQ(PixelAt(p, 159, 0), RGB(0, 255, 0));
+        EXPECT_EQ(PixelAt(p, 0, 103), RGB(0, 0, 255));
+        EXPECT_EQ(PixelAt(p, 159, 103), RGB(255, 255, 255));
+        EXPECT_EQ(PixelAt(p, 79, 51), RGB(255, 0, 0));
+        EXPECT_EQ(PixelAt(p, 80, 52), RGB(255, 255, 255));
+    });
+}
+
+TEST_F(OpenFormTest, OnlyAWholeCardPreviewsOrOpens)
+{
+    // The width-plus-height test would let 500 x 420 through; only 560 x 360 is a card.
+    const QSize wrong[] = {{561, 360}, {500, 420}, {360, 560}, {280, 180}};
+    for (const QSize s : wrong) {
+        const QString naam = QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+        ontwerpBestand(naam + QStringLiteral(".bmp"), Effen(s.width(), s.height(), qRgb(0, 0, 0)));
+    }
+    ontwerpBestand(QStringLiteral("Goed.bmp"), Kwartieren());
+    const QImage before = Effen(560, 360, qRgb(10, 20, 30));
+    zetKaart(before);
+    main->BewaarUndo();
+    for (const QSize s : wrong) {
+        const QString naam = QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+        dialogs.requests.clear();
+        openen([&](OpenForm *f) {
+            kies(f, QStringLiteral("Goed"));
+            const QImage shown = f->Pic1->surface().image();
+            kies(f, naam);
+            verwachtVraag(1, GeenOntwerp, QStringLiteral("Foute Afbeelding"), Dialogs::vbCritical);
+            EXPECT_EQ(f->Pic1->surface().image(), shown); // the preview keeps the card before
+            EXPECT_EQ(f->List1->currentItem()->text(), naam);
+            // "Ok" tests again: refused, and the window stays open.
+            emit f->OkKnop->Click();
+            verwachtVraag(2, GeenOntwerp, QStringLiteral("Foute Afbeelding"), Dialogs::vbCritical);
+            EXPECT_TRUE(f->isVisible());
+            f->reject();
+        });
+        EXPECT_EQ(kaart(), before);
+        EXPECT_EQ(main->UndoPic->surface().image(), before);
+        EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("?"));
+    }
+}
+
+TEST_F(OpenFormTest, UnreadableFileChangesNothing)
+{
+    ontwerpBestand(QStringLiteral("Goed.bmp"), Kwartieren());
+    Schrijf(ontwerp(QStringLiteral("Kapot.bmp")), "BM geen bitmap");
+    ontwerpBestand(QStringLiteral("Klein.bmp"), Effen(20, 20, qRgb(0, 0, 0)));
+    const QImage before = Effen(560, 360, qRgb(10, 20, 30));
+    zetKaart(before);
+    Algemeen::OntwerpGewijzigd = true;
+    // After a card: no message, the preview stays.
+    openen([&](OpenForm *f) {
+        kies(f, QStringLiteral("Goed"));
+        const QImage shown = f->Pic1->surface().image();
+        kies(f, QStringLiteral("Kapot"));
+        EXPECT_TRUE(dialogs.requests.empty());
+        EXPECT_EQ(f->Pic1->surface().image(), shown);
+        emit f->OkKnop->Click(); // nothing to open: the window closes
+        EXPECT_FALSE(f->isVisible());
+    });
+    // After a refused picture: no second message either.
+    openen([&](OpenForm *f) {
+        kies(f, QStringLiteral("Klein"));
+        kies(f, QStringLiteral("Kapot"));
+        EXPECT_EQ(dialogs.requests.size(), 1u);
+    });
+    EXPECT_EQ(kaart(), before);
+    EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("?"));
+    EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
+}
+
+TEST_F(OpenFormTest, OkWithNothingChosenOnlyCloses)
+{
+    ontwerpBestand(QStringLiteral("Kaart.bmp"), Kwartieren());
+    const QImage before = Effen(560, 360, qRgb(10, 20, 30));
+    zetKaart(before);
+    openen([](OpenForm *f) {
+        emit f->OkKnop->Click();
+        EXPECT_FALSE(f->isVisible());
+    });
+    EXPECT_EQ(kaart(), before);
+    EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("?"));
+}
+
+TEST_F(OpenFormTest, OkOpensIntoCanvasAndUndoAndNamesTheCard)
+{
+    // The real file name is kept: an upper-case extension opens too.
+    ontwerpBestand(QStringLiteral("Foto.BMP"), Kwartieren());
+    zetKaart(Effen(560, 360, qRgb(10, 20, 30)));
+    Algemeen::OntwerpGewijzigd = true;
+    openen([](OpenForm *f) {
+        kies(f, QStringLiteral("Foto"));
+        emit f->OkKnop->Click();
+        EXPECT_FALSE(f->isVisible());
+    });
+    EXPECT_EQ(kaart(), Kwartieren());
+    EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("Foto"));
+    EXPECT_FALSE(Algemeen::OntwerpGewijzigd);
+    // Undo gives the opened design, not the card shown before.
+    main->EditUndo_Click();
+    EXPECT_EQ(kaart(), Kwartieren());
+}
+
+TEST_F(OpenFormTest, DeleteAsksAndRemovesFileAndEntry)
+{
+    ontwerpBestand(QStringLiteral("Een.bmp"), Kwartieren());
+    ontwerpBestand(QStringLiteral("Twee.bmp"), Kwartieren());
+    openen([&](OpenForm *f) {
+        emit f->DelKnop->Click(); // nothing chosen
+        EXPECT_TRUE(dialogs.requests.empty());
+
+        kies(f, QStringLiteral("Een"));
+        dialogs.answer(Dialogs::vbNo);
+        emit f->DelKnop->Click();
+        verwachtVraag(1, QStringLiteral("Wil je het ontwerp 'Een' voorgoed verwijderen?"), QStringLiteral("Delete"),
+                      Dialogs::vbYesNo);
+        EXPECT_TRUE(QFile::exists(ontwerp(QStringLiteral("Een.bmp"))));
+        EXPECT_EQ(f->List1->count(), 2);
+
+        dialogs.answer(Dialogs::vbYes);
+        emit f->DelKnop->Click();
+        EXPECT_FALSE(QFile::exists(ontwerp(QStringLiteral("Een.bmp"))));
+        EXPECT_EQ(namen(f), QStringList{QStringLiteral("Twee")});
+        EXPECT_EQ(f->Label2->Caption(), QStringLiteral("1 Ontwerpen"));
+        EXPECT_EQ(f->List1->selectedItems().size(), 0);
+        EXPECT_EQ(dialogs.requests.size(), 2u); // no preview of another entry
+
+        // A file that is gone meanwhile cannot be deleted: its entry stays.
+        kies(f, QStringLiteral("Twee"));
+        QFile::remove(ontwerp(QStringLiteral("Twee.bmp")));
+        dialogs.answer(Dialogs::vbYes);
+        emit f->DelKnop->Click();
+        EXPECT_EQ(namen(f), QStringList{QStringLiteral("Twee")});
+        EXPECT_EQ(f->Label2->Caption(), QStringLiteral("1 Ontwerpen"));
+    });
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// The save window driven as a user: the name, the bitmap in the designs
+// folder, the progress bar and the messages.
+#include "LibraryFixture.h"
+#include "designer/OpenForm.h"
+#include "designer/SaveForm.h"
+#include "button/VistaButton.h"
+#include "modules/Bibliotheek.h"
+#include "platform/PictureBox.h"
+#include "platform/Screen.h"
+
+#include <QAction>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+using namespace LibraryTest;
+
+namespace {
+
+const QString NaamVragen = QStringLiteral("Naam invullen voor het ontwerp a.u.b...");
+const QString Mislukt = QStringLiteral("Fout bij het opslaan van het ontwerp...");
+
+class SaveFormTest : public MetHoofdvenster {
+protected:
+    // Opens the save window from the top bar; the driver works it.
+    void opslaan(const std::function<void(SaveForm *)> &driver) { werk<SaveForm>(2, driver); }
+    QStringList ontwerpen() const
+    {
+        return QDir(folder.file(QStringLiteral("Ontwerpen"))).entryList(QDir::Files | QDir::Hidden);
+    }
+};
+
+TEST_F(SaveFormTest, RoundTripOfRandomPixels)
+{
+    const QImage card = Ruis(560, 360, 42);
+    zetKaart(card);
+    Algemeen::OntwerpGewijzigd = true;
+    bool closed = false;
+    opslaan([&](SaveForm *f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Ontwerp Opslaan"));
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("?")); // a new design
+        EXPECT_EQ(f->Label1->Caption(), QStringLiteral("0%"));
+        f->Text1->setText(QStringLiteral("Kaart 1"));
+        emit f->SaveKnop->Click();
+        closed = !f->isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(Algemeen::OntwerpGewijzigd);
+    EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("?")); // saving does not name the card
+    ASSERT_EQ(ontwerpen(), QStringList{QStringLiteral("Kaart 1.bmp")});
+
+    // Other programs read it as a 24-bit bitmap of the card.
+    QImageReader reader(ontwerp(QStringLiteral("Kaart 1.bmp")));
+    EXPECT_EQ(reader.format(), QByteArray("bmp"));
+    EXPECT_EQ(reader.size(), QSize(560, 360));
+
+    // A new card, then the design opened again.
+    zetKaart(Effen(560, 360, qRgb(255, 255, 255)));
+    main->BewaarUndo();
+    Algemeen::OntwerpGewijzigd = true;
+    werk<OpenForm>(1, [](OpenForm *f) {
+        f->List1->setCurrentRow(0);
+        emit f->OkKnop->Click();
+    });
+    EXPECT_EQ(kaart(), card);
+    EXPECT_EQ(main->UndoPic->surface().image(), card);
+    EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("Kaart 1"));
+    EXPECT_FALSE(Algemeen::OntwerpGewijzigd);
+}
+
+TEST_F(SaveFormTest, RefusesAnEmptyBlankOrUnnamedName)
+{
+    for (const QString &naam : {QString(), QStringLiteral("   "), QStringLiteral("?")}) {
+        dialogs.requests.clear();
+        Algemeen::OntwerpGewijzigd = true;
+        opslaan([&](SaveForm *f) {
+            f->Text1->setText(naam);
+            emit f->SaveKnop->Click();
+            verwachtVraag(1, NaamVragen, Dialogs::ProgramTitle(), Dialogs::vbOKOnly);
+            EXPECT_EQ(f->Text1->text(), QString());
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_FALSE(f->Text1->isHidden());
+            f->reject();
+        });
+        EXPECT_TRUE(Algemeen::OntwerpGewijzigd) << naam.toStdString();
+        EXPECT_TRUE(ontwerpen().isEmpty()) << naam.toStdString();
+    }
+}
+
+TEST_F(SaveFormTest, FailuresKeepTheWindowOpenAndWriteNothingOutsideTheFolder)
+{
+    const QString names[] = {QStringLiteral("a/b"), QStringLiteral("../Buiten"), QStringLiteral("x\\y"),
+                             QStringLiteral("."), QStringLiteral("..")};
+    for (const QString &naam : names) {
+        dialogs.requests.clear();
+        Algemeen::OntwerpGewijzigd = true;
+        const int pointer = Screen::MousePointer();
+        opslaan([&](SaveForm *f) {
+            f->Text1->setText(naam);
+            emit f->SaveKnop->Click();
+            verwachtVraag(1, Mislukt, Dialogs::ProgramTitle(), Dialogs::vbOKOnly);
+            EXPECT_FALSE(f->Text1->isHidden());
+            EXPECT_TRUE(f->Bar->isHidden());
+            EXPECT_EQ(f->Label1->Caption(), QStringLiteral("0%"));
+            EXPECT_EQ(f->Text1->text(), naam);
+            EXPECT_EQ(f->result(), 0);
+        });
+        EXPECT_EQ(Screen::MousePointer(), pointer);
+        EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
+    }
+    EXPECT_TRUE(ontwerpen().isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Divudevuvove.ini")});
+
+    // Without the designs folder.
+    QDir(folder.file(QStringLiteral("Ontwerpen"))).removeRecursively();
+    dialogs.requests.clear();
+    opslaan([&](SaveForm *f) {
+        f->Text1->setText(QStringLiteral("Kaart"));
+        emit f->SaveKnop->Click();
+        EXPECT_EQ(dialogs.lastPrompt(), Mislukt);
+    });
+    EXPECT_FALSE(QDir(folder.file(QStringLiteral("Ontwerpen"))).exists());
+}
+
+TEST_F(SaveFormTest, ProgressRunsTo100AndIgnoresTheButtonsAndCloseBox)
+{
+    QImage card = Ruis(560, 360, 5);
+    zetKaart(card);
+    // An opened design is offered under its own name and replaces its own file.
+    main->NaamKaart->setText(QStringLiteral("Oud"));
+    Schrijf(ontwerp(QStringLiteral("Oud.bmp")), "vorige versie");
+    QStringList captions;
+    std::vector<int> pointers;
+    bool barShown = false, nameHidden = true;
+    int accepted = -1;
+    opslaan([&](SaveForm *f) {
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("Oud"));
+        QTimer watcher;
+        watcher.setInterval(1);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (!f->Bezig())
+                return;
+            if (captions.isEmpty() || captions.back() != f->Label1->Caption())
+                captions << f->Label1->Caption();
+            pointers.push_back(Screen::MousePointer());
+            barShown = barShown || !f->Bar->isHidden();
+            nameHidden = nameHidden && f->Text1->isHidden();
+            // A second click, Annuleren and the close box do nothing while it runs.
+            emit f->SaveKnop->Click();
+            emit f->CancelKnop->Click();
+            f->close();
+            f->reject();
+        });
+        watcher.start();
+        emit f->SaveKnop->Click();
+        accepted = f->result();
+    });
+    EXPECT_EQ(accepted, int(QDialog::Accepted));
+    ASSERT_GT(captions.size(), 40); // watched all along the run
+    EXPECT_EQ(captions.back(), QStringLiteral("100%"));
+    EXPECT_TRUE(captions.contains(QStringLiteral("97%")));
+    int last = -1;
+    for (const QString &c : captions) {
+        const int v = c.chopped(1).toInt();
+        EXPECT_GT(v, last) << c.toStdString(); // one run upwards, never started again
+        EXPECT_TRUE(v <= 97 || v == 100) << c.toStdString();
+        last = v;
+    }
+    EXPECT_TRUE(barShown);
+    EXPECT_TRUE(nameHidden);
+    EXPECT_TRUE(std::all_of(pointers.begin(), pointers.end(), [](int p) { return p == Screen::vbHourglass; }));
+    EXPECT_EQ(Screen::MousePointer(), Screen::vbCustom);
+    EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("Oud.bmp")});
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Oud.bmp"))), card);
+}
+
+TEST_F(SaveFormTest, AFullDiskShowsTheFailureAndKeepsTheOldDesign)
+{
+    Schrijf(ontwerp(QStringLiteral("Kaart.bmp")), Bibliotheek::BmpBytes(Effen(560, 360, qRgb(1, 2, 3))));
+    zetKaart(Ruis(560, 360, 9));
+    Algemeen::OntwerpGewijzigd = true;
+    opslaan([&](SaveForm *f) {
+        f->Text1->setText(QStringLiteral("Kaart"));
+        {
+            VolleSchijf vol(100000);
+            emit f->SaveKnop->Click();
+        }
+        EXPECT_EQ(dialogs.lastPrompt(), Mislukt);
+        EXPECT_TRUE(f->isVisible());
+    });
+    EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
+    EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("Kaart.bmp")});
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Kaart.bmp"))), Effen(560, 360, qRgb(1, 2, 3)));
+}
+
+TEST_F(SaveFormTest, ShutdownOpensTheSaveWindowWhenAnsweredYes)
+{
+    Algemeen::OntwerpGewijzigd = true;
+    dialogs.answer(Dialogs::vbYes);
+    bool opened = false;
+    Modal::QueueDriver([&](QDialog *d) {
+        opened = qobject_cast<SaveForm *>(d) != nullptr;
+        d->reject(); // Annuleren: nothing written
+    });
+    main->Afsluiten();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(ontwerpen().isEmpty());
+}
+
+} // namespace
