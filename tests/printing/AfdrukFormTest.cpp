@@ -4,6 +4,7 @@
 #include "designer/Main.h"
 #include "designer/Vensters.h"
 #include "platform/Controls.h"
+#include "platform/Files.h"
 #include "platform/PictureBox.h"
 #include "printing/AfdrukForm.h"
 #include "printing/Voorbeelden.h"
@@ -186,6 +187,17 @@ TEST_F(Afdrukvenster, NineCardsWithBordersFromThePrintButton)
 
 TEST_F(Afdrukvenster, EveryJobFromTheWindow)
 {
+    // The catalogue prints every shipped background; the first caption names the first of them.
+    int shipped = 0;
+    QString firstCaption;
+    for (const Files::Entry &category : Files::Folders(folder.file(QStringLiteral("Achtergronden"))))
+        for (const Files::Entry &file : Files::FilesIn(category.path, QStringLiteral("*.jpg"))) {
+            if (firstCaption.isEmpty())
+                firstCaption = category.name + QStringLiteral(" / ") + file.name;
+            ++shipped;
+        }
+    ASSERT_GT(shipped, 0);
+    ASSERT_LE(shipped, 56) << "the catalogue case expects one sheet";
     const struct {
         int optie;
         size_t plaatjes;
@@ -193,7 +205,7 @@ TEST_F(Afdrukvenster, EveryJobFromTheWindow)
     } cases[] = {
         {0, 1, QStringLiteral("Pelmorant / ")},
         {2, 10, QString()},
-        {3, 18, QStringLiteral("Natuur / Strand.jpg")},
+        {3, size_t(shipped), firstCaption},
         {4, 1, QStringLiteral(" %1 ").arg(QDate::currentDate().year())},
     };
     for (const auto &c : cases) {
@@ -212,9 +224,9 @@ TEST_F(Afdrukvenster, EveryJobFromTheWindow)
         }
         EXPECT_EQ(PdfPages(pdf()), 1) << c.optie;
     }
-    EXPECT_EQ(Algemeen::AantalAchtergronden, 18);
+    EXPECT_EQ(Algemeen::AantalAchtergronden, shipped);
     EXPECT_EQ(dialogs.requests.at(0).prompt,
-              QStringLiteral("Totaal 18 achtergronden gevonden,\r\nwil je verder gaan met afdrukken?"));
+              QStringLiteral("Totaal %1 achtergronden gevonden,\r\nwil je verder gaan met afdrukken?").arg(shipped));
 }
 
 TEST_F(Afdrukvenster, CancelAndTheCloseBoxPrintNothing)
