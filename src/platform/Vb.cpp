@@ -38,7 +38,7 @@ std::int32_t IntDiv(double a, double b)
     const std::int64_t y = CLng(b);
     if (y == 0)
         return 0;
-    return std::int32_t(x / y);
+    return saturate<std::int32_t>(double(x / y)); // -2147483648 \ -1 does not fit
 }
 
 std::int32_t Mod(double a, double b)
