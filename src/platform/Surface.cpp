@@ -101,7 +101,17 @@ void Surface::setImage(const QImage &picture)
         clearPicture();
         return;
     }
-    img_ = picture.convertToFormat(QImage::Format_RGB32);
+    if (picture.hasAlphaChannel()) {
+        // Transparent parts of a picture (a GIF's transparent colour) show the back colour.
+        QImage opaque(picture.size(), QImage::Format_RGB32);
+        opaque.fill(ToQRgb(BackColor));
+        QPainter p(&opaque);
+        p.drawImage(0, 0, picture);
+        p.end();
+        img_ = opaque;
+    } else {
+        img_ = picture.convertToFormat(QImage::Format_RGB32);
+    }
     changed();
 }
 

@@ -294,3 +294,25 @@ TEST(Surface, ResizeKeepsWhatFitsAndFillsTheRestWithTheBackColour)
     s.resize(3, 3);
     EXPECT_EQ(ToRows(s.image(), Legend), (Rows{"r#b", "#rb", "bbb"}));
 }
+
+TEST(Surface, APictureWithTransparentPartsShowsTheBackColourThere)
+{
+    QImage picture(3, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    picture.setPixel(1, 0, qRgba(0, 0, 0, 0));     // transparent, stored as black
+    picture.setPixel(2, 0, qRgba(10, 20, 30, 0));  // transparent, stored as a colour
+    Vb::Surface s = Blank(1, 1);
+    s.BackColor = 0x00FF00;
+    s.setImage(picture);
+    EXPECT_EQ(s.widthPx(), 3);
+    EXPECT_EQ(ToRows(s.image(), Legend), (Rows{"rgg"}));
+    EXPECT_EQ(s.image().format(), QImage::Format_RGB32);
+
+    // An indexed picture (a GIF) with a transparent entry in its palette.
+    QImage gif(2, 1, QImage::Format_Indexed8);
+    gif.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 255)});
+    gif.setPixel(0, 0, 0);
+    gif.setPixel(1, 0, 1);
+    s.setImage(gif);
+    EXPECT_EQ(ToRows(s.image(), Legend), (Rows{"gb"}));
+}
