@@ -11,6 +11,7 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#include <limits>
 #include <vector>
 
 namespace Gdi {
@@ -437,55 +438,54 @@ bool GradientFill(Surface &dc, const TriVertex &a, const TriVertex &b, int mode)
 
 // ---------------------------------------------------------------- shapes
 
-static void drawShape(Surface &dc, const Raster::RowShape &shape, int l, int t, int r, int b)
+namespace {
+
+// Pen: ForeColor and DrawWidth; brush: FillColor when FillStyle is solid.
+void drawShape(Surface &dc, const Raster::RowShape &shape)
 {
-    const int w = std::max(1, dc.DrawWidth);
-    const QRect box = QRect(QPoint(l - w, t - w), QPoint(r + w, b + w)).intersected(dc.image().rect());
-    if (dc.FillStyle == Vb::vbFSSolid) {
-        Raster::Coverage fill(box);
-        Raster::fillShape(fill, shape);
-        Raster::paint(dc.image(), fill, dc.FillColor, dc.DrawMode);
-    }
-    Raster::Coverage cov(box);
-    Raster::outlineShape(cov, shape, w);
-    Raster::paint(dc.image(), cov, dc.ForeColor, dc.DrawMode);
+    const Vb::Color fill = dc.FillColor;
+    Raster::paintShape(dc.image(), shape, dc.DrawWidth, dc.ForeColor, dc.FillStyle == Vb::vbFSSolid ? &fill : nullptr,
+                       dc.DrawMode);
     dc.changed();
 }
 
-bool Rectangle(Surface &dc, int l, int t, int r, int b)
+// The corners in order, right and bottom edge taken off; false when nothing is left.
+bool insideBox(int &l, int &t, int &r, int &b)
 {
     if (l > r)
         std::swap(l, r);
     if (t > b)
         std::swap(t, b);
-    if (r - l < 1 || b - t < 1)
-        return true;
-    drawShape(dc, Raster::roundRectShape(l, t, r - 1, b - 1, 0, 0), l, t, r - 1, b - 1);
+    if (std::int64_t(r) - l < 1 || std::int64_t(b) - t < 1)
+        return false;
+    --r;
+    --b;
+    return true;
+}
+
+int magnitude(int v) { return v < 0 ? (v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -v) : v; }
+
+} // namespace
+
+bool Rectangle(Surface &dc, int l, int t, int r, int b)
+{
+    if (insideBox(l, t, r, b))
+        drawShape(dc, Raster::roundRectShape(l, t, r, b, 0, 0, Raster::RowsFor(dc.image().rect(), dc.DrawWidth)));
     return true;
 }
 
 bool Ellipse(Surface &dc, int l, int t, int r, int b)
 {
-    if (l > r)
-        std::swap(l, r);
-    if (t > b)
-        std::swap(t, b);
-    if (r - l < 1 || b - t < 1)
-        return true;
-    drawShape(dc, Raster::ellipseShape(l, t, r - 1, b - 1), l, t, r - 1, b - 1);
+    if (insideBox(l, t, r, b))
+        drawShape(dc, Raster::ellipseShape(l, t, r, b, Raster::RowsFor(dc.image().rect(), dc.DrawWidth)));
     return true;
 }
 
 bool RoundRect(Surface &dc, int l, int t, int r, int b, int cornerW, int cornerH)
 {
-    if (l > r)
-        std::swap(l, r);
-    if (t > b)
-        std::swap(t, b);
-    if (r - l < 1 || b - t < 1)
-        return true;
-    drawShape(dc, Raster::roundRectShape(l, t, r - 1, b - 1, std::abs(cornerW), std::abs(cornerH)), l, t, r - 1,
-              b - 1);
+    if (insideBox(l, t, r, b))
+        drawShape(dc, Raster::roundRectShape(l, t, r, b, magnitude(cornerW), magnitude(cornerH),
+                                             Raster::RowsFor(dc.image().rect(), dc.DrawWidth)));
     return true;
 }
 

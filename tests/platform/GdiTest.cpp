@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using TestSupport::FromRows;
@@ -463,4 +464,67 @@ TEST(Gdi, DrawTextBreaksAtBlanksAndMeasuresWithCalcRect)
     EXPECT_EQ(r.Bottom, 20 + 2 * fm.height());
     EXPECT_EQ(r.Right, 10 + fm.horizontalAdvance(QStringLiteral("een twee")));
     EXPECT_EQ(ColoursOf(s.image()), (std::set<Vb::Color>{0xFFFFFF})); // measuring draws nothing
+}
+
+// ---------------------------------------------------------------- shapes at the edges
+
+// A shape that runs over the image's edges leaves exactly the pixels it would
+// leave inside a larger image: drawn 40 pixels further in on an image 80
+// pixels larger, the middle of that image must equal the small one.
+TEST(Gdi, ShapesCutByTheImageEdgeKeepTheirVisiblePart)
+{
+    const struct {
+        const char *name;
+        std::function<void(Vb::Surface &, int)> draw; // the offset of the larger image
+    } cases[] = {
+        {"circle left", [](Vb::Surface &s, int o) { s.Circle(2 + o, 15 + o, 12, 0); }},
+        {"circle top left", [](Vb::Surface &s, int o) { s.Circle(-3 + o, -4 + o, 15, 0); }},
+        {"circle right bottom", [](Vb::Surface &s, int o) { s.Circle(28 + o, 27 + o, 9, 0, 0.5); }},
+        {"filled circle", [](Vb::Surface &s, int o) {
+             s.FillStyle = Vb::vbFSSolid;
+             s.FillColor = 0x0000FF;
+             s.Circle(1 + o, 1 + o, 10, 0);
+         }},
+        {"wide circle", [](Vb::Surface &s, int o) {
+             s.DrawWidth = 3;
+             s.Circle(-2 + o, 10 + o, 8, 0);
+         }},
+        {"ellipse", [](Vb::Surface &s, int o) { Gdi::Ellipse(s, -7 + o, -5 + o, 12 + o, 20 + o); }},
+        {"round rect", [](Vb::Surface &s, int o) { Gdi::RoundRect(s, -6 + o, 3 + o, 25 + o, 40 + o, 16, 12); }},
+        {"filled rectangle", [](Vb::Surface &s, int o) {
+             s.FillStyle = Vb::vbFSSolid;
+             s.FillColor = 0xFF0000;
+             Gdi::Rectangle(s, -6 + o, -3 + o, 10 + o, 12 + o);
+         }},
+        {"box", [](Vb::Surface &s, int o) { s.Line(-5 + o, 4 + o, 40 + o, 20 + o, 0, Vb::Surface::Box); }},
+        {"line", [](Vb::Surface &s, int o) { s.Line(-9 + o, -2 + o, 37 + o, 29 + o, 0); }},
+        {"wide line", [](Vb::Surface &s, int o) {
+             s.DrawWidth = 4;
+             s.Line(-9 + o, 30 + o, 37 + o, -5 + o, 0);
+         }},
+    };
+    for (const auto &c : cases) {
+        Vb::Surface small = Blank(30, 30), large = Blank(110, 110);
+        c.draw(small, 0);
+        c.draw(large, 40);
+        EXPECT_EQ(small.image(), large.image().copy(40, 40, 30, 30)) << c.name;
+        EXPECT_LT(TestSupport::CountColour(small.image(), 0xFFFFFF), 900) << c.name; // something is visible
+    }
+}
+
+TEST(Gdi, HugeShapesDrawOnlyWhatIsVisibleAndReturn)
+{
+    Vb::Surface s = Blank(40, 30);
+    s.FillStyle = Vb::vbFSSolid;
+    s.FillColor = 0x0000FF;
+    s.Circle(20, 15, 1e9, 0);            // the image lies inside the circle
+    EXPECT_EQ(TestSupport::CountColour(s.image(), 0x0000FF), 40 * 30);
+    s.Circle(20, 15 + 3e8, 3e8, 0);      // only the top of the outline passes the image
+    EXPECT_EQ(Gdi::GetPixel(s, 20, 15), 0);
+    s.Line(-2e9, 5, 2e9, 25, 0, Vb::Surface::Box);
+    EXPECT_EQ(Gdi::GetPixel(s, 0, 5), 0);
+    Gdi::RoundRect(s, -1000000000, -1000000000, 1000000000, 1000000000, 600000000, 600000000);
+    Gdi::Ellipse(s, -2000000000, -2000000000, 2000000000, 2000000000);
+    s.Line(-3e9, -3e9, 3e9, 3e9, 0, Vb::Surface::FilledBox); // beyond a 32-bit coordinate
+    EXPECT_EQ(TestSupport::CountColour(s.image(), 0), 40 * 30);
 }
