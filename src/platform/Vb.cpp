@@ -2,11 +2,11 @@
 
 #include "TextFile.h"
 
+#include <QByteArray>
 #include <QDateTime>
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <limits>
 
@@ -90,7 +90,9 @@ double Val(const QString &text)
         if (expDigits)
             num += exp;
     }
-    const double v = std::strtod(num.c_str(), nullptr);
+    // Always "." as the decimal sign, whatever the user's locale says (strtod
+    // would read "12.5" as 12 on a Dutch system).
+    const double v = QByteArray::fromStdString(num).toDouble();
     return std::isfinite(v) ? v : 0;
 }
 

@@ -1,6 +1,13 @@
 #include "platform/Vb.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <clocale>
 
 using namespace Vb;
 
@@ -35,6 +42,62 @@ TEST(Vb, ValReadsTheLeadingNumber)
                  {"2e1x", 20}, {"\r\n 3", 3}, {"3 . 5", 3.5}, {"€5", 0}, {"0012", 12}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.in)), c.out) << c.in;
+}
+
+namespace {
+
+// Switches the C library's number format to one with a decimal comma for the
+// life of the object, as a Dutch desktop does for the program.
+class CommaLocale {
+public:
+    CommaLocale()
+    {
+        old_ = std::setlocale(LC_NUMERIC, nullptr);
+        for (const char *name : {"nl_NL.UTF-8", "nl_NL.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL"})
+            if (use(name))
+                return;
+        // None installed: build a Dutch one in a private folder when the system can.
+        if (!QFile::exists(QStringLiteral("/usr/share/i18n/locales/nl_NL")) || !dir_.isValid())
+            return;
+        const QString target = QDir(dir_.path()).filePath(QStringLiteral("nl_NL.UTF-8"));
+        if (QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("nl_NL"),
+                                                            QStringLiteral("-f"), QStringLiteral("UTF-8"), target}) < 0)
+            return;
+        qputenv("LOCPATH", QFile::encodeName(dir_.path()));
+        use("nl_NL.UTF-8");
+    }
+    ~CommaLocale()
+    {
+        std::setlocale(LC_NUMERIC, old_.c_str());
+        qunsetenv("LOCPATH");
+    }
+    bool active() const { return active_; }
+
+private:
+    bool use(const char *name)
+    {
+        active_ = std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',';
+        if (!active_)
+            std::setlocale(LC_NUMERIC, old_.c_str());
+        return active_;
+    }
+    std::string old_;
+    QTemporaryDir dir_;
+    bool active_ = false;
+};
+
+} // namespace
+
+TEST(Vb, ValReadsAPointWhateverTheUsersLocale)
+{
+    CommaLocale dutch;
+    if (!dutch.active())
+        GTEST_SKIP() << "no locale with a decimal comma can be made on this system";
+    EXPECT_DOUBLE_EQ(Val(QStringLiteral("712.5")), 712.5);
+    EXPECT_DOUBLE_EQ(Val(QStringLiteral("12,5")), 12);
+    EXPECT_DOUBLE_EQ(Val(QStringLiteral("-0.25e1")), -2.5);
+    EXPECT_EQ(NumText(712.5), QStringLiteral("712.5"));
+    EXPECT_EQ(Str(-0.5), QStringLiteral("-.5"));
 }
 
 TEST(Vb, IntegerDivisionTruncatesAndModKeepsTheDividendsSign)
