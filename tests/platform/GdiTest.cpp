@@ -464,6 +464,21 @@ TEST(Gdi, DrawTextBreaksAtBlanksAndMeasuresWithCalcRect)
     EXPECT_EQ(r.Bottom, 20 + 2 * fm.height());
     EXPECT_EQ(r.Right, 10 + fm.horizontalAdvance(QStringLiteral("een twee")));
     EXPECT_EQ(ColoursOf(s.image()), (std::set<Vb::Color>{0xFFFFFF})); // measuring draws nothing
+
+    // Drawn: centred lines in the pen colour only, inside the rectangle.
+    s.ForeColor = 0x0000FF;
+    Gdi::Rect box{10, 20, 10 + width, 20 + 2 * fm.height()};
+    Gdi::DrawText(s, QStringLiteral("een twee drie"), box, Gdi::DT_WORDBREAK | Gdi::DT_CENTER);
+    EXPECT_EQ(ColoursOf(s.image()), (std::set<Vb::Color>{0x0000FF, 0xFFFFFF}));
+    const Ink k = InkOf(s.image(), 0x0000FF);
+    EXPECT_GE(k.l, 10);
+    EXPECT_LT(k.r, 10 + width);
+    EXPECT_GE(k.t, 20);
+    EXPECT_LT(k.b, 20 + 2 * fm.height());
+    const Ink second = InkOf(s.image().copy(0, 20 + fm.height(), 200, fm.height()), 0x0000FF);
+    const int drieWidth = fm.horizontalAdvance(QStringLiteral("drie"));
+    EXPECT_GE(second.l, 10 + (width - drieWidth) / 2 - 1); // the short line is centred
+    EXPECT_LE(second.r, 10 + (width + drieWidth) / 2 + 1);
 }
 
 // ---------------------------------------------------------------- shapes at the edges
