@@ -417,12 +417,10 @@ bool GradientFill(Surface &dc, const TriVertex &a, const TriVertex &b, int mode)
     const bool aFirst = vertical ? a.y <= b.y : a.x <= b.x;
     const TriVertex &c1 = aFirst ? a : b;
     const TriVertex &c2 = aFirst ? b : a;
-    // Row (column) k of n takes (first * (n - k) + second * k) / n: the second
-    // colour belongs to the excluded edge, so the last row stops one step short of it.
     const int n = vertical ? bt - t : r - l;
     auto channel = [n](int v1, int v2, int k) {
-        const std::int64_t v = (std::int64_t(v1) * (n - k) + std::int64_t(v2) * k) / n;
-        return int(v >> 8) & 255;
+        const int v = n > 1 ? v1 + int(std::int64_t(v2 - v1) * k / (n - 1)) : v1;
+        return (v >> 8) & 255;
     };
     QImage &img = dc.image();
     for (int yy = std::max(t, 0); yy < std::min(bt, img.height()); ++yy) {
