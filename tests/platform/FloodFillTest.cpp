@@ -1,6 +1,6 @@
 // Flood fills: 4-connected, border and surface modes, and no recursion
 // (huge winding areas fill without running out of stack).
-#include "support/TestSupport.h"
+#include "Pixels.h"
 
 #include "platform/Gdi.h"
 
@@ -8,14 +8,11 @@
 
 #include <algorithm>
 
+using namespace Pixels;
 using TestSupport::FromRows;
 using TestSupport::ToRows;
-using Rows = std::vector<std::string>;
 
 namespace {
-
-const std::vector<std::pair<char, Vb::Color>> Legend = {
-    {'.', 0xFFFFFF}, {'#', 0x000000}, {'r', 0x0000FF}, {'b', 0xFF0000}, {'g', 0x00FF00}};
 
 Vb::Surface WithFill(Vb::Surface s, Vb::Color fill)
 {

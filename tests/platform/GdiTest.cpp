@@ -1,5 +1,5 @@
 // The device-context calls over surfaces, pixel by pixel on small hand-made images.
-#include "support/TestSupport.h"
+#include "Pixels.h"
 
 #include "platform/Gdi.h"
 
@@ -10,17 +10,12 @@
 #include <functional>
 #include <set>
 
+using namespace Pixels;
 using TestSupport::FromRows;
 using TestSupport::PixelAt;
 using TestSupport::ToRows;
-using Rows = std::vector<std::string>;
 
 namespace {
-
-const std::vector<std::pair<char, Vb::Color>> Legend = {
-    {'.', 0xFFFFFF}, {'#', 0x000000}, {'r', 0x0000FF}, {'b', 0xFF0000}, {'g', 0x00FF00}, {'y', 0x00FFFF}};
-
-Vb::Surface Blank(int w, int h) { return Vb::Surface(w, h, 0xFFFFFF); }
 
 // A surface with a numbered pixel at every place: column x, row y -> colour x + 16 y + 1.
 Vb::Surface Numbered(int w, int h)
@@ -321,37 +316,6 @@ TEST(Gdi, GradientVertexChannelsHoldTheByteInTheHighByte)
 
 // ---------------------------------------------------------------- text
 
-namespace {
-
-struct Ink {
-    int l = 1 << 30, t = 1 << 30, r = -1, b = -1, count = 0;
-};
-
-Ink InkOf(const QImage &img, Vb::Color c)
-{
-    Ink k;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (PixelAt(img, x, y) == c) {
-                k.l = std::min(k.l, x);
-                k.r = std::max(k.r, x);
-                k.t = std::min(k.t, y);
-                k.b = std::max(k.b, y);
-                ++k.count;
-            }
-    return k;
-}
-
-std::set<Vb::Color> ColoursOf(const QImage &img)
-{
-    std::set<Vb::Color> out;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            out.insert(PixelAt(img, x, y));
-    return out;
-}
-
-} // namespace
 
 TEST(Gdi, TextOutPutsTheCellTopLeftAtThePoint)
 {

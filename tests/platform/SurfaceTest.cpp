@@ -1,6 +1,6 @@
 // The drawing methods of a picture box's persistent image, pixel by pixel on
 // small hand-made images.
-#include "support/TestSupport.h"
+#include "Pixels.h"
 
 #include "platform/Surface.h"
 
@@ -9,46 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
+using namespace Pixels;
 using TestSupport::FromRows;
 using TestSupport::ToRows;
-using Rows = std::vector<std::string>;
-
-namespace {
-
-const std::vector<std::pair<char, Vb::Color>> Legend = {
-    {'.', 0xFFFFFF}, {'#', 0x000000}, {'r', 0x0000FF}, {'b', 0xFF0000}, {'g', 0x00FF00}};
-
-Vb::Surface Blank(int w, int h)
-{
-    return Vb::Surface(w, h, 0xFFFFFF);
-}
-
-std::set<Vb::Color> ColoursOf(const QImage &img)
-{
-    std::set<Vb::Color> out;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            out.insert(TestSupport::PixelAt(img, x, y));
-    return out;
-}
-
-// The rows that hold at least one pixel of colour c.
-std::pair<int, int> InkRows(const QImage &img, Vb::Color c)
-{
-    int top = -1, bottom = -1;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (TestSupport::PixelAt(img, x, y) == c) {
-                if (top < 0)
-                    top = y;
-                bottom = y;
-            }
-    return {top, bottom};
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- lines
 
@@ -221,10 +184,10 @@ TEST(Surface, PrintPutsTheTextCellsTopAtCurrentY)
     }
     EXPECT_EQ(s.image(), expected);
 
-    const auto [top, bottom] = InkRows(s.image(), 0);
-    EXPECT_GE(top, 10);
-    EXPECT_LT(bottom, 10 + fm.height());
-    EXPECT_LT(top, 10 + fm.ascent() / 2); // a capital reaches the upper half of the cell
+    const Ink ink = InkOf(s.image(), 0);
+    EXPECT_GE(ink.t, 10);
+    EXPECT_LT(ink.b, 10 + fm.height());
+    EXPECT_LT(ink.t, 10 + fm.ascent() / 2); // a capital reaches the upper half of the cell
     // A new line starts at the left, one text height further down.
     EXPECT_EQ(s.CurrentX, 0);
     EXPECT_EQ(s.CurrentY, 10 + s.TextHeight(text));
@@ -238,9 +201,9 @@ TEST(Surface, PrintInTwipsMovesByTheTextHeightInTwips)
     s.Print(QStringLiteral("ab"), false);
     EXPECT_EQ(s.CurrentX, 150 + s.TextWidth(QStringLiteral("ab")));
     EXPECT_EQ(int(s.TextWidth(QStringLiteral("ab"))) % Vb::TwipsPerPixel, 0);
-    const auto [top, bottom] = InkRows(s.image(), 0);
-    EXPECT_GE(top, 0);
-    EXPECT_GT(bottom, 0);
+    const Ink ink = InkOf(s.image(), 0);
+    EXPECT_GT(ink.count, 0);
+    EXPECT_GE(ink.l, 10); // the text starts at CurrentX, 150 twips
 }
 
 TEST(Surface, PrintedTextHasOnlyThePenColourAndTheBackground)
