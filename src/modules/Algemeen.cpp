@@ -4,9 +4,13 @@
 #include "platform/Files.h"
 #include "platform/Shell.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextLayout>
+
+#include <cmath>
+#include <limits>
 
 namespace Algemeen {
 
@@ -37,11 +41,17 @@ void Wacht(float seconds)
         return;
     QElapsedTimer clock; // monotonic: midnight or a clock change does not matter
     clock.start();
-    const qint64 limit = qint64(double(seconds) * 1e9);
+    const double ns = double(seconds) * 1e9;
+    const qint64 limit = ns < 9e18 ? qint64(std::ceil(ns)) : std::numeric_limits<qint64>::max();
     while (clock.nsecsElapsed() < limit) {
         if (QCoreApplication::instance())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    // Clicks and keys that came meanwhile wait in the window system's queue;
+    // the wake-up that announced them was used up by the rounds above, so the
+    // event loop is woken once more to handle them as soon as it runs again.
+    if (auto *dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
 }
 
 bool FileExists(const QString &path) { return Files::FileExists(path); }

@@ -63,7 +63,8 @@ QString SpecialeTekensTekst();
 void SpecialeTekensHulp();
 
 // A multi-line text box as the lines it displays: its text, its font, the
-// width its lines are laid out in (pixels) and whether it wraps words.
+// width its lines are laid out in (pixels; for a QPlainTextEdit its viewport's
+// width less twice its document margin) and whether it wraps words.
 struct TekstVak {
     QString Text;
     QFont Font;

@@ -14,15 +14,18 @@ static const char *const Streep = "----------------------------";
 QString InstellingenPad() { return Files::InProgramFolder(QStringLiteral("Divudevuvove.ini")); }
 
 namespace {
-// Sequential reading of comma-separated fields: a field ends at a comma or a
-// line end, a quoted field runs to its closing quote (without the quotes).
+// Sequential reading of fields as the settings file is written: a field ends
+// at a comma or at a line end (CR LF, CR or LF), a quoted field runs to its
+// closing quote (without the quotes). Blanks before a field are skipped; a
+// field that ends at once (",," or a comma before a line end, an empty line)
+// is the empty text.
 class Velden {
 public:
     explicit Velden(const QByteArray &bytes) : s_(QString::fromLatin1(bytes)) {}
+    // False at the end of the file, where no field begins.
     bool volgende(QString &veld)
     {
-        // Skip blanks and empty lines before a field.
-        while (i_ < s_.size() && (s_[i_] == u' ' || s_[i_] == u'\t' || s_[i_] == u'\r' || s_[i_] == u'\n'))
+        while (i_ < s_.size() && (s_[i_] == u' ' || s_[i_] == u'\t'))
             ++i_;
         if (i_ >= s_.size())
             return false;
@@ -34,19 +37,28 @@ public:
             if (i_ < s_.size())
                 ++i_; // closing quote
             // Anything up to the separator is ignored.
-            while (i_ < s_.size() && s_[i_] != u',' && s_[i_] != u'\r' && s_[i_] != u'\n')
+            while (i_ < s_.size() && !scheiding(s_[i_]))
                 ++i_;
         } else {
-            while (i_ < s_.size() && s_[i_] != u',' && s_[i_] != u'\r' && s_[i_] != u'\n')
+            while (i_ < s_.size() && !scheiding(s_[i_]))
                 veld += s_[i_++];
             veld = veld.trimmed();
         }
-        if (i_ < s_.size() && s_[i_] == u',')
+        // The separator ends this field: a comma, or one line end.
+        if (i_ < s_.size() && s_[i_] == u',') {
             ++i_;
+        } else if (i_ < s_.size() && s_[i_] == u'\r') {
+            ++i_;
+            if (i_ < s_.size() && s_[i_] == u'\n')
+                ++i_;
+        } else if (i_ < s_.size() && s_[i_] == u'\n') {
+            ++i_;
+        }
         return true;
     }
 
 private:
+    static bool scheiding(QChar c) { return c == u',' || c == u'\r' || c == u'\n'; }
     QString s_;
     qsizetype i_ = 0;
 };
@@ -108,5 +120,7 @@ void LaadInstellingen()
     if (!LeesInstellingen(path))
         SchrijfInstellingen(path); // silently; a read-only folder simply keeps no file
 }
+
+bool BewaarInstellingen() { return SchrijfInstellingen(InstellingenPad()); }
 
 } // namespace LoadSaveMod

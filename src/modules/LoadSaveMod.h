@@ -17,6 +17,9 @@ bool LeesInstellingen(const QString &path);
 bool SchrijfInstellingen(const QString &path);
 // Start-up: read, and on any failure write the file anew from what is held.
 void LaadInstellingen();
+// Shutdown: write the file with the values held. Returns false when it cannot
+// be written; nothing is shown and the program ends as if it had been.
+bool BewaarInstellingen();
 // The text of the file for the values held (CR LF line ends).
 QByteArray InstellingenTekst();
 

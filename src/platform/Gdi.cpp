@@ -11,6 +11,7 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#include <limits>
 #include <vector>
 
 namespace Gdi {
@@ -38,65 +39,83 @@ Color SetPixel(Surface &dc, int x, int y, Color c)
 // ---------------------------------------------------------------- flood fill
 
 namespace {
-// Surface mode: the area is the connected pixels of exactly the key colour,
-// so a filled pixel (of another colour) is no longer part of it.
-struct SurfaceArea {
-    QRgb key;
-    bool operator()(const QRgb *row, int i) const { return row[i] == key; }
-    // The first index in [i, last] whose membership differs from `member`, or last + 1.
-    int scanWhile(const QRgb *row, int i, int last, bool member) const
-    {
+// The first index in [i, last] where row[i] == key differs from `member`, or last + 1.
+template <typename T> int scanEqual(const T *row, int i, int last, T key, bool member)
+{
 #ifdef __SSE2__
+    if constexpr (sizeof(T) == 4) {
         const __m128i k = _mm_set1_epi32(int(key));
         const int want = member ? 0xF : 0;
         while (i + 3 <= last &&
                _mm_movemask_ps(_mm_castsi128_ps(
                    _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + i)), k))) == want)
             i += 4;
-#endif
-        while (i <= last && (row[i] == key) == member)
-            ++i;
-        return i;
+    } else {
+        const __m128i k = _mm_set1_epi8(char(key));
+        const int want = member ? 0xFFFF : 0;
+        while (i + 15 <= last &&
+               _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + i)), k)) ==
+                   want)
+            i += 16;
     }
-    void visit(QRgb *, int, int) const {}
+#endif
+    while (i <= last && (row[i] == key) == member)
+        ++i;
+    return i;
+}
+
+// Surface mode: the area is the connected pixels of exactly the key colour,
+// so a filled pixel (of another colour) is no longer part of it.
+struct SurfaceArea {
+    QRgb *bits;
+    qsizetype stride;
+    QRgb key;
+    bool in(int y, int i) const { return bits[stride * y + i] == key; }
+    int scanWhile(int y, int i, int last, bool member) const
+    {
+        return scanEqual<QRgb>(bits + stride * y, i, last, key, member);
+    }
+    void visit(int, int, int) const {}
 };
 
-// Border mode: the area runs up to the border colour. Pixels that already
-// have the fill colour are still passed through, so a visited map marks the
-// pixels done.
+// Border mode: the area runs up to the border colour, through pixels of any
+// other colour, the fill colour included. A byte per pixel says open (1),
+// border (0) or done (2); each row's bytes are made when the fill first
+// reaches that row, so a small fill touches only its own rows.
 struct BorderArea {
-    QRgb border;
-    int width;
     const QRgb *bits;
     qsizetype stride;
-    std::vector<std::uint8_t> visited;
-    bool operator()(const QRgb *row, int i) const
+    QRgb border;
+    int width;
+    std::vector<std::uint8_t> state;
+    std::vector<std::uint8_t> rowReady;
+    std::uint8_t *row(int y)
     {
-        const qsizetype y = (row - bits) / stride;
-        return row[i] != border && !visited[std::size_t(y * width + i)];
+        std::uint8_t *m = state.data() + std::size_t(y) * std::size_t(width);
+        if (!rowReady[std::size_t(y)]) {
+            const QRgb *px = bits + stride * y;
+            for (int i = 0; i < width; ++i)
+                m[i] = px[i] != border;
+            rowReady[std::size_t(y)] = 1;
+        }
+        return m;
     }
-    int scanWhile(const QRgb *row, int i, int last, bool member) const
+    bool in(int y, int i) { return row(y)[i] == 1; }
+    int scanWhile(int y, int i, int last, bool member)
     {
-        while (i <= last && (*this)(row, i) == member)
-            ++i;
-        return i;
+        return scanEqual<std::uint8_t>(row(y), i, last, 1, member);
     }
-    void visit(QRgb *row, int l, int r)
-    {
-        const qsizetype y = (row - bits) / stride;
-        std::fill(visited.begin() + y * width + l, visited.begin() + y * width + r + 1, std::uint8_t(1));
-    }
+    void visit(int y, int l, int r) { std::fill(row(y) + l, row(y) + r + 1, std::uint8_t(2)); }
 };
 
 // The span fill over raw rows. Each seed remembers the span of the row it
 // came from, so that row is only scanned again beyond that span. A heap stack,
 // no recursion.
-template <typename Area> void spanFill(QImage &img, int x, int y, QRgb fill, Area &in)
+template <typename Area> void spanFill(QImage &img, int x, int y, QRgb fill, Area &area)
 {
     const int W = img.width(), H = img.height();
     auto *bits = reinterpret_cast<QRgb *>(img.bits());
     const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(QRgb));
-    auto row = [&](int yy) { return bits + stride * yy; };
     struct Seed {
         int x, y, dir, parentL, parentR;
     };
@@ -106,26 +125,25 @@ template <typename Area> void spanFill(QImage &img, int x, int y, QRgb fill, Are
     auto seedRuns = [&](int ny, int from, int to, int dir, int l, int r) {
         if (ny < 0 || ny >= H || from > to)
             return;
-        const QRgb *next = row(ny);
         for (int i = from; i <= to;) {
-            i = in.scanWhile(next, i, to, false);
+            i = area.scanWhile(ny, i, to, false);
             if (i > to)
                 break;
             stack.push_back({i, ny, dir, l, r});
-            i = in.scanWhile(next, i, to, true);
+            i = area.scanWhile(ny, i, to, true);
         }
     };
     while (!stack.empty()) {
         const Seed s = stack.back();
         stack.pop_back();
-        QRgb *line = row(s.y);
-        if (!in(line, s.x))
+        if (!area.in(s.y, s.x))
             continue;
         int l = s.x;
-        while (l > 0 && in(line, l - 1))
+        while (l > 0 && area.in(s.y, l - 1))
             --l;
-        const int r = in.scanWhile(line, s.x, W - 1, true) - 1;
-        in.visit(line, l, r);
+        const int r = area.scanWhile(s.y, s.x, W - 1, true) - 1;
+        area.visit(s.y, l, r);
+        QRgb *line = bits + stride * s.y;
         std::fill(line + l, line + r + 1, fill);
         // Onward: the whole span. Back toward the parent row: only beyond the parent's span.
         if (s.dir >= 0)
@@ -148,19 +166,21 @@ bool ExtFloodFill(Surface &dc, int x, int y, Color c, int type)
     const QRgb fill = Vb::ToQRgb(dc.FillColor) | 0xFF000000u;
     const QRgb key = Vb::ToQRgb(c) | 0xFF000000u;
     const QRgb start = img.pixel(x, y) | 0xFF000000u;
+    auto *bits = reinterpret_cast<QRgb *>(img.bits());
+    const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(QRgb));
     if (type == FLOODFILLSURFACE) {
         if (start != key)
             return false;
         if (key == fill)
             return true; // nothing would change
-        SurfaceArea area{key};
+        SurfaceArea area{bits, stride, key};
         spanFill(img, x, y, fill, area);
     } else {
         if (start == key)
             return false;
-        const auto *bits = reinterpret_cast<const QRgb *>(img.bits());
-        BorderArea area{key, img.width(), bits, img.bytesPerLine() / qsizetype(sizeof(QRgb)),
-                        std::vector<std::uint8_t>(std::size_t(img.width()) * std::size_t(img.height()), 0)};
+        BorderArea area{bits, stride, key, img.width(),
+                        std::vector<std::uint8_t>(std::size_t(img.width()) * std::size_t(img.height())),
+                        std::vector<std::uint8_t>(std::size_t(img.height()), 0)};
         spanFill(img, x, y, fill, area);
     }
     dc.changed();
@@ -416,55 +436,54 @@ bool GradientFill(Surface &dc, const TriVertex &a, const TriVertex &b, int mode)
 
 // ---------------------------------------------------------------- shapes
 
-static void drawShape(Surface &dc, const Raster::RowShape &shape, int l, int t, int r, int b)
+namespace {
+
+// Pen: ForeColor and DrawWidth; brush: FillColor when FillStyle is solid.
+void drawShape(Surface &dc, const Raster::RowShape &shape)
 {
-    const int w = std::max(1, dc.DrawWidth);
-    const QRect box = QRect(QPoint(l - w, t - w), QPoint(r + w, b + w)).intersected(dc.image().rect());
-    if (dc.FillStyle == Vb::vbFSSolid) {
-        Raster::Coverage fill(box);
-        Raster::fillShape(fill, shape);
-        Raster::paint(dc.image(), fill, dc.FillColor, dc.DrawMode);
-    }
-    Raster::Coverage cov(box);
-    Raster::outlineShape(cov, shape, w);
-    Raster::paint(dc.image(), cov, dc.ForeColor, dc.DrawMode);
+    const Vb::Color fill = dc.FillColor;
+    Raster::paintShape(dc.image(), shape, dc.DrawWidth, dc.ForeColor, dc.FillStyle == Vb::vbFSSolid ? &fill : nullptr,
+                       dc.DrawMode);
     dc.changed();
 }
 
-bool Rectangle(Surface &dc, int l, int t, int r, int b)
+// The corners in order, right and bottom edge taken off; false when nothing is left.
+bool insideBox(int &l, int &t, int &r, int &b)
 {
     if (l > r)
         std::swap(l, r);
     if (t > b)
         std::swap(t, b);
-    if (r - l < 1 || b - t < 1)
-        return true;
-    drawShape(dc, Raster::roundRectShape(l, t, r - 1, b - 1, 0, 0), l, t, r - 1, b - 1);
+    if (std::int64_t(r) - l < 1 || std::int64_t(b) - t < 1)
+        return false;
+    --r;
+    --b;
+    return true;
+}
+
+int magnitude(int v) { return v < 0 ? (v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -v) : v; }
+
+} // namespace
+
+bool Rectangle(Surface &dc, int l, int t, int r, int b)
+{
+    if (insideBox(l, t, r, b))
+        drawShape(dc, Raster::roundRectShape(l, t, r, b, 0, 0, Raster::RowsFor(dc.image().rect(), dc.DrawWidth)));
     return true;
 }
 
 bool Ellipse(Surface &dc, int l, int t, int r, int b)
 {
-    if (l > r)
-        std::swap(l, r);
-    if (t > b)
-        std::swap(t, b);
-    if (r - l < 1 || b - t < 1)
-        return true;
-    drawShape(dc, Raster::ellipseShape(l, t, r - 1, b - 1), l, t, r - 1, b - 1);
+    if (insideBox(l, t, r, b))
+        drawShape(dc, Raster::ellipseShape(l, t, r, b, Raster::RowsFor(dc.image().rect(), dc.DrawWidth)));
     return true;
 }
 
 bool RoundRect(Surface &dc, int l, int t, int r, int b, int cornerW, int cornerH)
 {
-    if (l > r)
-        std::swap(l, r);
-    if (t > b)
-        std::swap(t, b);
-    if (r - l < 1 || b - t < 1)
-        return true;
-    drawShape(dc, Raster::roundRectShape(l, t, r - 1, b - 1, std::abs(cornerW), std::abs(cornerH)), l, t, r - 1,
-              b - 1);
+    if (insideBox(l, t, r, b))
+        drawShape(dc, Raster::roundRectShape(l, t, r, b, magnitude(cornerW), magnitude(cornerH),
+                                             Raster::RowsFor(dc.image().rect(), dc.DrawWidth)));
     return true;
 }
 

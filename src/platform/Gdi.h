@@ -77,8 +77,9 @@ struct TriVertex {
 constexpr int GRADIENT_FILL_RECT_H = 0;
 constexpr int GRADIENT_FILL_RECT_V = 1;
 // One rectangle between two vertices (either corner order). The colour runs
-// from the first vertex's colour on the first row (column) to the second
-// vertex's colour on the last row (column); right and bottom edges excluded.
+// from the upper (vertical) or left (horizontal) vertex's colour on the first
+// row (column) to the other vertex's colour on the last row (column); right
+// and bottom edges excluded.
 bool GradientFill(Surface &dc, const TriVertex &a, const TriVertex &b, int mode);
 // The colour byte as a gradient channel: the 8-bit value in the high byte.
 inline std::uint16_t ByteToColor16(int c) { return std::uint16_t((c & 255) << 8); }

@@ -80,6 +80,7 @@ int VbShift(Qt::KeyboardModifiers mods)
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // moves without a button held are events too (the cursor read-out)
     surface_.onChanged = [this] { update(); };
     resize(surface_.widthPx(), surface_.heightPx());
 }
@@ -203,7 +204,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *e)
     const bool inside = rect().contains(e->position().toPoint());
     emit MouseUp(VbButton(e->button()), VbShift(e->modifiers()), toScaleX(e->position().x()),
                  toScaleY(e->position().y()));
-    if (pressedInside_ && inside && e->button() == Qt::LeftButton)
+    // A picture box clicks with the left and with the right button.
+    if (pressedInside_ && inside && (e->button() == Qt::LeftButton || e->button() == Qt::RightButton))
         emit Click();
     pressedInside_ = e->buttons() != Qt::NoButton;
 }

@@ -94,9 +94,9 @@ public:
 
 signals:
     void MouseDown(int button, int shift, double x, double y);
-    void MouseMove(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y); // also with no button held
     void MouseUp(int button, int shift, double x, double y);
-    void Click();
+    void Click(); // a press and release inside with the left or the right button
     void DblClick();
 
 protected:

@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Raster {
@@ -24,6 +25,8 @@ public:
         bits_[std::size_t(y - clip_.top()) * std::size_t(clip_.width()) + std::size_t(x - clip_.left())] = 1;
         if (y < minY_) minY_ = y;
         if (y > maxY_) maxY_ = y;
+        if (x < minX_) minX_ = x;
+        if (x > maxX_) maxX_ = x;
     }
     void span(int y, int x1, int x2); // both ends included
     // A pen of width w at (x, y): one pixel for w <= 1, else a round stamp of diameter w.
@@ -32,12 +35,16 @@ public:
     const QRect &clip() const { return clip_; }
     int minY() const { return minY_; }
     int maxY() const { return maxY_; }
+    int minX() const { return minX_; }
+    int maxX() const { return maxX_; }
 
 private:
     QRect clip_;
     std::vector<std::uint8_t> bits_;
     int minY_ = 1 << 30;
     int maxY_ = -(1 << 30);
+    int minX_ = 1 << 30;
+    int maxX_ = -(1 << 30);
 };
 
 // Bresenham walk from (x1, y1) to (x2, y2); the end point is visited only
@@ -69,8 +76,10 @@ template <typename F> void walkLine(int x1, int y1, int x2, int y2, bool include
     }
 }
 
-// A convex shape as the first and last column of each of its rows t..b
-// (first > last for a row without pixels).
+// A convex shape as the first and last column of each of its rows
+// (first > last for a row without pixels). Only the rows from `top` to
+// bottom() are held: a shape far larger than its image keeps just the rows
+// near the image (see ShapeRows).
 struct RowShape {
     int top = 0;
     std::vector<int> first, last;
@@ -83,14 +92,24 @@ struct RowShape {
         return x >= first[i] && x <= last[i];
     }
 };
+// The rows a shape needs to hold to be drawn on `clip` with a pen of width w:
+// the clip's rows and a margin that no pen stamp from further out can cross.
+struct ShapeRows {
+    int from = std::numeric_limits<int>::min();
+    int to = std::numeric_limits<int>::max();
+};
+ShapeRows RowsFor(const QRect &clip, int w);
 // Pixels of the ellipse inscribed in the inclusive box [l..r] x [t..b].
 bool insideEllipse(double x, double y, double l, double t, double r, double b);
-RowShape ellipseShape(int l, int t, int r, int b);
+RowShape ellipseShape(int l, int t, int r, int b, ShapeRows rows = {});
 // A rectangle [l..r] x [t..b] (inclusive) with corner ellipses of cw x ch pixels.
-RowShape roundRectShape(int l, int t, int r, int b, int cw, int ch);
+RowShape roundRectShape(int l, int t, int r, int b, int cw, int ch, ShapeRows rows = {});
 void fillShape(Coverage &cov, const RowShape &s);
 // The one-pixel outline (shape pixels with a 4-neighbour outside), stamped with a pen of width w.
 void outlineShape(Coverage &cov, const RowShape &s, int w);
+// A shape on an image: filled with `fill` when given, then outlined with a
+// pen of colour `pen` and width w, each in draw mode `mode`.
+void paintShape(QImage &img, const RowShape &s, int w, Vb::Color pen, const Vb::Color *fill, int mode);
 
 // Binary raster operation (R2_*, 1..16) of a pen colour on a destination pixel.
 QRgb rop2(int mode, QRgb pen, QRgb dst);

@@ -26,6 +26,8 @@ void SetMousePointer(int value)
 
 int MousePointer() { return current; }
 
+void UseDevicePixels() { qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); }
+
 int TwipsPerPixelX() { return Vb::TwipsPerPixel; }
 int TwipsPerPixelY() { return Vb::TwipsPerPixel; }
 

@@ -101,7 +101,17 @@ void Surface::setImage(const QImage &picture)
         clearPicture();
         return;
     }
-    img_ = picture.convertToFormat(QImage::Format_RGB32);
+    if (picture.hasAlphaChannel()) {
+        // Transparent parts of a picture (a GIF's transparent colour) show the back colour.
+        QImage opaque(picture.size(), QImage::Format_RGB32);
+        opaque.fill(ToQRgb(BackColor));
+        QPainter p(&opaque);
+        p.drawImage(0, 0, picture);
+        p.end();
+        img_ = opaque;
+    } else {
+        img_ = picture.convertToFormat(QImage::Format_RGB32);
+    }
     changed();
 }
 
@@ -127,9 +137,16 @@ void Surface::Cls()
 
 static QRect shapeBox(const QImage &img, int x1, int y1, int x2, int y2, int w)
 {
-    const int m = std::max(1, w);
-    QRect r(QPoint(std::min(x1, x2) - m, std::min(y1, y2) - m), QPoint(std::max(x1, x2) + m, std::max(y1, y2) + m));
-    return r.intersected(img.rect());
+    // The box of the shape and its pen, cut to the image (in 64 bits: the
+    // corners may lie anywhere a 32-bit coordinate reaches).
+    const std::int64_t m = std::max(1, w);
+    auto cut = [](std::int64_t v, int lo, int hi) { return int(std::clamp<std::int64_t>(v, lo - 1, hi + 1)); };
+    const QRect whole = img.rect();
+    const QRect r(QPoint(cut(std::int64_t(std::min(x1, x2)) - m, whole.left(), whole.right()),
+                         cut(std::int64_t(std::min(y1, y2)) - m, whole.top(), whole.bottom())),
+                  QPoint(cut(std::int64_t(std::max(x1, x2)) + m, whole.left(), whole.right()),
+                         cut(std::int64_t(std::max(y1, y2)) + m, whole.top(), whole.bottom())));
+    return r.intersected(whole);
 }
 
 void Surface::PSet(double x, double y, Color c)
@@ -159,14 +176,18 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color c, LineKind
     case Box:
     case FilledBox: {
         const int l = std::min(ax, bx), r = std::max(ax, bx), t = std::min(ay, by), b = std::max(ay, by);
+        // Only the part of each side that a pen stamp can bring into the image.
+        const QRect &clip = cov.clip();
+        const int x0 = std::max(l, clip.left() - w - 1), x1 = std::min(r, clip.right() + w + 1);
+        const int y0 = std::max(t, clip.top() - w - 1), y1 = std::min(b, clip.bottom() + w + 1);
         if (kind == FilledBox)
-            for (int y = t; y <= b; ++y)
+            for (int y = y0; y <= y1; ++y)
                 cov.span(y, l, r);
-        for (int x = l; x <= r; ++x) {
+        for (int x = x0; x <= x1; ++x) {
             plot(x, t);
             plot(x, b);
         }
-        for (int y = t; y <= b; ++y) {
+        for (int y = y0; y <= y1; ++y) {
             plot(l, y);
             plot(r, y);
         }
@@ -191,16 +212,9 @@ void Surface::Circle(double x, double y, double radius, Color c, double aspect)
         rx = rx / aspect;
     const double cx = toPxF(x), cy = toPxF(y);
     const int l = CLng(cx - rx), r = CLng(cx + rx), t = CLng(cy - ry), b = CLng(cy + ry);
-    const int w = std::max(1, DrawWidth);
-    const Raster::RowShape shape = Raster::ellipseShape(l, t, r, b);
-    if (FillStyle == vbFSSolid) {
-        Raster::Coverage fill(shapeBox(img_, l, t, r, b, w));
-        Raster::fillShape(fill, shape);
-        Raster::paint(img_, fill, FillColor, DrawMode);
-    }
-    Raster::Coverage cov(shapeBox(img_, l, t, r, b, w));
-    Raster::outlineShape(cov, shape, w);
-    Raster::paint(img_, cov, c, DrawMode);
+    const Color fill = FillColor;
+    Raster::paintShape(img_, Raster::ellipseShape(l, t, r, b, Raster::RowsFor(img_.rect(), DrawWidth)), DrawWidth, c,
+                       FillStyle == vbFSSolid ? &fill : nullptr, DrawMode);
     CurrentX = x;
     CurrentY = y;
     changed();

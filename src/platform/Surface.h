@@ -62,7 +62,8 @@ public:
     int heightPx() const { return img_.height(); }
     // Resize the image, keeping what fits and filling new area with BackColor.
     void resize(int widthPx, int heightPx);
-    // Replace the whole image (the picture box's Picture = ... with AutoSize).
+    // Replace the whole image (the picture box's Picture = ... with AutoSize);
+    // transparent parts of the picture take the BackColor.
     void setImage(const QImage &picture);
     // The empty picture: the image is cleared to BackColor, size unchanged.
     void clearPicture();

@@ -2,11 +2,11 @@
 
 #include "TextFile.h"
 
+#include <QByteArray>
 #include <QDateTime>
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <limits>
 
@@ -38,7 +38,7 @@ std::int32_t IntDiv(double a, double b)
     const std::int64_t y = CLng(b);
     if (y == 0)
         return 0;
-    return std::int32_t(x / y);
+    return saturate<std::int32_t>(double(x / y)); // -2147483648 \ -1 does not fit
 }
 
 std::int32_t Mod(double a, double b)
@@ -90,7 +90,9 @@ double Val(const QString &text)
         if (expDigits)
             num += exp;
     }
-    const double v = std::strtod(num.c_str(), nullptr);
+    // Always "." as the decimal sign, whatever the user's locale says (strtod
+    // would read "12.5" as 12 on a Dutch system).
+    const double v = QByteArray::fromStdString(num).toDouble();
     return std::isfinite(v) ? v : 0;
 }
 

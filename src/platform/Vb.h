@@ -22,7 +22,7 @@ std::int16_t CInt(double v);
 std::int32_t CLng(double v);
 
 // The integer division operator "\": operands rounded half-to-even first,
-// then the quotient truncated toward zero. Division by zero gives 0.
+// then the quotient truncated toward zero (saturated). Division by zero gives 0.
 std::int32_t IntDiv(double a, double b);
 // Mod: operands rounded half-to-even, the result keeps the dividend's sign.
 std::int32_t Mod(double a, double b);

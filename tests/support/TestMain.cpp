@@ -2,6 +2,7 @@
 // platform, in a private program folder.
 #include "platform/Files.h"
 #include "platform/Form.h"
+#include "platform/Screen.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    Screen::UseDevicePixels();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Files::SetProgramFolder(folder.path());

@@ -1,0 +1,48 @@
+// Border-mode flood fill over a card with a drawn shape: the paint-bucket of
+// the drawing tools, filling the inside of an outline that holds other colours.
+#include "BenchSupport.h"
+
+#include "platform/Gdi.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A card of background noise with a black ring (a circle and a box inside it
+// with a gap), so the area inside runs round an obstacle and holds many colours.
+Vb::Surface CardWithShape()
+{
+    Vb::Surface card = BenchSupport::RandomCanvas(3);
+    for (int y = 0; y < card.heightPx(); ++y)
+        for (int x = 0; x < card.widthPx(); ++x)
+            if (card.image().pixel(x, y) == 0xFF000000u)
+                card.image().setPixel(x, y, 0xFF010101u); // no stray border pixels in the noise
+    card.DrawWidth = 3;
+    card.Circle(280, 180, 170, 0x000000);
+    card.Line(200, 120, 360, 240, 0x000000, Vb::Surface::Box);
+    card.DrawWidth = 1;
+    card.Line(280, 120, 281, 120, 0xFFFFFF); // a gap into the box
+    return card;
+}
+
+} // namespace
+
+static void BM_FloodFill_BorderModeInsideShape(benchmark::State &state)
+{
+    const Vb::Surface start = CardWithShape();
+    Vb::Surface card = start;
+    card.FillStyle = Vb::vbFSSolid;
+    int i = 0;
+    for (auto _ : state) {
+        // Alternate two fill colours: every fill passes over the whole inside again.
+        card.FillColor = (i++ % 2) ? 0x00FF00 : 0x0000FF;
+        Gdi::FloodFill(card, 120, 180, 0x000000);
+        benchmark::DoNotOptimize(card.image().constBits());
+    }
+    int filled = 0;
+    for (int y = 0; y < card.heightPx(); ++y)
+        for (int x = 0; x < card.widthPx(); ++x)
+            filled += card.image().pixel(x, y) == card.image().pixel(120, 180);
+    state.counters["pixels"] = filled;
+}
+BENCHMARK(BM_FloodFill_BorderModeInsideShape);

@@ -1,0 +1,200 @@
+// Message and input boxes: one replaceable answerer, and the real boxes with
+// their Dutch buttons.
+#include "support/TestSupport.h"
+
+#include "platform/Dialogs.h"
+#include "platform/DialogsUi.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Dialogs;
+
+TEST(Dialogs, EveryBoxGoesThroughTheAnswerer)
+{
+    TestSupport::ScriptedDialogs dialogs;
+    dialogs.answer(vbYes);
+    dialogs.answer(vbOK, QStringLiteral("getypt"));
+    dialogs.answer(vbCancel, QStringLiteral("weg"));
+    EXPECT_EQ(MsgBox(QStringLiteral("Opslaan?"), vbYesNo + vbQuestion, QStringLiteral("Change")), vbYes);
+    EXPECT_EQ(InputBox(QStringLiteral("Naam:"), QString(), QStringLiteral("kaart")), QStringLiteral("getypt"));
+    EXPECT_EQ(InputBox(QStringLiteral("Naam:")), QString()); // cancelled: the empty text
+    EXPECT_EQ(MsgBox(QStringLiteral("Klaar")), vbOK);        // an empty queue answers OK ...
+    EXPECT_EQ(MsgBox(QStringLiteral("Zeker?"), vbYesNo), vbNo); // ... or No
+
+    ASSERT_EQ(dialogs.requests.size(), 5u);
+    const Request &first = dialogs.requests[0];
+    EXPECT_EQ(first.kind, Request::Message);
+    EXPECT_EQ(first.prompt, QStringLiteral("Opslaan?"));
+    EXPECT_EQ(first.title, QStringLiteral("Change"));
+    EXPECT_EQ(first.buttons, vbYesNo + vbQuestion);
+    const Request &input = dialogs.requests[1];
+    EXPECT_EQ(input.kind, Request::Input);
+    EXPECT_EQ(input.title, QStringLiteral("Divudevuvove")); // the program name when none is given
+    EXPECT_EQ(input.defaultText, QStringLiteral("kaart"));
+    EXPECT_EQ(dialogs.requests[3].title, QStringLiteral("Divudevuvove"));
+}
+
+TEST(Dialogs, WithoutAnAnswererTheSafeChoiceIsTaken)
+{
+    ASSERT_FALSE(HasAnswerer());
+    EXPECT_EQ(MsgBox(QStringLiteral("x")), vbOK);
+    EXPECT_EQ(MsgBox(QStringLiteral("x"), vbYesNo), vbNo);
+    EXPECT_EQ(MsgBox(QStringLiteral("x"), vbOKCancel), vbCancel);
+    EXPECT_EQ(MsgBox(QStringLiteral("x"), vbYesNoCancel), vbCancel);
+    EXPECT_EQ(InputBox(QStringLiteral("x"), QString(), QStringLiteral("standaard")), QString());
+}
+
+// ---------------------------------------------------------------- the real boxes
+
+namespace {
+
+// Installs the window answerer for one test and takes it away afterwards.
+class RealBoxes : public ::testing::Test {
+protected:
+    void SetUp() override { InstallWindowAnswerer(); }
+    void TearDown() override { SetAnswerer(nullptr); }
+
+    // Once the box of type T is open, hand it to `work` (which must close it).
+    template <typename T> void whenOpen(std::function<void(T *)> work)
+    {
+        auto *poll = new QTimer(qApp);
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, work] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<T *>(w); box && box->isVisible()) {
+                    poll->stop();
+                    poll->deleteLater();
+                    work(box);
+                    return;
+                }
+        });
+        poll->start();
+    }
+};
+
+QStringList ButtonTexts(QMessageBox *box)
+{
+    QStringList out;
+    for (QAbstractButton *b : box->buttons())
+        out << b->text();
+    out.sort();
+    return out;
+}
+
+QAbstractButton *ButtonNamed(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *b : box->buttons())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(RealBoxes, MessageBoxesHaveDutchButtons)
+{
+    const struct {
+        int buttons;
+        QStringList texts; // sorted
+        const char *click;
+        int answer;
+    } cases[] = {
+        {vbOKOnly, {"OK"}, "OK", vbOK},
+        {vbOKCancel, {"Annuleren", "OK"}, "Annuleren", vbCancel},
+        {vbOKCancel, {"Annuleren", "OK"}, "OK", vbOK},
+        {vbYesNo + vbQuestion, {"Ja", "Nee"}, "Ja", vbYes},
+        {vbYesNo + vbExclamation, {"Ja", "Nee"}, "Nee", vbNo},
+        {vbYesNoCancel, {"Annuleren", "Ja", "Nee"}, "Nee", vbNo},
+        {vbYesNoCancel + vbCritical, {"Annuleren", "Ja", "Nee"}, "Annuleren", vbCancel},
+    };
+    for (const auto &c : cases) {
+        QStringList seen;
+        QString title, text;
+        whenOpen<QMessageBox>([&](QMessageBox *box) {
+            seen = ButtonTexts(box);
+            title = box->windowTitle();
+            text = box->text();
+            QAbstractButton *b = ButtonNamed(box, QString::fromUtf8(c.click));
+            if (b)
+                b->click();
+            else
+                box->reject();
+        });
+        const int answer = MsgBox(QStringLiteral("Regel 1\r\nRegel 2"), c.buttons);
+        EXPECT_EQ(seen, c.texts) << c.buttons;
+        EXPECT_EQ(answer, c.answer) << c.buttons << " " << c.click;
+        EXPECT_EQ(title, QStringLiteral("Divudevuvove"));
+        EXPECT_EQ(text, QStringLiteral("Regel 1\nRegel 2"));
+    }
+}
+
+TEST_F(RealBoxes, MessageBoxIconsFollowTheButtonsValue)
+{
+    const struct {
+        int buttons;
+        QMessageBox::Icon icon;
+    } cases[] = {{vbOKOnly, QMessageBox::NoIcon},
+                 {vbCritical, QMessageBox::Critical},
+                 {vbYesNo + vbQuestion, QMessageBox::Question},
+                 {vbExclamation, QMessageBox::Warning},
+                 {vbInformation, QMessageBox::Information}};
+    for (const auto &c : cases) {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title;
+        whenOpen<QMessageBox>([&](QMessageBox *box) {
+            icon = box->icon();
+            title = box->windowTitle();
+            box->buttons().front()->click();
+        });
+        MsgBox(QStringLiteral("x"), c.buttons, QStringLiteral("Fout"));
+        EXPECT_EQ(icon, c.icon) << c.buttons;
+        EXPECT_EQ(title, QStringLiteral("Fout"));
+    }
+}
+
+TEST_F(RealBoxes, ClosingAQuestionAnswersNoOrCancel)
+{
+    for (const auto &[buttons, answer] : {std::pair{vbYesNo, vbNo}, {vbYesNoCancel, vbCancel}, {vbOKCancel, vbCancel},
+                                          {vbOKOnly, vbOK}}) {
+        whenOpen<QMessageBox>([](QMessageBox *box) { box->reject(); });
+        EXPECT_EQ(MsgBox(QStringLiteral("x"), buttons), answer) << buttons;
+    }
+}
+
+TEST_F(RealBoxes, InputBoxHasDutchButtonsAndReturnsTheTypedText)
+{
+    QStringList texts;
+    whenOpen<QInputDialog>([&](QInputDialog *dlg) {
+        for (QPushButton *b : dlg->findChildren<QPushButton *>())
+            texts << b->text();
+        texts.sort();
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Naam"));
+        EXPECT_EQ(dlg->labelText(), QStringLiteral("Geef een naam"));
+        EXPECT_EQ(dlg->findChild<QLineEdit *>()->text(), QStringLiteral("kaart1"));
+        dlg->findChild<QLineEdit *>()->setText(QStringLiteral("visite"));
+        for (QPushButton *b : dlg->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("OK"))
+                b->click();
+    });
+    EXPECT_EQ(InputBox(QStringLiteral("Geef een naam"), QStringLiteral("Naam"), QStringLiteral("kaart1")),
+              QStringLiteral("visite"));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Annuleren"), QStringLiteral("OK")}));
+
+    whenOpen<QInputDialog>([](QInputDialog *dlg) {
+        dlg->findChild<QLineEdit *>()->setText(QStringLiteral("niet dit"));
+        for (QPushButton *b : dlg->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Annuleren"))
+                b->click();
+    });
+    EXPECT_EQ(InputBox(QStringLiteral("Geef een naam")), QString());
+}
