@@ -370,7 +370,7 @@ bool Main::Afsluiten()
                         QStringLiteral("Change")) == Dialogs::vbYes)
         ToonModaal(Vensters::Maak(QStringLiteral("SaveForm")));
     // 2. The settings file, silently (a read-only folder keeps no file).
-    LoadSaveMod::SchrijfInstellingen(LoadSaveMod::InstellingenPad());
+    LoadSaveMod::BewaarInstellingen();
     // 3. The end: no further handler of this window runs.
     Timer1->stop();
     blockSignals(true);
