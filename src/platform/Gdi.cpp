@@ -257,6 +257,62 @@ void combineRow(QRgb *d, const QRgb *s, int n, unsigned rop)
 }
 } // namespace
 
+namespace {
+// Every destination pixel of a (possibly stretched or mirrored) transfer with
+// the source pixel it samples: nearest pixel, as the default stretching mode
+// does. A negative extent runs from its origin towards smaller coordinates,
+// so a source of (W-1, 0, -W, H) copies column W-1-x to column x. Pixels whose
+// source or destination lies outside its image are left alone. `op(d, s)`
+// combines one pair; without a source s is 0.
+template <typename Op>
+void stretchPixels(QImage &dst, int x, int y, int w, int h, const QImage *src, int sx, int sy, int sw, int sh, Op op)
+{
+    const int aw = std::abs(w), ah = std::abs(h), asw = std::abs(sw), ash = std::abs(sh);
+    for (int j = 0; j < ah; ++j) {
+        const int dy = h > 0 ? y + j : y - j;
+        if (dy < 0 || dy >= dst.height())
+            continue;
+        const QRgb *sl = nullptr;
+        if (src) {
+            const int k = int((std::int64_t(j) * 2 + 1) * ash / (std::int64_t(ah) * 2));
+            const int syy = sh > 0 ? sy + k : sy - k;
+            if (syy < 0 || syy >= src->height())
+                continue;
+            sl = reinterpret_cast<const QRgb *>(src->constScanLine(syy));
+        }
+        auto *dl = reinterpret_cast<QRgb *>(dst.scanLine(dy));
+        for (int i = 0; i < aw; ++i) {
+            const int dx = w > 0 ? x + i : x - i;
+            if (dx < 0 || dx >= dst.width())
+                continue;
+            QRgb S = 0;
+            if (src) {
+                const int k = int((std::int64_t(i) * 2 + 1) * asw / (std::int64_t(aw) * 2));
+                const int sxx = sw > 0 ? sx + k : sx - k;
+                if (sxx < 0 || sxx >= src->width())
+                    continue;
+                S = sl[sxx];
+            }
+            op(dl[dx], S);
+        }
+    }
+}
+
+// The same transfer without stretching, a whole clipped row at a time:
+// `row(d, s, n)` combines n pixels.
+template <typename Row>
+bool sameSizeRows(QImage &dst, const QImage &src, int x, int y, int sx, int sy, int w, int h, Row row)
+{
+    SameSize c{x, y, sx, sy, w, h};
+    if (!clipSameSize(dst, src, c))
+        return false;
+    for (int j = 0; j < c.h; ++j)
+        row(reinterpret_cast<QRgb *>(dst.scanLine(c.y + j)) + c.x,
+            reinterpret_cast<const QRgb *>(src.constScanLine(c.sy + j)) + c.sx, c.w);
+    return true;
+}
+} // namespace
+
 bool StretchBltImage(QImage &dst, int x, int y, int w, int h, const QImage &srcIn, int sx, int sy, int sw, int sh,
                      unsigned rop)
 {
@@ -267,45 +323,15 @@ bool StretchBltImage(QImage &dst, int x, int y, int w, int h, const QImage &srcI
         return false;
     if (needsSource && w == sw && h == sh && w > 0 && h > 0 && srcIn.format() == QImage::Format_RGB32 &&
         &srcIn != &dst) {
-        // The same size: whole rows at a time, clipped to both images.
-        SameSize c{x, y, sx, sy, w, h};
-        if (clipSameSize(dst, srcIn, c))
-            for (int j = 0; j < c.h; ++j)
-                combineRow(reinterpret_cast<QRgb *>(dst.scanLine(c.y + j)) + c.x,
-                           reinterpret_cast<const QRgb *>(srcIn.constScanLine(c.sy + j)) + c.sx, c.w, rop);
+        sameSizeRows(dst, srcIn, x, y, sx, sy, w, h,
+                     [rop](QRgb *d, const QRgb *s, int n) { combineRow(d, s, n, rop); });
         return true;
     }
     // Copy the source first: it may be the destination itself (a mirror in place).
     const QImage src = needsSource ? srcIn.convertToFormat(QImage::Format_RGB32) : QImage();
-    const int aw = std::abs(w), ah = std::abs(h), asw = std::abs(sw), ash = std::abs(sh);
-    for (int j = 0; j < ah; ++j) {
-        const int dy = h > 0 ? y + j : y - j;
-        if (dy < 0 || dy >= dst.height())
-            continue;
-        int syy = 0;
-        if (needsSource) {
-            const int k = int((std::int64_t(j) * 2 + 1) * ash / (std::int64_t(ah) * 2));
-            syy = sh > 0 ? sy + k : sy - k;
-            if (syy < 0 || syy >= src.height())
-                continue;
-        }
-        auto *dl = reinterpret_cast<QRgb *>(dst.scanLine(dy));
-        const QRgb *sl = needsSource ? reinterpret_cast<const QRgb *>(src.constScanLine(syy)) : nullptr;
-        for (int i = 0; i < aw; ++i) {
-            const int dx = w > 0 ? x + i : x - i;
-            if (dx < 0 || dx >= dst.width())
-                continue;
-            std::uint32_t S = 0;
-            if (needsSource) {
-                const int k = int((std::int64_t(i) * 2 + 1) * asw / (std::int64_t(aw) * 2));
-                const int sxx = sw > 0 ? sx + k : sx - k;
-                if (sxx < 0 || sxx >= src.width())
-                    continue;
-                S = sl[sxx] & 0xFFFFFF;
-            }
-            dl[dx] = 0xFF000000u | (rop3(rop, 0, S, dl[dx] & 0xFFFFFF) & 0xFFFFFF);
-        }
-    }
+    stretchPixels(dst, x, y, w, h, needsSource ? &src : nullptr, sx, sy, sw, sh, [rop](QRgb &d, QRgb s) {
+        d = 0xFF000000u | (rop3(rop, 0, s & 0xFFFFFF, d & 0xFFFFFF) & 0xFFFFFF);
+    });
     return true;
 }
 
@@ -330,24 +356,10 @@ bool AlphaBlend(Surface &dst, int x, int y, int w, int h, const Surface &srcSurf
         return false;
     const int a = std::clamp(constantAlpha, 0, 255);
     const QImage src = srcSurface.image(); // a copy: the source may be the destination
-    QImage &img = dst.image();
-    for (int j = 0; j < h; ++j) {
-        const int dy = y + j;
-        const int syy = sy + int((std::int64_t(j) * 2 + 1) * sh / (std::int64_t(h) * 2));
-        if (dy < 0 || dy >= img.height() || syy < 0 || syy >= src.height())
-            continue;
-        auto *dl = reinterpret_cast<QRgb *>(img.scanLine(dy));
-        const auto *sl = reinterpret_cast<const QRgb *>(src.constScanLine(syy));
-        for (int i = 0; i < w; ++i) {
-            const int dx = x + i;
-            const int sxx = sx + int((std::int64_t(i) * 2 + 1) * sw / (std::int64_t(w) * 2));
-            if (dx < 0 || dx >= img.width() || sxx < 0 || sxx >= src.width())
-                continue;
-            const QRgb s = sl[sxx], d = dl[dx];
-            auto mix = [a](int sc, int dc) { return (sc * a + dc * (255 - a) + 127) / 255; };
-            dl[dx] = qRgb(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)));
-        }
-    }
+    auto mix = [a](int sc, int dc) { return (sc * a + dc * (255 - a) + 127) / 255; };
+    stretchPixels(dst.image(), x, y, w, h, &src, sx, sy, sw, sh, [&mix](QRgb &d, QRgb s) {
+        d = qRgb(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)));
+    });
     dst.changed();
     return true;
 }
@@ -359,36 +371,16 @@ bool TransparentBlt(Surface &dst, int x, int y, int w, int h, const QImage &srcI
         return false;
     const QImage src = srcIn.convertToFormat(QImage::Format_RGB32);
     const QRgb k = Vb::ToQRgb(key) & 0xFFFFFF;
-    QImage &img = dst.image();
-    if (w == sw && h == sh) {
-        // The same size: straight along the rows, clipped to both images.
-        SameSize c{x, y, sx, sy, w, h};
-        if (clipSameSize(img, src, c))
-            for (int j = 0; j < c.h; ++j) {
-                auto *dl = reinterpret_cast<QRgb *>(img.scanLine(c.y + j)) + c.x;
-                const auto *sl = reinterpret_cast<const QRgb *>(src.constScanLine(c.sy + j)) + c.sx;
-                for (int i = 0; i < c.w; ++i) // without a branch, so it vectorises
-                    dl[i] = (sl[i] & 0xFFFFFF) != k ? sl[i] | 0xFF000000u : dl[i];
-            }
-        dst.changed();
-        return true;
-    }
-    for (int j = 0; j < h; ++j) {
-        const int dy = y + j;
-        const int syy = sy + int((std::int64_t(j) * 2 + 1) * sh / (std::int64_t(h) * 2));
-        if (dy < 0 || dy >= img.height() || syy < 0 || syy >= src.height())
-            continue;
-        auto *dl = reinterpret_cast<QRgb *>(img.scanLine(dy));
-        const auto *sl = reinterpret_cast<const QRgb *>(src.constScanLine(syy));
-        for (int i = 0; i < w; ++i) {
-            const int dx = x + i;
-            const int sxx = sx + int((std::int64_t(i) * 2 + 1) * sw / (std::int64_t(w) * 2));
-            if (dx < 0 || dx >= img.width() || sxx < 0 || sxx >= src.width())
-                continue;
-            if ((sl[sxx] & 0xFFFFFF) != k)
-                dl[dx] = sl[sxx] | 0xFF000000u;
-        }
-    }
+    if (w == sw && h == sh)
+        sameSizeRows(dst.image(), src, x, y, sx, sy, w, h, [k](QRgb *d, const QRgb *s, int n) {
+            for (int i = 0; i < n; ++i) // without a branch, so it vectorises
+                d[i] = (s[i] & 0xFFFFFF) != k ? s[i] | 0xFF000000u : d[i];
+        });
+    else
+        stretchPixels(dst.image(), x, y, w, h, &src, sx, sy, sw, sh, [k](QRgb &d, QRgb s) {
+            if ((s & 0xFFFFFF) != k)
+                d = s | 0xFF000000u;
+        });
     dst.changed();
     return true;
 }
