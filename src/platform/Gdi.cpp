@@ -268,11 +268,28 @@ template <typename Op>
 void stretchPixels(QImage &dst, int x, int y, int w, int h, const QImage *src, int sx, int sy, int sw, int sh, Op op)
 {
     const int aw = std::abs(w), ah = std::abs(h), asw = std::abs(sw), ash = std::abs(sh);
+    // The columns that take part, worked out once for all rows: destination and source column.
+    std::vector<std::pair<int, int>> cols;
+    cols.reserve(std::size_t(std::min(aw, dst.width())));
+    for (int i = 0; i < aw; ++i) {
+        const int dx = w > 0 ? x + i : x - i;
+        if (dx < 0 || dx >= dst.width())
+            continue;
+        int sxx = 0;
+        if (src) {
+            const int k = int((std::int64_t(i) * 2 + 1) * asw / (std::int64_t(aw) * 2));
+            sxx = sw > 0 ? sx + k : sx - k;
+            if (sxx < 0 || sxx >= src->width())
+                continue;
+        }
+        cols.emplace_back(dx, sxx);
+    }
+    static const QRgb noSource[1] = {0};
     for (int j = 0; j < ah; ++j) {
         const int dy = h > 0 ? y + j : y - j;
         if (dy < 0 || dy >= dst.height())
             continue;
-        const QRgb *sl = nullptr;
+        const QRgb *sl = noSource; // without a source every column reads this 0
         if (src) {
             const int k = int((std::int64_t(j) * 2 + 1) * ash / (std::int64_t(ah) * 2));
             const int syy = sh > 0 ? sy + k : sy - k;
@@ -281,20 +298,8 @@ void stretchPixels(QImage &dst, int x, int y, int w, int h, const QImage *src, i
             sl = reinterpret_cast<const QRgb *>(src->constScanLine(syy));
         }
         auto *dl = reinterpret_cast<QRgb *>(dst.scanLine(dy));
-        for (int i = 0; i < aw; ++i) {
-            const int dx = w > 0 ? x + i : x - i;
-            if (dx < 0 || dx >= dst.width())
-                continue;
-            QRgb S = 0;
-            if (src) {
-                const int k = int((std::int64_t(i) * 2 + 1) * asw / (std::int64_t(aw) * 2));
-                const int sxx = sw > 0 ? sx + k : sx - k;
-                if (sxx < 0 || sxx >= src->width())
-                    continue;
-                S = sl[sxx];
-            }
-            op(dl[dx], S);
-        }
+        for (const auto &[dx, sxx] : cols)
+            op(dl[dx], sl[sxx]);
     }
 }
 

@@ -29,13 +29,10 @@ void Coverage::pen(int x, int y, int w)
         set(x, y);
         return;
     }
-    const int lo = -(w / 2);
-    const int hi = lo + w - 1;
-    const double c = (lo + hi) / 2.0;
-    const double r2 = (w / 2.0) * (w / 2.0) + 1e-9;
-    for (int dy = lo; dy <= hi; ++dy)
-        for (int dx = lo; dx <= hi; ++dx)
-            if ((dx - c) * (dx - c) + (dy - c) * (dy - c) <= r2)
+    const int lo = penLow(w);
+    for (int dy = lo; dy < lo + w; ++dy)
+        for (int dx = lo; dx < lo + w; ++dx)
+            if (penCovers(w, dx, dy))
                 set(x + dx, y + dy);
 }
 

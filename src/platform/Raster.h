@@ -29,7 +29,8 @@ public:
         if (x > maxX_) maxX_ = x;
     }
     void span(int y, int x1, int x2); // both ends included
-    // A pen of width w at (x, y): one pixel for w <= 1, else a round stamp of diameter w.
+    // A pen of width w at (x, y): one pixel for w <= 1, else a round stamp of diameter w
+    // (the offsets penCovers accepts).
     void pen(int x, int y, int w);
     bool test(int x, int y) const;
     const QRect &clip() const { return clip_; }
@@ -46,6 +47,21 @@ private:
     int minX_ = 1 << 30;
     int maxX_ = -(1 << 30);
 };
+
+// The pen's stamp of width w: offsets penLow(w) .. penLow(w) + w - 1 on both axes,
+// of which penCovers tells the ones inside the round stamp (w <= 1: only 0, 0).
+inline int penLow(int w) { return w <= 1 ? 0 : -(w / 2); }
+inline bool penCovers(int w, int dx, int dy)
+{
+    if (w <= 1)
+        return dx == 0 && dy == 0;
+    const int lo = penLow(w), hi = lo + w - 1;
+    if (dx < lo || dx > hi || dy < lo || dy > hi)
+        return false;
+    const double c = (lo + hi) / 2.0;
+    const double r2 = (w / 2.0) * (w / 2.0) + 1e-9;
+    return (dx - c) * (dx - c) + (dy - c) * (dy - c) <= r2;
+}
 
 // Bresenham walk from (x1, y1) to (x2, y2); the end point is visited only
 // when includeEnd is set.

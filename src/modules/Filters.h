@@ -1,0 +1,83 @@
+#pragma once
+// Whole-picture pixel routines: flips, grey, channel swaps, sepia, negative,
+// pen drawing, dot raster, neon, the fade toward white and the bevelled border.
+//
+// Each routine changes the persistent image of the surface(s) it is given in
+// place; pass a picture box's surface(). None takes an undo copy: the caller
+// copies the canvas into its undo picture first where it wants one. The work
+// runs straight through on the image's rows (a whole card takes a fraction of
+// a millisecond); each changed surface asks its box to repaint once at the end.
+// The routines that show the hourglass set the screen pointer to 11 before
+// their loop and to 99 after it.
+//
+// Extents are the surfaces' sizes in pixels (every caller's boxes are measured
+// in pixels), except for the fade, which covers the fixed 560 x 360 card.
+
+#include "platform/Surface.h"
+
+#include <cstdint>
+
+namespace Filters {
+
+using Vb::Color;
+using Vb::Surface;
+
+// Channel split of the grey filter: R = c Mod 256, G = (c \ 256) Mod 256, B = c \ 65536.
+void SplitsRGB(Color c, std::int16_t &r, std::int16_t &g, std::int16_t &b);
+// Channel split of the border: the exact bytes R = c And 255, G = (c \ 256) And 255, B = (c \ 65536) And 255.
+void SplitsRGBLong(Color c, std::int32_t &r, std::int32_t &g, std::int32_t &b);
+
+// Turns the image upside down (row y takes row H - 1 - y), by one mirroring block copy onto itself.
+void FlipVertikaal(Surface &box);
+// Mirrors the image left to right (column x takes column W - 1 - x).
+void FlipHorizontaal(Surface &box);
+
+// Writes into `doel` the grey of `bron`: g = (R + G + B) / 3, rounded. The
+// extents are the destination's; a destination pixel outside the source reads
+// the invalid colour -1, whose grey is 0. `bron` and `doel` may be the same
+// surface. Hourglass.
+void Grijswaarden(const Surface &bron, Surface &doel);
+
+// Swaps the colour channels of every pixel: 1 RBG, 2 GRB, 3 GBR, 4 BRG, 5 BGR
+// (the new red, green, blue); any other mode leaves the pixels as they are. Hourglass.
+void KleurWisseling(Surface &box, int modus);
+
+// Sepia tint: R' = R; G' = |G - 40|, or 0 when that exceeds R; B' = |B - 80|,
+// or 0 when that exceeds G'. Meant for a grey picture (the filter menu greys first).
+void Sepia(Surface &box);
+
+// Each channel v becomes 255 - v. Hourglass.
+void Negatief(Surface &box);
+
+// Pen drawing: paints `undoPic` onto `pic` at (1, 1), stretched to pic's size,
+// with (NOT source) OR destination. Right after the canvas was copied into
+// `undoPic` this leaves dark lines at colour edges on white; column 0 and row 0 keep their pixels.
+void Pentekening(Surface &pic, const Surface &undoPic);
+
+// A black dot (in the box's draw mode) at (1 + stap * i, 1 + stap * j) for
+// every such point with x <= width and y <= height that lies on the image.
+// Sets the box's DrawWidth to 1 (it stays 1). A step below 1 draws nothing. Hourglass.
+void Raster(Surface &box, int stap);
+
+// Neon: each channel c becomes |2 * (255 - 3c)| / 5 * 3, rounded, capped at 255.
+void Neoneffect(Surface &box);
+
+// Fade toward white: every pixel of the band reads `undoPic` and is written
+// into `pic` with each channel c as ((100 - p) * 255 + p * c) / 100, rounded
+// (p = 100 leaves it unchanged). The band covers v percent of the card from
+// the named side: 1 west (columns 0 .. 559 - (100 - v) * 5.6, not rounded),
+// 2 east (the same width from column 559), 3 north (rows 0 .. CLng(359 - (100 - v) * 3.6)),
+// 4 south (the same height from row 359). Other pixels keep their canvas value;
+// another direction changes nothing. Hourglass.
+void TransparantRichting(Surface &pic, const Surface &undoPic, std::int16_t p, std::int16_t richting, int v);
+
+// Bevelled border band, w + 1 pixels wide on each side. Each band pixel moves
+// toward a target: every channel ch becomes ch - ch * a + t * a, rounded (t 255
+// for light, 0 for dark), with a = s / 255 on the left and right bands and
+// a + 0.09 on the top and bottom bands. k = 1 is raised (left and top light,
+// right and bottom dark), any other k sunken. The side bands run along rows
+// c .. H - 1 - c and the top and bottom bands along columns 1 + r .. W - 2 - r,
+// so the bands meet on mitred diagonals without overlap.
+void TransparanteRand(Surface &pic, std::int32_t w, std::int16_t k, double s);
+
+} // namespace Filters

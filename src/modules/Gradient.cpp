@@ -1,0 +1,546 @@
+#include "Gradient.h"
+
+#include "platform/Raster.h"
+#include "platform/Screen.h"
+
+#include <QImage>
+
+#ifdef __SSE2__
+#include <xmmintrin.h>
+#endif
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace Gradient {
+
+namespace {
+
+QRgb opaak(Color c) { return 0xFF000000u | Vb::ToQRgb(c); }
+constexpr QRgb Geen = 0; // no colour: every painted pixel is opaque
+
+// An interval of columns; empty when l > r.
+struct Span {
+    int l = INT_MAX / 2, r = INT_MIN / 2;
+    bool leeg() const { return l > r; }
+};
+
+// The pen's stamp of width w as one column range per row offset lo .. hi.
+struct Stempel {
+    int lo = 0, hi = 0;
+    std::vector<Span> rij; // index dy - lo
+    explicit Stempel(int w) : lo(Raster::penLow(w)), hi(Raster::penLow(w) + std::max(1, w) - 1)
+    {
+        for (int dy = lo; dy <= hi; ++dy) {
+            Span s;
+            for (int dx = lo; dx <= hi; ++dx)
+                if (Raster::penCovers(w, dx, dy)) {
+                    s.l = std::min(s.l, dx);
+                    s.r = std::max(s.r, dx);
+                }
+            rij.push_back(s);
+        }
+    }
+    const Span &op(int dy) const { return rij[std::size_t(dy - lo)]; }
+};
+
+// ---- straight bars ----------------------------------------------------------
+//
+// In copy pen every pixel ends up in the colour of the last element that
+// covers it, so only that element is worked out per pixel. Element e lies at
+// pixel coordinate k (its row, its column, or x + y for the diagonal lines), and
+// a pixel at coordinate q is covered by it when q - k is one of the offsets the
+// pen reaches there. `laatste[k]` is the last element at k; the winner of a
+// pixel is the latest of laatste[q - o] over its offsets o.
+
+struct Laatste {
+    std::vector<int> perK;
+    int operator()(std::int64_t k) const
+    {
+        return k < 0 || k >= std::int64_t(perK.size()) ? -1 : perK[std::size_t(k)];
+    }
+};
+
+void tekenLineairSnel(Surface &box, const LineairPlan &plan)
+{
+    QImage &img = box.image();
+    const int W = img.width(), H = img.height();
+    const int n = int(plan.elementen.size());
+    if (n == 0)
+        return;
+    std::vector<QRgb> kleur(std::size_t(n), 0);
+    std::vector<int> k(std::size_t(n), 0);
+    int kMax = 0;
+    for (int e = 0; e < n; ++e) {
+        kleur[std::size_t(e)] = opaak(plan.elementen[std::size_t(e)].kleur);
+        k[std::size_t(e)] = std::max(0, Vb::CLng(double(plan.elementen[std::size_t(e)].positie) / Vb::TwipsPerPixel));
+        kMax = std::max(kMax, k[std::size_t(e)]);
+    }
+    Laatste laatste{std::vector<int>(std::size_t(kMax) + 1, -1)};
+    for (int e = 0; e < n; ++e)
+        laatste.perK[std::size_t(k[std::size_t(e)])] = e;
+
+    const int w = std::max(1, plan.lijnDikte);
+    const Stempel pen(w);
+    // The colours of the winners per coordinate; Geen (no alpha) where no element lands.
+    auto kleurVan = [&kleur](const std::vector<int> &winnaars) {
+        std::vector<QRgb> uit(winnaars.size(), Geen);
+        for (std::size_t q = 0; q < winnaars.size(); ++q)
+            if (winnaars[q] >= 0)
+                uit[q] = kleur[std::size_t(winnaars[q])];
+        return uit;
+    };
+    // n pixels from such colours, leaving those without a winner as they are.
+    auto schrijf = [](QRgb *__restrict rij, const QRgb *__restrict van, int n) {
+        for (int i = 0; i < n; ++i)
+            rij[i] = van[i] != Geen ? van[i] : rij[i];
+    };
+
+    if (!plan.lang || plan.verticaal) {
+        // Bars: a filled box of no height (or no width) covers whole rows (columns)
+        // k + lo .. k + hi; a long vertical line covers whole columns, and a
+        // one-pixel one leaves out its end point in row 0.
+        const int aantal = plan.verticaal ? W : H;
+        std::vector<int> winnaar(std::size_t(aantal), -1);
+        for (int q = 0; q < aantal; ++q)
+            for (int o = pen.lo; o <= pen.hi; ++o)
+                winnaar[std::size_t(q)] = std::max(winnaar[std::size_t(q)], laatste(std::int64_t(q) - o));
+        const std::vector<QRgb> per = kleurVan(winnaar);
+        const int eersteRij = plan.lang && w <= 1 ? 1 : 0;
+        for (int y = eersteRij; y < H; ++y) {
+            auto *rij = reinterpret_cast<QRgb *>(img.scanLine(y));
+            if (plan.verticaal)
+                schrijf(rij, per.data(), W);
+            else if (per[std::size_t(y)] != Geen)
+                std::fill(rij, rij + W, per[std::size_t(y)]);
+        }
+        box.changed();
+        return;
+    }
+
+    // Diagonal lines from (k, 0) to (0, k): the pen's centre passes (k - t, t) for
+    // t = 0 .. k (a one-pixel line leaves out t = k). Pixel (px, py) is covered by
+    // line k through pen offset (dx, dy) when k = px + py - dx - dy, dy <= py and
+    // dx <= px - e (e = 1 for the left-out end point). Far enough from the top and
+    // left edges every offset qualifies, and the winner depends on x + y alone.
+    const int e = w <= 1 ? 1 : 0;
+    const int lo = pen.lo, hi = pen.hi;
+    // The offset sums dx + dy allowed for a = min(px - e, hi) and b = min(py, hi).
+    auto sommen = [&](int a, int b) {
+        std::vector<int> s;
+        for (int dy = lo; dy <= std::min(b, hi); ++dy)
+            for (int dx = lo; dx <= std::min(a, hi); ++dx)
+                if (Raster::penCovers(w, dx, dy))
+                    s.push_back(dx + dy);
+        std::sort(s.begin(), s.end());
+        s.erase(std::unique(s.begin(), s.end()), s.end());
+        return s;
+    };
+    const int klassen = hi - lo + 2; // a from lo - 1 (nothing allowed) to hi
+    std::vector<std::vector<int>> randSommen(std::size_t(klassen) * std::size_t(hi + 1));
+    for (int a = lo - 1; a <= hi; ++a)
+        for (int b = 0; b <= hi; ++b)
+            randSommen[std::size_t(a - (lo - 1)) * std::size_t(hi + 1) + std::size_t(b)] = sommen(a, b);
+    auto winnaarVan = [&](std::int64_t S, const std::vector<int> &s) {
+        int best = -1;
+        for (int o : s)
+            best = std::max(best, laatste(S - o));
+        return best;
+    };
+    const std::vector<int> &alle = randSommen.back(); // a = hi, b = hi
+    std::vector<int> binnen(std::size_t(W) + std::size_t(H), -1);
+    for (std::size_t S = 0; S < binnen.size(); ++S)
+        binnen[S] = winnaarVan(std::int64_t(S), alle);
+    const std::vector<QRgb> perSom = kleurVan(binnen);
+    const int x0 = std::max(0, hi + e); // from here on a row lies inside, once py >= hi
+    for (int py = 0; py < H; ++py) {
+        auto *rij = reinterpret_cast<QRgb *>(img.scanLine(py));
+        const int rand = py >= hi ? std::min(x0, W) : W;
+        for (int px = 0; px < rand; ++px) {
+            const int a = std::clamp(px - e, lo - 1, hi), b = std::min(py, hi);
+            const int win = winnaarVan(std::int64_t(px) + py,
+                                       randSommen[std::size_t(a - (lo - 1)) * std::size_t(hi + 1) + std::size_t(b)]);
+            if (win >= 0)
+                rij[px] = kleur[std::size_t(win)];
+        }
+        if (rand < W)
+            schrijf(rij + rand, perSom.data() + rand + py, W - rand);
+    }
+    box.changed();
+}
+
+// ---- concentric circles -------------------------------------------------------
+//
+// In copy pen the fill and the outline of one circle have one colour, so a
+// circle covers the union of its filled ellipse and its outline stamped with
+// the pen, and a pixel ends up in the colour of the last circle covering it.
+// Per row that union is one run of columns: the fill run widened by the pen
+// around the outline's ends. Going from the last circle to the first, each row
+// keeps the run already settled by later circles, and a circle paints only
+// what lies beyond it.
+
+// The rows of the ellipse inscribed in [l..r] x [t..b], as the platform's
+// rasteriser makes them: from the first column inside (scanning from l up to
+// the middle) to its mirror image. The first column is found from the
+// ellipse's equation and checked against the exact test wherever rounding
+// could tip it (near a whole column, and near the top and bottom).
+struct Ellips {
+    int l, t, r, b;
+    double cx, cy, ax, perAy;
+    int lim;
+    // How far the computed edge may lie from the true one (a single-precision
+    // root), and a good deal more: within it of a whole column the exact test decides.
+    double marge;
+    Ellips(int l_, int t_, int r_, int b_)
+        : l(l_), t(t_), r(r_), b(b_), cx((l_ + r_) / 2.0), cy((t_ + b_) / 2.0), ax((r_ - l_) / 2.0 + 0.5),
+          perAy(1.0 / ((b_ - t_) / 2.0 + 0.5)), lim(std::min((l_ + r_) / 2 + 1, r_)), marge(1e-6 + ax * 1e-6)
+    {
+    }
+
+    // Rows van .. tot into links[0 ..] and rechts[0 ..] (an empty row has
+    // links > rechts). The roots are taken four at a time first.
+    void rijen(int van, int tot, int *links, int *rechts, std::vector<float> &ruimte) const
+    {
+        const int n = tot - van + 1;
+        if (n <= 0)
+            return;
+        ruimte.resize(std::size_t(n) + 4);
+        for (int k = 0; k < n; ++k) {
+            const double v = (van + k - cy) * perAy;
+            ruimte[std::size_t(k)] = float(std::max(0.0, 1.0 + 1e-9 - v * v));
+        }
+        int k = 0;
+#ifdef __SSE2__
+        for (; k + 4 <= n; k += 4)
+            _mm_storeu_ps(&ruimte[std::size_t(k)], _mm_sqrt_ps(_mm_loadu_ps(&ruimte[std::size_t(k)])));
+#endif
+        for (; k < n; ++k)
+            ruimte[std::size_t(k)] = std::sqrt(ruimte[std::size_t(k)]);
+        for (k = 0; k < n; ++k) {
+            const Span rs = rij(van + k, ruimte[std::size_t(k)]);
+            links[k] = rs.l;
+            rechts[k] = rs.r;
+        }
+    }
+
+    Span rij(int y, float wortel) const
+    {
+        Span s;
+        if (y < t || y > b)
+            return s;
+        int x;
+        bool nakijken;
+        if (wortel < 1e-3f) {
+            // Near the top or bottom (or beyond): the row, if any, holds the middle column.
+            x = int(std::floor(cx));
+            nakijken = true;
+        } else {
+            const double rand = cx - ax * wortel;
+            x = int(rand);
+            x += int(x < rand); // rounded up, without a jump that could go either way
+            const double boven = x - rand; // 0 .. 1
+            nakijken = boven < marge || boven > 1 - marge;
+        }
+        x = std::clamp(x, l, lim + 1);
+        if (nakijken) {
+            auto binnen = [&](int xx) { return Raster::insideEllipse(xx, y, l, t, r, b); };
+            while (x > l && binnen(x - 1))
+                --x;
+            while (x <= lim && !binnen(x))
+                ++x;
+        }
+        if (x > lim)
+            return s;
+        s.l = x;
+        s.r = l + r - x;
+        return s;
+    }
+};
+
+// Returns false when the runs do not chain as expected; nothing is then
+// promised about the picture and the caller draws the circles one by one.
+bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan)
+{
+    QImage &img = box.image();
+    const int W = img.width(), H = img.height();
+    auto *bits = reinterpret_cast<QRgb *>(img.bits());
+    const qsizetype perRij = img.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const Stempel pen(std::max(1, box.DrawWidth));
+    const double cxp = box.toPxF(plan.cx), cyp = box.toPxF(plan.cy);
+    std::vector<Span> klaar(static_cast<std::size_t>(H)); // per row: the run later circles settled
+    int open = H;                                         // rows not yet settled across the whole picture
+    auto vol = [W](const Span &k) { return k.l <= 0 && k.r >= W - 1; };
+    // Per circle: the ends of its ellipse rows, and of its cover rows.
+    std::vector<int> ellipsL, ellipsR, dekL, dekR;
+    std::vector<float> ruimte;
+    for (auto c = plan.cirkels.rbegin(); c != plan.cirkels.rend() && open > 0; ++c) {
+        if (!(c->straal >= 0) || !std::isfinite(c->straal))
+            continue; // the platform's Circle draws nothing
+        const double rx = box.toPxF(c->straal);
+        const Ellips e(Vb::CLng(cxp - rx), Vb::CLng(cyp - rx), Vb::CLng(cxp + rx), Vb::CLng(cyp + rx));
+        // The cover rows this circle can reach, and the ellipse rows they are
+        // made of (rows beyond the ellipse are empty runs, which widen nothing).
+        const int d0 = std::max(0, e.t + pen.lo), d1 = std::min(H - 1, e.b + pen.hi);
+        if (d0 > d1)
+            continue;
+        const int basis = d0 - pen.hi, einde = d1 - pen.lo;
+        ellipsL.resize(std::size_t(einde - basis + 1));
+        ellipsR.resize(ellipsL.size());
+        int *L = ellipsL.data() - basis, *R = ellipsR.data() - basis; // indexed by ellipse row
+        // Rows mirrored about the middle are alike: work out the upper half (and
+        // what lies below the mirror image of the first row), copy the rest.
+        const int midden = std::min(einde, (e.t + e.b) / 2);
+        const int eigen = std::max(midden + 1, e.t + e.b - basis + 1);
+        e.rijen(basis, midden, L + basis, R + basis, ruimte);
+        e.rijen(eigen, einde, L + eigen, R + eigen, ruimte);
+        for (int y = midden + 1; y < std::min(eigen, einde + 1); ++y) {
+            L[y] = L[e.t + e.b - y];
+            R[y] = R[e.t + e.b - y];
+        }
+        // Cover row y: the ellipse rows y - dy widened by the pen's row dy.
+        const int n = d1 - d0 + 1;
+        dekL.assign(std::size_t(n), Span().l);
+        dekR.assign(std::size_t(n), Span().r);
+        for (int dy = pen.lo; dy <= pen.hi; ++dy) {
+            const int *bl = L + d0 - dy, *br = R + d0 - dy;
+            const int pl = pen.op(dy).l, pr = pen.op(dy).r;
+            int *__restrict ul = dekL.data(), *__restrict ur = dekR.data();
+            for (int j = 0; j < n; ++j) {
+                ul[j] = std::min(ul[j], bl[j] + pl);
+                ur[j] = std::max(ur[j], br[j] + pr);
+            }
+        }
+
+        const QRgb kleur = opaak(c->kleur);
+        for (int y = d0; y <= d1; ++y) {
+            Span &k = klaar[std::size_t(y)];
+            const Span dek{dekL[std::size_t(y - d0)], dekR[std::size_t(y - d0)]};
+            if (vol(k) || dek.leeg())
+                continue;
+            QRgb *rij = bits + perRij * y;
+            auto verf = [&](int a, int z) {
+                a = std::max(a, 0);
+                z = std::min(z, W - 1);
+                for (int x = a; x <= z; ++x) // mostly a pixel or two: no call for it
+                    rij[x] = kleur;
+            };
+            if (k.leeg()) {
+                verf(dek.l, dek.r);
+                k = dek;
+            } else {
+                if (dek.r < k.l - 1 || dek.l > k.r + 1)
+                    return false;
+                verf(dek.l, k.l - 1);
+                verf(k.r + 1, dek.r);
+                k.l = std::min(k.l, dek.l);
+                k.r = std::max(k.r, dek.r);
+            }
+            if (vol(k))
+                --open;
+        }
+    }
+    box.CurrentX = plan.cx;
+    box.CurrentY = plan.cy;
+    box.changed();
+    return true;
+}
+
+} // namespace
+
+// ---- straight bars ----------------------------------------------------------
+
+LineairPlan MaakLineairPlan(const Surface &box, Color a, int richting, Color b)
+{
+    LineairPlan plan;
+    plan.verticaal = (richting & 1) != 0;
+    plan.lang = (richting & 4) != 0;
+    const bool omgekeerd = (richting & 2) != 0;
+    const Color c1 = omgekeerd ? b : a;
+    const Color c2 = omgekeerd ? a : b;
+    const int tpp = Screen::TwipsPerPixelX();
+    const int breedte = box.widthPx() * Vb::TwipsPerPixel, hoogte = box.heightPx() * Vb::TwipsPerPixel;
+    int deler;
+    if (plan.lang) {
+        plan.lengte = breedte + hoogte;
+        deler = tpp * 100;
+    } else if (plan.verticaal) {
+        plan.lengte = breedte;
+        deler = tpp * 160;
+    } else {
+        plan.lengte = hoogte;
+        deler = tpp * 120;
+    }
+    // A picture small enough for the step to round to 0 still advances.
+    plan.stap = std::max(1, Vb::CLng(double(plan.lengte) / deler));
+    plan.lijnDikte = plan.lang ? plan.stap : box.DrawWidth;
+
+    const int R1 = Vb::Red(c1), G1 = Vb::Green(c1), B1 = Vb::Blue(c1);
+    const int R2 = Vb::Red(c2), G2 = Vb::Green(c2), B2 = Vb::Blue(c2);
+    // Increments per twip, in single precision.
+    const float dR = float(double(R2 - R1) / plan.lengte);
+    const float dG = float(double(G2 - G1) / plan.lengte);
+    const float dB = float(double(B2 - B1) / plan.lengte);
+    Color huidig = Vb::RGB(R2, G2, B2);
+    auto stapNaar = [&](int i) {
+        plan.elementen.push_back({i, huidig});
+        huidig = Vb::RGB(Vb::CLng(R1 + double(dR) * i), Vb::CLng(G1 + double(dG) * i), Vb::CLng(B1 + double(dB) * i));
+    };
+    if (omgekeerd)
+        for (int i = plan.lengte; i >= 0; i -= plan.stap)
+            stapNaar(i);
+    else
+        for (int i = 0; i <= plan.lengte; i += plan.stap)
+            stapNaar(i);
+    return plan;
+}
+
+void TekenLineairPlan(Surface &box, const LineairPlan &plan)
+{
+    const int schaal = box.ScaleMode, dikte = box.DrawWidth;
+    const double curX = box.CurrentX, curY = box.CurrentY;
+    box.ScaleMode = Vb::vbTwips;
+    if (plan.lang)
+        box.DrawWidth = plan.lijnDikte;
+    const double SW = box.ScaleWidth(), SH = box.ScaleHeight();
+    for (const LineairElement &el : plan.elementen) {
+        const double i = el.positie;
+        if (!plan.lang && !plan.verticaal)
+            box.Line(0, i, SW, i, el.kleur, Surface::FilledBox);
+        else if (!plan.lang)
+            box.Line(i, 0, i, SH, el.kleur, Surface::FilledBox);
+        else if (!plan.verticaal)
+            box.Line(i, 0, 0, i, el.kleur);
+        else
+            box.Line(i, SH, i, 0, el.kleur);
+    }
+    box.DrawWidth = dikte;
+    box.ScaleMode = schaal;
+    box.CurrentX = curX;
+    box.CurrentY = curY;
+}
+
+void GradientLineair(Surface &box, Color a, int richting, Color b)
+{
+    const LineairPlan plan = MaakLineairPlan(box, a, richting, b);
+    if (box.DrawMode == Vb::vbCopyPen)
+        tekenLineairSnel(box, plan);
+    else
+        TekenLineairPlan(box, plan);
+}
+
+// ---- concentric circles -------------------------------------------------------
+
+CirkelPlan MaakCirkelPlan(const Surface &box, Color c1, Color c2, std::int16_t n, float cx, float cy)
+{
+    CirkelPlan plan;
+    const float SW = float(box.ScaleWidth()), SH = float(box.ScaleHeight());
+    if (cx == -1 && cy == -1) {
+        cx = SW / 2;
+        cy = SH / 2;
+    }
+    plan.cx = cx;
+    plan.cy = cy;
+    if (n < 1)
+        return plan;
+    const float dx = cx < SW / 2 ? SW - cx : cx;
+    const float dy = cy < SH / 2 ? SH - cy : cy;
+    float straal = float(std::sqrt(double(dx) * dx + double(dy) * dy));
+    const float stap = straal / n;
+    const int R1 = Vb::Red(c1), G1 = Vb::Green(c1), B1 = Vb::Blue(c1);
+    const int dR = Vb::Red(c2) - R1, dG = Vb::Green(c2) - G1, dB = Vb::Blue(c2) - B1;
+    for (int i = 0; i < n; ++i) {
+        plan.cirkels.push_back(
+            {straal, Vb::RGB(R1 + Vb::IntDiv(dR * i, n), G1 + Vb::IntDiv(dG * i, n), B1 + Vb::IntDiv(dB * i, n))});
+        straal = straal - stap;
+    }
+    return plan;
+}
+
+void TekenCirkelPlan(Surface &box, const CirkelPlan &plan)
+{
+    const Color vulKleur = box.FillColor;
+    const int vulStijl = box.FillStyle;
+    box.FillStyle = Vb::vbFSSolid;
+    for (const Cirkel &c : plan.cirkels) {
+        box.FillColor = c.kleur;
+        box.Circle(plan.cx, plan.cy, c.straal, c.kleur);
+    }
+    box.FillColor = vulKleur;
+    box.FillStyle = vulStijl;
+}
+
+void GradientCirculair(Surface &box, Color c1, Color c2, std::int16_t n, float cx, float cy)
+{
+    const CirkelPlan plan = MaakCirkelPlan(box, c1, c2, n, cx, cy);
+    if (plan.cirkels.empty())
+        return;
+    if (box.DrawMode != Vb::vbCopyPen || !tekenCirkelsSnel(box, plan))
+        TekenCirkelPlan(box, plan);
+}
+
+// ---- any angle ------------------------------------------------------------------
+
+std::int64_t HoekPlan::rijBegin(int y, int h) const
+{
+    // Even quadrants walk the rows from the bottom up, odd ones from the top down.
+    return (kwadrant % 2 == 0 ? std::int64_t(h - 1 - y) : std::int64_t(y)) * cI;
+}
+
+std::int64_t HoekPlan::index(int x, int y, int h) const { return (rijBegin(y, h) + std::int64_t(x) * sI) / 1000; }
+
+HoekPlan MaakHoekPlan(int w, int h, Color c1, Color c2, float hoek)
+{
+    HoekPlan plan;
+    if (w < 1 || h < 1)
+        return plan;
+    int a = Vb::Mod(Vb::CLng(90 - double(hoek)), 360);
+    if (a < 0)
+        a += 360;
+    plan.kwadrant = a / 90;
+    plan.rest = a % 90;
+    const float ratio = plan.kwadrant % 2 == 0 ? float(double(w) / h) : float(double(h) / w);
+    const float d = float(std::atan(double(ratio)) * 57.2957763671875);
+    const float A = float((90 - std::fabs(plan.rest - double(d))) * 0.01745329238474369);
+    const float r = float(plan.rest * 0.017453292);
+    // The number of colours; at least one, whatever the rounding makes of a sliver.
+    const int L = std::max(1, Vb::CLng(std::sqrt(double(w) * w + double(h) * h) * std::sin(double(A))));
+    if (plan.kwadrant >= 2)
+        std::swap(c1, c2);
+    const int R1 = Vb::Red(c1), G1 = Vb::Green(c1), B1 = Vb::Blue(c1);
+    const int R2 = Vb::Red(c2), G2 = Vb::Green(c2), B2 = Vb::Blue(c2);
+    const int dR = R2 - R1, dG = G2 - G1, dB = B2 - B1;
+    plan.tabel.resize(std::size_t(L));
+    if (L == 1)
+        plan.tabel[0] = QRgb((R1 / 2 + R2 / 2) * 65536 + (G1 / 2 + G2 / 2) * 256 + (B1 / 2 + B2 / 2));
+    else
+        for (int i = 0; i < L; ++i)
+            plan.tabel[std::size_t(i)] = QRgb((R1 + Vb::IntDiv(double(dR) * i, L - 1)) * 65536 +
+                                              (G1 + Vb::IntDiv(double(dG) * i, L - 1)) * 256 +
+                                              (B1 + Vb::IntDiv(double(dB) * i, L - 1)));
+    const double hoekR = plan.kwadrant % 2 == 0 ? double(r) : 1.5707963705062866 - double(r);
+    plan.sI = Vb::CLng(std::sin(hoekR) * 1000);
+    plan.cI = Vb::CLng(std::cos(hoekR) * 1000);
+    return plan;
+}
+
+void GradientHoek(Surface &dc, int x, int y, int w, int h, Color c1, Color c2, float hoek)
+{
+    const HoekPlan plan = MaakHoekPlan(w, h, c1, c2, hoek);
+    if (plan.tabel.empty())
+        return;
+    QImage &img = dc.image();
+    const std::int64_t laatste = std::int64_t(plan.tabel.size()) - 1;
+    // Only the part of the block that lands on the picture is worked out.
+    const int x0 = std::max(0, -x), x1 = std::min(w, img.width() - x);
+    for (int j = std::max(0, -y); j < std::min(h, img.height() - y); ++j) {
+        auto *rij = reinterpret_cast<QRgb *>(img.scanLine(y + j));
+        std::int64_t acc = plan.rijBegin(j, h) + std::int64_t(x0) * plan.sI; // in thousandths
+        for (int i = x0; i < x1; ++i, acc += plan.sI)
+            rij[x + i] = 0xFF000000u | plan.tabel[std::size_t(std::clamp<std::int64_t>(acc / 1000, 0, laatste))];
+    }
+    dc.changed();
+}
+
+} // namespace Gradient
