@@ -225,6 +225,19 @@ TEST(GradientCirculair, CoversTheWholeCardAndRestoresTheFill)
     EXPECT_EQ(TestSupport::CountColour(none.image(), RGB(1, 2, 3)), 25) << "no circles, no picture";
 }
 
+TEST(GradientCirculair, ACircleReachingPastTheLeftEdgeKeepsItsMiddleRows)
+{
+    // The circles of the card's gradient reach past its left edge; the rows
+    // that start left of column 0 are drawn like the others.
+    Surface s(8, 9, 0xFFFFFF);
+    s.FillStyle = Vb::vbFSSolid;
+    s.FillColor = 0;
+    s.Circle(1, 4, 3, 0);
+    for (int y = 2; y <= 6; ++y)
+        EXPECT_EQ(PixelAt(s.image(), 0, y), 0) << "row " << y;
+    EXPECT_EQ(PixelAt(s.image(), 5, 4), 0xFFFFFF);
+}
+
 TEST(GradientCirculair, PaintsWhatDrawingEveryCircleGives)
 {
     const struct {
