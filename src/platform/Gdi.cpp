@@ -249,6 +249,10 @@ void combineRow(QRgb *d, const QRgb *s, int n, unsigned rop)
         for (int i = 0; i < n; ++i)
             d[i] = 0xFF000000u | s[i] | d[i];
         return;
+    case MERGEPAINT:
+        for (int i = 0; i < n; ++i)
+            d[i] = 0xFF000000u | ~s[i] | d[i];
+        return;
     default:
         for (int i = 0; i < n; ++i)
             d[i] = 0xFF000000u | (rop3(rop, 0, s[i] & 0xFFFFFF, d[i] & 0xFFFFFF) & 0xFFFFFF);
@@ -334,9 +338,12 @@ bool StretchBltImage(QImage &dst, int x, int y, int w, int h, const QImage &srcI
     }
     // Copy the source first: it may be the destination itself (a mirror in place).
     const QImage src = needsSource ? srcIn.convertToFormat(QImage::Format_RGB32) : QImage();
-    stretchPixels(dst, x, y, w, h, needsSource ? &src : nullptr, sx, sy, sw, sh, [rop](QRgb &d, QRgb s) {
-        d = 0xFF000000u | (rop3(rop, 0, s & 0xFFFFFF, d & 0xFFFFFF) & 0xFFFFFF);
-    });
+    if (rop == SRCCOPY) // the flips: a plain copy needs no truth table per pixel
+        stretchPixels(dst, x, y, w, h, &src, sx, sy, sw, sh, [](QRgb &d, QRgb s) { d = 0xFF000000u | s; });
+    else
+        stretchPixels(dst, x, y, w, h, needsSource ? &src : nullptr, sx, sy, sw, sh, [rop](QRgb &d, QRgb s) {
+            d = 0xFF000000u | (rop3(rop, 0, s & 0xFFFFFF, d & 0xFFFFFF) & 0xFFFFFF);
+        });
     return true;
 }
 
