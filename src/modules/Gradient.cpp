@@ -285,26 +285,30 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan)
         const int d0 = std::max(0, e.t + pen.lo), d1 = std::min(H - 1, e.b + pen.hi);
         if (d0 > d1)
             continue;
-        const int basis = d0 - pen.hi, einde = d1 - pen.lo;
+        const int basis = d0 - pen.hi, einde = d1 - pen.lo; // ellipse row basis is at index 0
         ellipsL.resize(std::size_t(einde - basis + 1));
         ellipsR.resize(ellipsL.size());
-        int *L = ellipsL.data() - basis, *R = ellipsR.data() - basis; // indexed by ellipse row
-        // Rows mirrored about the middle are alike: work out the upper half (and
-        // what lies below the mirror image of the first row), copy the rest.
-        const int midden = std::min(einde, (e.t + e.b) / 2);
-        const int eigen = std::max(midden + 1, e.t + e.b - basis + 1);
-        e.rijen(basis, midden, L + basis, R + basis, ruimte);
-        e.rijen(eigen, einde, L + eigen, R + eigen, ruimte);
-        for (int y = midden + 1; y < std::min(eigen, einde + 1); ++y) {
-            L[y] = L[e.t + e.b - y];
-            R[y] = R[e.t + e.b - y];
+        // Rows mirrored about the middle are alike: work out the rows down to
+        // the middle and those whose mirror image lies above `basis`; copy the rest.
+        const int som = e.t + e.b;
+        const int helft = som >= 0 ? som / 2 : -((1 - som) / 2); // rounded down
+        const int boven = std::min(einde, helft);
+        const int onder = std::max({basis, som - basis + 1, boven + 1});
+        if (boven >= basis)
+            e.rijen(basis, boven, ellipsL.data(), ellipsR.data(), ruimte);
+        if (onder <= einde)
+            e.rijen(onder, einde, ellipsL.data() + (onder - basis), ellipsR.data() + (onder - basis), ruimte);
+        for (int y = std::max(basis, boven + 1); y < std::min(onder, einde + 1); ++y) {
+            ellipsL[std::size_t(y - basis)] = ellipsL[std::size_t(som - y - basis)];
+            ellipsR[std::size_t(y - basis)] = ellipsR[std::size_t(som - y - basis)];
         }
         // Cover row y: the ellipse rows y - dy widened by the pen's row dy.
         const int n = d1 - d0 + 1;
         dekL.assign(std::size_t(n), Span().l);
         dekR.assign(std::size_t(n), Span().r);
         for (int dy = pen.lo; dy <= pen.hi; ++dy) {
-            const int *bl = L + d0 - dy, *br = R + d0 - dy;
+            const std::size_t van = std::size_t(d0 - dy - basis); // ellipse row d0 - dy
+            const int *bl = ellipsL.data() + van, *br = ellipsR.data() + van;
             const int pl = pen.op(dy).l, pr = pen.op(dy).r;
             int *__restrict ul = dekL.data(), *__restrict ur = dekR.data();
             for (int j = 0; j < n; ++j) {

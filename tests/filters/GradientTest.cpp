@@ -245,7 +245,7 @@ TEST(GradientCirculair, PaintsWhatDrawingEveryCircleGives)
     } sizes[] = {{7, 5}, {9, 9}, {12, 7}, {1, 1}, {30, 20}, {31, 21}};
     const struct {
         float x, y;
-    } centres[] = {{-1, -1}, {0, 0}, {3.5f, 2.25f}, {-4, 10}, {25, 2}};
+    } centres[] = {{-1, -1}, {0, 0}, {3.5f, 2.25f}, {-4, 10}, {25, 2}, {10, -6}, {4, 40}, {-30, -30}};
     unsigned seed = 100;
     for (const auto &size : sizes)
         for (const auto &centre : centres)
