@@ -1,6 +1,8 @@
 // The canvas: drawing tools, rubber band, floating object and paste modes.
 #include "Main.h"
 
+#include "modules/Filters.h"
+
 #include "Selectiekader.h"
 #include "button/VistaButton.h"
 #include "modules/Algemeen.h"
@@ -66,34 +68,6 @@ bool isTool(int modus) { return modus >= 1 && modus <= 10; }
 bool isKaderTool(int modus) { return (modus >= 2 && modus <= 7) || modus == 9; }
 
 int integerWaarde(const QComboBox *combo) { return Vb::CInt(Vb::Val(combo->currentText())); }
-
-// The edits of a floating object, on its picture area in place: the picture
-// routines' flips and negative, until those routines are part of this build
-// (then this block goes and modules/Filters.h comes in its place).
-namespace Filters {
-void FlipHorizontaal(Vb::Surface &s)
-{
-    const int w = s.widthPx(), h = s.heightPx();
-    Gdi::StretchBlt(s, 0, 0, w, h, s, w - 1, 0, -w, h, Gdi::SRCCOPY);
-}
-
-void FlipVertikaal(Vb::Surface &s)
-{
-    const int w = s.widthPx(), h = s.heightPx();
-    Gdi::StretchBlt(s, 0, 0, w, h, s, 0, h - 1, w, -h, Gdi::SRCCOPY);
-}
-
-void Negatief(Vb::Surface &s)
-{
-    QImage &img = s.image();
-    for (int y = 0; y < img.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            line[x] = 0xFF000000u | (~line[x] & 0xFFFFFFu);
-    }
-    s.changed();
-}
-} // namespace Filters
 
 } // namespace
 
