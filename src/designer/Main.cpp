@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -347,6 +348,11 @@ int Main::ToonModaal(QDialog *window)
     if (!window)
         return QDialog::Rejected;
     window->setParent(this, window->windowFlags() | Qt::Dialog);
+    // Tool windows open centred on the screen.
+    if (const QScreen *s = screen()) {
+        const QRect area = s->availableGeometry();
+        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+    }
     return Modal::Show(window);
 }
 
