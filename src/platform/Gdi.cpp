@@ -361,6 +361,27 @@ bool BitBlt(Surface &dst, int x, int y, int w, int h, const Surface &src, int sx
     return StretchBlt(dst, x, y, w, h, src, sx, sy, w, h, rop);
 }
 
+namespace {
+// One row of a constant-alpha blend, byte by byte: (s * as + d * ad + 127) / 255
+// with as + ad = 255. 16-bit lanes suffice (the sum stays below 65536) and
+// (v + 1 + (v >> 8)) >> 8 is exactly v / 255. Compiled for the wider vector
+// units too; the processor's best is chosen when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_VECTOR_CLONES
+#endif
+WIDE_VECTOR_CLONES void blendRow(std::uint8_t *__restrict d,
+                                                               const std::uint8_t *__restrict s, int n,
+                                                               std::uint16_t as, std::uint16_t ad)
+{
+    for (int i = 0; i < n; ++i) {
+        const std::uint16_t v = std::uint16_t(s[i] * as + d[i] * ad + 127);
+        d[i] = std::uint8_t((v + 1 + (v >> 8)) >> 8); // alpha bytes stay 0xFF: both are 0xFF
+    }
+}
+} // namespace
+
 bool AlphaBlend(Surface &dst, int x, int y, int w, int h, const Surface &srcSurface, int sx, int sy, int sw, int sh,
                 int constantAlpha)
 {
@@ -368,10 +389,22 @@ bool AlphaBlend(Surface &dst, int x, int y, int w, int h, const Surface &srcSurf
         return false;
     const int a = std::clamp(constantAlpha, 0, 255);
     const QImage src = srcSurface.image(); // a copy: the source may be the destination
-    auto mix = [a](int sc, int dc) { return (sc * a + dc * (255 - a) + 127) / 255; };
-    stretchPixels(dst.image(), x, y, w, h, &src, sx, sy, sw, sh, [&mix](QRgb &d, QRgb s) {
-        d = qRgb(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)));
-    });
+    // Every channel: (s * a + d * (255 - a) + 127) / 255, rounded to the nearest.
+    auto mix = [a](unsigned sc, unsigned dc) {
+        const unsigned v = sc * unsigned(a) + dc * unsigned(255 - a) + 127;
+        return (v + 1 + (v >> 8)) >> 8; // exactly v / 255 for every v that can occur
+    };
+    if (w == sw && h == sh) {
+        // The same size: byte by byte along whole rows, which the compiler vectorises.
+        const std::uint16_t as = std::uint16_t(a), ad = std::uint16_t(255 - a);
+        sameSizeRows(dst.image(), src, x, y, sx, sy, w, h, [as, ad](QRgb *d, const QRgb *s, int n) {
+            blendRow(reinterpret_cast<std::uint8_t *>(d), reinterpret_cast<const std::uint8_t *>(s), 4 * n, as, ad);
+        });
+    } else {
+        stretchPixels(dst.image(), x, y, w, h, &src, sx, sy, sw, sh, [&mix](QRgb &d, QRgb s) {
+            d = qRgb(int(mix(qRed(s), qRed(d))), int(mix(qGreen(s), qGreen(d))), int(mix(qBlue(s), qBlue(d))));
+        });
+    }
     dst.changed();
     return true;
 }
