@@ -8,6 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace BenchSupport {
 Vb::Surface RandomCanvas(unsigned seed)
 {
@@ -45,12 +50,53 @@ static void BM_FloodFill_WholeCard(benchmark::State &state)
 }
 BENCHMARK(BM_FloodFill_WholeCard);
 
+namespace {
+// The console table as usual, then every figure again as a ratio to one copy
+// of the canvas (BM_Baseline_CanvasCopy; keep it in any --benchmark_filter).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+                times_.emplace_back(r.benchmark_name(), r.GetAdjustedRealTime() * unitNs(r.time_unit));
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        double base = 0;
+        for (const auto &[name, ns] : times_)
+            if (name.rfind("BM_Baseline_CanvasCopy", 0) == 0)
+                base = ns;
+        if (base <= 0)
+            return;
+        std::printf("\nAs a ratio to one copy of the 560 x 360 canvas (%.1f us):\n", base / 1000);
+        for (const auto &[name, ns] : times_)
+            std::printf("  %-60s %10.1f x\n", name.c_str(), ns / base);
+    }
+
+private:
+    static double unitNs(benchmark::TimeUnit u)
+    {
+        switch (u) {
+        case benchmark::kMicrosecond: return 1e3;
+        case benchmark::kMillisecond: return 1e6;
+        case benchmark::kSecond: return 1e9;
+        default: return 1;
+        }
+    }
+    std::vector<std::pair<std::string, double>> times_;
+};
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }
