@@ -293,4 +293,9 @@ private:
     void GumSchijf(double x, double y);   // one eraser disc for the pointer at (x, y)
     void KiesKleur(double x, double y);   // the right-click colour pick
     bool lijnVoorbeeld_ = false;          // the line tool's preview is on the canvas
+
+    // whole-card effects
+    // The filter menu's "Alphablend": keeps a copy of the card to blend from,
+    // shows the alphablend panel and blends at 0.
+    void StartAlphablend();
 };

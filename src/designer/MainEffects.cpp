@@ -1,21 +1,240 @@
 // Whole-card effects: the filter menu, the raster and the effect panels.
+//
+// Each handler takes the undo copy where it must, hands the canvas to a routine
+// of Filters or Gradient and marks the design as changed; the pixel work lives
+// in those modules.
 #include "Main.h"
 
-void Main::KoppelEffecten() {}
+#include "button/VistaButton.h"
+#include "modules/Filters.h"
+#include "modules/Gradient.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Gdi.h"
+#include "platform/PictureBox.h"
+#include "platform/Vb.h"
 
-void Main::FilterMenu_Click(int) {}
-void Main::Wisseling_Click(int) {}
-void Main::Stappen_Click(int) {}
-void Main::GradientKnop_Click() {}
-void Main::GradientRichting_Click(int) {}
-void Main::HScroll2_Change(int) {}
-void Main::HScroll3_Change(int) {}
-void Main::HScroll8_Change() {}
-void Main::BorderKnop_Click() {}
-void Main::HScroll1_Change() {}
-void Main::HScroll5_Change() {}
-void Main::TransKnop_Click() {}
-void Main::SoortRichting_Click(int) {}
-void Main::HScroll6_Change() {}
-void Main::ResetKnop_Click() {}
-void Main::HScroll7_Change(int) {}
+#include <QAction>
+#include <QCursor>
+#include <QLocale>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <cstdlib>
+#include <optional>
+
+using Vb::Color;
+using Vb::RGB;
+
+namespace {
+
+constexpr Color Wit = 0xFFFFFF;
+
+// A swatch set from three R, G, B sliders, with the moved slider's value beside it.
+void ZetKleurSchuif(const std::array<QScrollBar *, 3> &schuiven, const std::array<VbLabel *, 3> &waarden,
+                    VbLabel *staal, int index)
+{
+    staal->setBackColor(RGB(schuiven[0]->value(), schuiven[1]->value(), schuiven[2]->value()));
+    if (index >= 0 && index < 3)
+        waarden[std::size_t(index)]->setCaption(QString::number(schuiven[std::size_t(index)]->value()));
+}
+
+// The border width typed in the input box as a whole number (a fraction
+// rounded, half to even), or nothing for a text that is not a number (the
+// empty text of Cancel included).
+std::optional<int> HeelGetal(const QString &antwoord)
+{
+    const QString t = antwoord.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    double v = QLocale::c().toDouble(t, &ok);
+    if (!ok)
+        v = QLocale(QLocale::Dutch).toDouble(t, &ok);
+    if (!ok)
+        return std::nullopt;
+    return Vb::CInt(v);
+}
+
+} // namespace
+
+void Main::KoppelEffecten()
+{
+    for (int i : {1, 2, 3, 5, 6, 7, 9, 10})
+        connect(FilterMenu[std::size_t(i)], &QAction::triggered, this, [this, i] { FilterMenu_Click(i); });
+    // Opening the channel-swap submenu is item 4's click: it takes the undo copy for the swap.
+    connect(KleurwisselingMenu, &QMenu::aboutToShow, this, [this] { FilterMenu_Click(4); });
+    for (int i = 1; i <= 5; ++i)
+        connect(Wisseling[std::size_t(i)], &QAction::triggered, this, [this, i] { Wisseling_Click(i); });
+    // The raster steps of the Tools menu are connected with that menu.
+
+    // Gradient panel.
+    for (int i = 0; i < 3; ++i) {
+        connect(HScroll2[std::size_t(i)], &QScrollBar::valueChanged, this, [this, i] { HScroll2_Change(i); });
+        connect(HScroll3[std::size_t(i)], &QScrollBar::valueChanged, this, [this, i] { HScroll3_Change(i); });
+    }
+    connect(GradientKnop, &VistaButton::Click, this, [this] { GradientKnop_Click(); });
+    for (int i = 0; i <= 7; ++i)
+        connect(GradientRichting[std::size_t(i)], &QAction::triggered, this, [this, i] { GradientRichting_Click(i); });
+    connect(HScroll8, &QScrollBar::valueChanged, this, [this] { HScroll8_Change(); });
+
+    // Fade and border panel.
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(HScroll5, &QScrollBar::valueChanged, this, [this] { HScroll5_Change(); });
+    connect(TransKnop, &VistaButton::Click, this, [this] { TransKnop_Click(); });
+    for (int i = 1; i <= 4; ++i)
+        connect(SoortRichting[std::size_t(i)], &QAction::triggered, this, [this, i] { SoortRichting_Click(i); });
+    connect(BorderKnop, &VistaButton::Click, this, [this] { BorderKnop_Click(); });
+
+    // Alphablend panel.
+    connect(HScroll6, &QScrollBar::valueChanged, this, [this] { HScroll6_Change(); });
+    connect(ResetKnop, &VistaButton::Click, this, [this] { ResetKnop_Click(); });
+    for (int i = 0; i < 3; ++i)
+        connect(HScroll7[std::size_t(i)], &QScrollBar::valueChanged, this, [this, i] { HScroll7_Change(i); });
+}
+
+// ---------------------------------------------------------------- filter menu and raster
+
+void Main::FilterMenu_Click(int index)
+{
+    BewaarUndo();
+    Vb::Surface &pic = Pic->surface();
+    const Vb::Surface &undo = UndoPic->surface();
+    switch (index) {
+    case 1: Filters::Grijswaarden(undo, pic); break;
+    case 2: Filters::FlipHorizontaal(pic); break;
+    case 3: Filters::FlipVertikaal(pic); break;
+    case 5:
+        Filters::Grijswaarden(undo, pic);
+        Filters::Sepia(pic);
+        break;
+    case 6: Filters::Negatief(pic); break;
+    case 7: Filters::Pentekening(pic, undo); break;
+    case 9: StartAlphablend(); return; // the blend marks the design itself
+    case 10: Filters::Neoneffect(pic); break;
+    default: return; // 4 opens the channel-swap submenu, 8 is the separator: only the undo copy
+    }
+    OntwerpVeranderd();
+}
+
+void Main::Wisseling_Click(int index)
+{
+    // The undo copy was taken when the submenu opened.
+    Filters::KleurWisseling(Pic->surface(), index);
+    OntwerpVeranderd();
+}
+
+void Main::Stappen_Click(int index)
+{
+    BewaarUndo();
+    Filters::Raster(Pic->surface(), index);
+    OntwerpVeranderd();
+}
+
+// ---------------------------------------------------------------- gradient panel
+
+void Main::GradientKnop_Click()
+{
+    Popup::Show(Gradientkleur, QCursor::pos());
+    InfoLabel->setCaption(QStringLiteral("De sub-items geven aan waar de linkerkleur begint."));
+}
+
+void Main::GradientRichting_Click(int index)
+{
+    BewaarUndo();
+    const Color links = KleurLinks->BackColor(), rechts = KleurRechts->BackColor();
+    if (index == 5)
+        Gradient::GradientCirculair(Pic->surface(), links, rechts, 255, -1, -1);
+    else
+        Gradient::GradientLineair(Pic->surface(), links, index, rechts);
+    OntwerpVeranderd();
+}
+
+void Main::HScroll2_Change(int index) { ZetKleurSchuif(HScroll2, Label17, KleurLinks, index); }
+
+void Main::HScroll3_Change(int index) { ZetKleurSchuif(HScroll3, Label19, KleurRechts, index); }
+
+void Main::HScroll8_Change()
+{
+    // No undo copy: dragging the angle repaints at every step.
+    Vb::Surface &pic = Pic->surface();
+    const int hoek = HScroll8->value();
+    Gradient::GradientHoek(pic, 0, 0, pic.widthPx(), pic.heightPx(), KleurLinks->BackColor(),
+                           KleurRechts->BackColor(), float(hoek));
+    OntwerpVeranderd();
+    Label28->setCaption(QStringLiteral("Rotatie (%1\u00BA)").arg(hoek));
+}
+
+// ---------------------------------------------------------------- fade and border panel
+
+void Main::BorderKnop_Click()
+{
+    const QString titel = QStringLiteral("Border");
+    const std::optional<int> breedte = HeelGetal(Dialogs::InputBox(
+        QStringLiteral("Geef de breedte van de buitenrand aan (2..20)"), titel, QStringLiteral("10")));
+    if (!breedte)
+        return;
+    if (*breedte < 2 || *breedte > 20) {
+        Dialogs::MsgBox(QStringLiteral("Alleen waardes vanaf 2 t/m 20 mogelijk."), Dialogs::vbOKOnly, titel);
+        return;
+    }
+    BewaarUndo();
+    Filters::TransparanteRand(Pic->surface(), *breedte, 1, 70);
+    OntwerpVeranderd();
+}
+
+void Main::HScroll1_Change()
+{
+    Label5->setCaption(QStringLiteral("Transparantie (%1%)").arg(100 - HScroll1->value()));
+}
+
+void Main::HScroll5_Change()
+{
+    Label10->setCaption(QStringLiteral("Breedte / Hoogte (%1%)").arg(HScroll5->value()));
+}
+
+void Main::TransKnop_Click() { Popup::Show(Transparantie, QCursor::pos()); }
+
+void Main::SoortRichting_Click(int index)
+{
+    BewaarUndo();
+    Filters::TransparantRichting(Pic->surface(), UndoPic->surface(), std::int16_t(HScroll1->value()),
+                                 std::int16_t(index), HScroll5->value());
+    OntwerpVeranderd();
+}
+
+// ---------------------------------------------------------------- alphablend panel
+
+void Main::StartAlphablend()
+{
+    // The panel blends from its own copy, so a click on the canvas meanwhile
+    // (which replaces the undo picture) cannot make it blend a blend.
+    alphaBron_ = UndoPic->surface().image().copy();
+    ShowPanel(Frame6d);
+    // The blend clears the canvas to its back colour before it paints.
+    if (HScroll6->value() == 0)
+        HScroll6_Change();
+    else
+        HScroll6->setValue(0); // the change runs the blend
+}
+
+void Main::HScroll6_Change()
+{
+    if (alphaBron_.isNull())
+        return; // the panel has not been opened yet: nothing to blend from
+    Vb::Surface bron;
+    bron.setImage(alphaBron_);
+    Vb::Surface &pic = Pic->surface();
+    const QImage voor = pic.image();
+    const int v = HScroll6->value();
+    pic.BackColor = v < 0 ? Wit : Label25->BackColor();
+    pic.Cls();
+    const int w = bron.widthPx(), h = bron.heightPx();
+    Gdi::AlphaBlend(pic, 0, 0, w, h, bron, 0, 0, w, h, 255 - std::abs(v));
+    if (pic.image() != voor)
+        OntwerpVeranderd();
+}
+
+void Main::ResetKnop_Click() { HScroll6->setValue(0); }
+
+void Main::HScroll7_Change(int index) { ZetKleurSchuif(HScroll7, Label27, Label25, index); }
