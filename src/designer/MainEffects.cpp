@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -51,7 +52,7 @@ std::optional<int> HeelGetal(const QString &antwoord)
     double v = QLocale::c().toDouble(t, &ok);
     if (!ok)
         v = QLocale(QLocale::Dutch).toDouble(t, &ok);
-    if (!ok)
+    if (!ok || !std::isfinite(v)) // "nan" and "inf" are no widths either
         return std::nullopt;
     return Vb::CInt(v);
 }

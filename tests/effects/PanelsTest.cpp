@@ -165,7 +165,8 @@ TEST_F(MetKaart, BorderRefusesWidthsOutsideTwoToTwentyAndIgnoresText)
         bool melding;
     } gevallen[] = {
         {"1", false, true}, {"21", false, true}, {"0", false, true}, {"1.4", false, true},
-        {"tien", false, false}, {"", false, false}, {"10", true, false},
+        {"tien", false, false}, {"", false, false}, {"nan", false, false}, {"inf", false, false},
+        {"10", true, false},
     };
     const QImage oud = Effen(RGB(1, 2, 3));
     for (const auto &g : gevallen) {
