@@ -311,6 +311,14 @@ void Main::BouwPanelen()
     ShowPanel(Frame6);
 }
 
+void Main::ZetKleurSchuif(const std::array<QScrollBar *, 3> &schuiven, const std::array<VbLabel *, 3> &waarden,
+                          VbLabel *staal, int index)
+{
+    staal->setBackColor(RGB(schuiven[0]->value(), schuiven[1]->value(), schuiven[2]->value()));
+    if (index >= 0 && index < 3)
+        waarden[std::size_t(index)]->setCaption(QString::number(schuiven[std::size_t(index)]->value()));
+}
+
 void Main::ShowPanel(FrameBox *panel)
 {
     for (FrameBox *f : {Frame6, Frame6a, Frame6b, Frame6c, Frame6d})

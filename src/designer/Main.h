@@ -263,6 +263,10 @@ private:
     void KoppelEffecten();
     void KoppelBibliotheek();
     void ShowPanel(FrameBox *panel); // one of the five panels under the canvas, the rest hidden
+    // A colour slider moved: the swatch takes the three sliders' colour, the
+    // moved slider's label its value.
+    static void ZetKleurSchuif(const std::array<QScrollBar *, 3> &schuiven, const std::array<VbLabel *, 3> &waarden,
+                               VbLabel *staal, int index);
 
     bool afgesloten_ = false;
     QWidget *central_ = nullptr;

@@ -116,12 +116,7 @@ void Main::TekenKnop_MouseIn(int index)
 
 void Main::TekenKnop_MouseOut(int) { Label7->setCaption(QStringLiteral("Tekenknoppen")); }
 
-void Main::HScroll4_Change(int index)
-{
-    Label20->setBackColor(RGB(HScroll4[0]->value(), HScroll4[1]->value(), HScroll4[2]->value()));
-    if (index >= 0 && index < 3)
-        Label22[std::size_t(index)]->setCaption(QString::number(HScroll4[std::size_t(index)]->value()));
-}
+void Main::HScroll4_Change(int index) { ZetKleurSchuif(HScroll4, Label22, Label20, index); }
 
 void Main::KiesKleur(double x, double y)
 {

@@ -31,15 +31,6 @@ namespace {
 
 constexpr Color Wit = 0xFFFFFF;
 
-// A swatch set from three R, G, B sliders, with the moved slider's value beside it.
-void ZetKleurSchuif(const std::array<QScrollBar *, 3> &schuiven, const std::array<VbLabel *, 3> &waarden,
-                    VbLabel *staal, int index)
-{
-    staal->setBackColor(RGB(schuiven[0]->value(), schuiven[1]->value(), schuiven[2]->value()));
-    if (index >= 0 && index < 3)
-        waarden[std::size_t(index)]->setCaption(QString::number(schuiven[std::size_t(index)]->value()));
-}
-
 // The border width typed in the input box as a whole number (a fraction
 // rounded, half to even), or nothing for a text that is not a number (the
 // empty text of Cancel included).

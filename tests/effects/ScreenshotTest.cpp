@@ -13,13 +13,6 @@ using namespace EffectsTest;
 
 namespace {
 
-void shoot(const QString &file)
-{
-    Algemeen::Wacht(0.5f); // let the window map and paint
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    ASSERT_TRUE(screen.save(QDir(qEnvironmentVariable("SHOTS_DIR")).filePath(file)));
-}
-
 TEST_F(MetKaart, Screenshots)
 {
     if (qEnvironmentVariableIsEmpty("SHOTS_DIR") || QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -38,7 +31,7 @@ TEST_F(MetKaart, Screenshots)
     main->HScroll3[1]->setValue(60);
     main->HScroll3[2]->setValue(150);
     main->HScroll8->setValue(30);
-    shoot(QStringLiteral("effects-gradient.png"));
+    TestSupport::SaveScreenshot(QStringLiteral("effects-gradient.png"));
 
     // Fade and border panel: the background faded from the west, with a border.
     zetKaart(achtergrond);
@@ -47,7 +40,7 @@ TEST_F(MetKaart, Screenshots)
     main->HScroll5->setValue(60);
     vervaag(QStringLiteral("West > Oost"));
     rand(QStringLiteral("10"));
-    shoot(QStringLiteral("effects-fade-border.png"));
+    TestSupport::SaveScreenshot(QStringLiteral("effects-fade-border.png"));
 
     // Alphablend panel: the background darkened toward a dark blue.
     zetKaart(achtergrond);
@@ -56,7 +49,7 @@ TEST_F(MetKaart, Screenshots)
     main->HScroll7[1]->setValue(30);
     main->HScroll7[2]->setValue(90);
     main->HScroll6->setValue(140);
-    shoot(QStringLiteral("effects-alphablend.png"));
+    TestSupport::SaveScreenshot(QStringLiteral("effects-alphablend.png"));
 }
 
 } // namespace

@@ -17,13 +17,6 @@ using namespace LibraryTest;
 
 namespace {
 
-void shoot(const QString &file)
-{
-    Algemeen::Wacht(0.5f); // let the windows map and paint
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    ASSERT_TRUE(screen.save(QDir(qEnvironmentVariable("SHOTS_DIR")).filePath(file)));
-}
-
 void choose(QComboBox *combo, const QString &text) { combo->setCurrentIndex(combo->findText(text)); }
 void choose(QListWidget *list, const QString &text) { list->setCurrentItem(list->findItems(text, Qt::MatchExactly).front()); }
 
@@ -49,16 +42,16 @@ TEST_F(MetHoofdvenster, Screenshots)
     dialogs.answer(Dialogs::vbYes);
     emit main->PlaatsKnop->Click();
     choose(main->List1, QStringLiteral("Kader"));
-    shoot(QStringLiteral("library.png"));
+    TestSupport::SaveScreenshot(QStringLiteral("library.png"));
 
     werk<SaveForm>(2, [](SaveForm *f) {
         f->Text1->setText(QStringLiteral("Visitekaartje Jansen"));
-        shoot(QStringLiteral("saveform.png"));
+        TestSupport::SaveScreenshot(QStringLiteral("saveform.png"));
         f->reject();
     });
     werk<OpenForm>(1, [](OpenForm *f) {
         choose(f->List1, QStringLiteral("Kaart Golflijn"));
-        shoot(QStringLiteral("openform.png"));
+        TestSupport::SaveScreenshot(QStringLiteral("openform.png"));
         f->reject();
     });
 }

@@ -1,6 +1,13 @@
 #include "TestSupport.h"
 
+#include "modules/Algemeen.h"
 #include "platform/Files.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -51,6 +58,13 @@ void TempProgramFolder::copyShipped(const QString &relative) const
         else
             QFile::copy(src, dst);
     }
+}
+
+void SaveScreenshot(const QString &file)
+{
+    Algemeen::Wacht(0.5f); // let the windows map and paint
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(screen.save(QDir(qEnvironmentVariable("SHOTS_DIR")).filePath(file)));
 }
 
 QString ShippedProgramFolder() { return QStringLiteral(PROGRAM_DIR); }

@@ -43,6 +43,10 @@ private:
     QString previous;
 };
 
+// Saves the whole screen into $SHOTS_DIR/file once the windows have painted
+// (for screenshot runs on a real display).
+void SaveScreenshot(const QString &file);
+
 // The built program's folder with its shipped data.
 QString ShippedProgramFolder();
 
