@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -23,26 +24,15 @@ constexpr Vb::Color Zwart = 0;
 constexpr Vb::Color Rood = 0x0000FF;
 constexpr Vb::Color Blauw = 0xFF0000;
 
-class CanvasTest : public ::testing::Test {
+class CanvasTest : public TestSupport::MainWindowFixture {
 protected:
-    TestSupport::TempProgramFolder folder;
-    TestSupport::ScriptedDialogs dialogs;
-    std::unique_ptr<Main> main;
-
     void SetUp() override
     {
-        main = std::make_unique<Main>();
-        main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        MainWindowFixture::SetUp();
         canvas().BackColor = Wit;
         canvas().Cls();
         main->Combo2->setCurrentIndex(0); // pen width "1": every pixel of a shape counts
         Algemeen::OntwerpGewijzigd = false;
-    }
-    void TearDown() override
-    {
-        Popup::ClearChoices();
-        main.reset();
     }
 
     Vb::Surface &canvas() { return main->Pic->surface(); }

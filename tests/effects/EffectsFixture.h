@@ -10,6 +10,7 @@
 #include "platform/Form.h"
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -49,25 +50,8 @@ inline QImage Effen(Color c, int w = 560, int h = 360)
     return img;
 }
 
-class MetKaart : public ::testing::Test {
+class MetKaart : public TestSupport::MainWindowFixture {
 protected:
-    TestSupport::TempProgramFolder folder;
-    TestSupport::ScriptedDialogs dialogs;
-    std::unique_ptr<Main> main;
-
-    void SetUp() override
-    {
-        main = std::make_unique<Main>();
-        main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        Algemeen::OntwerpGewijzigd = false;
-    }
-    void TearDown() override
-    {
-        Popup::ClearChoices();
-        main.reset();
-    }
-
     Vb::Surface &kaart() { return main->Pic->surface(); }
     const QImage &beeld() { return main->Pic->surface().image(); }
     const QImage &undoBeeld() { return main->UndoPic->surface().image(); }

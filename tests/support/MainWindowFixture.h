@@ -1,0 +1,40 @@
+#pragma once
+// A shown main window in a private program folder, with scripted message
+// boxes; menus and windows queued by a test are dropped when it ends.
+
+#include "TestSupport.h"
+
+#include "designer/Main.h"
+#include "modules/Algemeen.h"
+#include "platform/Form.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace TestSupport {
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Main> main;
+
+    void SetUp() override
+    {
+        main = std::make_unique<Main>();
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        Algemeen::OntwerpGewijzigd = false;
+    }
+    void TearDown() override
+    {
+        Popup::ClearChoices();
+        Modal::ClearDrivers();
+        main.reset();
+    }
+};
+
+} // namespace TestSupport
