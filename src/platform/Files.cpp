@@ -42,7 +42,9 @@ static void sortEntries(std::vector<Entry> &v)
     });
 }
 
-std::vector<Entry> Folders(const QString &folder)
+// The entries of a folder that `keep` accepts, sorted; nothing for a missing
+// folder (never the working folder's entries for an empty name).
+template <typename Keep> static std::vector<Entry> listing(const QString &folder, QDir::Filters filters, Keep keep)
 {
     std::vector<Entry> out;
     if (folder.isEmpty())
@@ -50,34 +52,28 @@ std::vector<Entry> Folders(const QString &folder)
     const QDir dir(folder);
     if (!dir.exists())
         return out;
-    for (const QFileInfo &fi : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        out.push_back({fi.fileName(), fi.absoluteFilePath()});
+    for (const QFileInfo &fi : dir.entryInfoList(filters))
+        if (keep(fi.fileName()))
+            out.push_back({fi.fileName(), fi.absoluteFilePath()});
     sortEntries(out);
     return out;
 }
 
+std::vector<Entry> Folders(const QString &folder)
+{
+    return listing(folder, QDir::Dirs | QDir::NoDotAndDotDot, [](const QString &) { return true; });
+}
+
 std::vector<Entry> FilesIn(const QString &folder, const QString &pattern)
 {
-    std::vector<Entry> out;
-    if (folder.isEmpty())
-        return out;
-    const QDir dir(folder);
-    if (!dir.exists())
-        return out;
     std::vector<QRegularExpression> patterns;
     for (const QString &p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(p.trimmed()),
                               QRegularExpression::CaseInsensitiveOption);
-    for (const QFileInfo &fi : dir.entryInfoList(QDir::Files)) {
-        const QString name = fi.fileName();
-        const bool match = patterns.empty() || std::any_of(patterns.begin(), patterns.end(), [&](const auto &re) {
-                               return re.match(name).hasMatch();
-                           });
-        if (match)
-            out.push_back({name, fi.absoluteFilePath()});
-    }
-    sortEntries(out);
-    return out;
+    return listing(folder, QDir::Files, [&patterns](const QString &name) {
+        return patterns.empty() ||
+               std::any_of(patterns.begin(), patterns.end(), [&](const auto &re) { return re.match(name).hasMatch(); });
+    });
 }
 
 bool FileExists(const QString &path)
