@@ -21,13 +21,6 @@ namespace {
 Vensters::Registreer registratie("HelpForm", [] { return new HelpForm; });
 
 const Vb::Color Achtergrond = RGB(0, 30, 0);
-
-// A picture box at a place in twips, its outer size in whole pixels.
-void placeBox(PictureBox *box, double left, double top, double width, double height)
-{
-    box->setOuterSize(Layout::Px(width), Layout::Px(height));
-    box->move(Layout::Px(left), Layout::Px(top));
-}
 } // namespace
 
 HelpForm::HelpForm(QWidget *parent) : Form(parent)
@@ -41,11 +34,11 @@ HelpForm::HelpForm(QWidget *parent) : Form(parent)
     // 2. The viewport with the sliding picture, the label and the hidden drawing surface.
     PicCont4 = new PictureBox(this);
     PicCont4->setBorderStyle(1);
-    placeBox(PicCont4, 150, 180, 9495, 4370);
+    PicCont4->Move(150, 180, 9495, 4370);
     viewport_ = new QWidget(PicCont4);
     viewport_->setGeometry(1, 1, PicCont4->surface().widthPx(), PicCont4->surface().heightPx());
     SlidePic4 = new PictureBox(viewport_);
-    placeBox(SlidePic4, 0, 0, 9495, 4370);
+    SlidePic4->Move(0, 0, 9495, 4370);
     SlidePic4->surface().BackColor = Achtergrond;
     SlidePic4->surface().ForeColor = RGB(230, 230, 230);
     SlidePic4->surface().Cls();

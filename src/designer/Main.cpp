@@ -136,8 +136,7 @@ void Main::BouwBovenbalk()
     Menupic = new PictureBox(central_);
     Menupic->surface().BackColor = RGB(120, 120, 120);
     Menupic->surface().Cls();
-    Place(Menupic, 120, 120, OuterWidth - 330, 900);
-    Menupic->setOuterSize(Layout::Px(OuterWidth - 330), Layout::Px(900));
+    Menupic->Move(120, 120, OuterWidth - 330, 900);
     double left = 90;
     for (int i = 0; i < 6; ++i) {
         Menuknop[i] = VistaButton::PictureButton(Menupic, ButtonPictures::Menuknop(i));
@@ -194,8 +193,7 @@ void Main::BouwCanvas()
     Label1->setBackColor(RGB(192, 192, 192));
     Place(Label1, 180, 285, 8610, 5610);
     Pic = new PictureBox(Frame3);
-    Place(Pic, 265, 390, 8400, 5400);
-    Pic->setOuterSize(560, 360);
+    Pic->Move(265, 390, 8400, 5400); // 560 x 360 pixels
     Pic->surface().Cls();
     CoorLabel = label(Frame3, QStringLiteral("0 x 0"), 180, 5955);
     Check1 = new QCheckBox(QStringLiteral("Show Lijnen"), Frame3);

@@ -56,8 +56,7 @@ OpenForm::OpenForm(QWidget *parent) : Form(parent)
     Label1->setBackColor(RGB(224, 224, 224));
     Place(Label1, 3150, 120, 2565, 1725);
     Pic1 = new PictureBox(this);
-    Place(Pic1, 3240, 210, 2400, 1560);
-    Pic1->setOuterSize(Layout::Px(2400), Layout::Px(1560));
+    Pic1->Move(3240, 210, 2400, 1560);
     Pic1->surface().BackColor = RGB(255, 255, 255);
     Pic1->surface().Cls();
     BackPic = new PictureBox(this);

@@ -33,8 +33,7 @@ SaveForm::SaveForm(QWidget *parent) : Form(parent)
 
     Bar = new PictureBox(this);
     Bar->setBorderStyle(1);
-    Place(Bar, 120, 120, 5085, 300);
-    Bar->setOuterSize(Layout::Px(5085), Layout::Px(300));
+    Bar->Move(120, 120, 5085, 300);
     Bar->surface().BackColor = RGB(64, 0, 0);
     Bar->surface().Cls();
     Bar->hide();

@@ -99,8 +99,7 @@ PolyGonForm::PolyGonForm(QWidget *parent) : Form(parent)
     Picture1 = new PictureBox(this);
     Picture1->setBorderStyle(1);
     Picture1->surface().BackColor = RGB(255, 255, 255);
-    Place(Picture1, 210, 1200, 9900, 4980);
-    Picture1->setOuterSize(Layout::Px(9900), Layout::Px(4980));
+    Picture1->Move(210, 1200, 9900, 4980);
     Picture1->surface().Cls();
     Layer = Picture1->addShape(Shape::Rectangle);
     Layer->borderStyle = Shape::Dot;

@@ -8,7 +8,7 @@
 
 namespace Layout {
 
-int Px(double twips) { return Vb::CLng(twips / Vb::TwipsPerPixel); }
+int Px(double twips) { return Vb::TwipsToPixels(twips); }
 
 void Place(QWidget *w, double left, double top, double width, double height)
 {

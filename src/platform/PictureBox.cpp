@@ -104,6 +104,12 @@ void PictureBox::setOuterSize(int widthPx, int heightPx)
     update();
 }
 
+void PictureBox::Move(double left, double top, double width, double height)
+{
+    setOuterSize(Vb::TwipsToPixels(width), Vb::TwipsToPixels(height));
+    move(Vb::TwipsToPixels(left), Vb::TwipsToPixels(top));
+}
+
 void PictureBox::setPicture(const QImage &picture)
 {
     surface_.setImage(picture);

@@ -81,6 +81,8 @@ public:
     int borderStyle() const { return border_; }
     // Outer size in pixels; the picture area is the outer size less the frame.
     void setOuterSize(int widthPx, int heightPx);
+    // Left, Top, Width, Height in twips of the container; the picture area follows the new size.
+    void Move(double left, double top, double width, double height);
     // Assign a picture: the box takes its size (plus the frame).
     void setPicture(const QImage &picture);
     // Repaint now from the image (the platform's Refresh).

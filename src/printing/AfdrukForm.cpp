@@ -113,12 +113,11 @@ void AfdrukForm::Staand(bool staand)
 {
     if (staand) {
         Place(Label2, 180, 210, 2235, 2955);
-        Place(Picture1, 240, 270, 2100, 2820);
+        Picture1->Move(240, 270, 2100, 2820);
     } else {
         Place(Label2, 180, 210, 2955, 2205);
-        Place(Picture1, 240, 270, 2820, 2070);
+        Picture1->Move(240, 270, 2820, 2070);
     }
-    Picture1->setOuterSize(Picture1->width(), Picture1->height());
 }
 
 QImage AfdrukForm::Kaart() const
