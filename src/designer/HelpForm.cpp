@@ -165,7 +165,7 @@ void HelpForm::PrintKnop_Click()
         Dialogs::MsgBox(PrintFoutTekst(), Dialogs::vbExclamation);
 }
 
-bool HelpForm::DrukAf(Printer &printer, const QStringList &lines, const QDateTime &when)
+bool HelpForm::DrukAf(Papier &printer, const QStringList &lines, const QDateTime &when)
 {
     printer.ScaleMode = Vb::vbTwips;
     printer.setOrientation(Printer::vbPRORPortrait);

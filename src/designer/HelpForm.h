@@ -8,7 +8,7 @@
 #include <QDateTime>
 #include <QStringList>
 
-class Printer;
+class Papier;
 class PictureBox;
 class QListWidget;
 class VbLabel;
@@ -66,7 +66,7 @@ public:
     static QString PrintFoutTekst();
 
     // Prints the lines on one portrait page; false when the printer failed.
-    static bool DrukAf(Printer &printer, const QStringList &lines, const QDateTime &when);
+    static bool DrukAf(Papier &printer, const QStringList &lines, const QDateTime &when);
 
 private:
     QWidget *viewport_ = nullptr; // the inner area of PicCont4, clipping SlidePic4

@@ -93,8 +93,8 @@ void tekenLineairSnel(Surface &box, const LineairPlan &plan)
         return uit;
     };
     // n pixels from such colours, leaving those without a winner as they are.
-    auto schrijf = [](QRgb *__restrict rij, const QRgb *__restrict van, int n) {
-        for (int i = 0; i < n; ++i)
+    auto schrijf = [](QRgb *__restrict rij, const QRgb *__restrict van, int aantal) {
+        for (int i = 0; i < aantal; ++i)
             rij[i] = van[i] != Geen ? van[i] : rij[i];
     };
 

@@ -178,16 +178,16 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color c, LineKind
         const int l = std::min(ax, bx), r = std::max(ax, bx), t = std::min(ay, by), b = std::max(ay, by);
         // Only the part of each side that a pen stamp can bring into the image.
         const QRect &clip = cov.clip();
-        const int x0 = std::max(l, clip.left() - w - 1), x1 = std::min(r, clip.right() + w + 1);
-        const int y0 = std::max(t, clip.top() - w - 1), y1 = std::min(b, clip.bottom() + w + 1);
+        const int vanX = std::max(l, clip.left() - w - 1), totX = std::min(r, clip.right() + w + 1);
+        const int vanY = std::max(t, clip.top() - w - 1), totY = std::min(b, clip.bottom() + w + 1);
         if (kind == FilledBox)
-            for (int y = y0; y <= y1; ++y)
+            for (int y = vanY; y <= totY; ++y)
                 cov.span(y, l, r);
-        for (int x = x0; x <= x1; ++x) {
+        for (int x = vanX; x <= totX; ++x) {
             plot(x, t);
             plot(x, b);
         }
-        for (int y = y0; y <= y1; ++y) {
+        for (int y = vanY; y <= totY; ++y) {
             plot(l, y);
             plot(r, y);
         }

@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
-#include "platform/Printer.h"
+#include "platform/Papier.h"
 #include "platform/Screen.h"
 
 #include <QDir>
@@ -49,11 +49,11 @@ QString Vraag(int aantal)
            Dialogs::CrLf() + QStringLiteral("wil je verder gaan met afdrukken?");
 }
 
-bool PrintAlleAchtergronden(Printer &p, const QString &bibliotheek, const QStringList &categorieen,
+bool PrintAlleAchtergronden(Papier &p, const QString &bibliotheek, const QStringList &categorieen,
                             const QString &patroon, int aantal)
 {
     p.ScaleMode = Vb::vbTwips;
-    p.setOrientation(Printer::vbPRORLandscape);
+    p.setOrientation(Papier::vbPRORLandscape);
     p.FontSize = 6;
     p.FontName = QStringLiteral("Arial");
     p.ForeColor = Vb::RGB(90, 90, 90);

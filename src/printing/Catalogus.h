@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class Printer;
+class Papier;
 
 namespace Catalogus {
 
@@ -24,7 +24,7 @@ QString Vraag(int aantal);
 // Asks with the count; on Yes prints every background (a picture that cannot
 // be read is left out, without a gap) and ends the document. Returns false
 // only when the printer failed; No prints nothing and returns true.
-bool PrintAlleAchtergronden(Printer &printer, const QString &bibliotheek, const QStringList &categorieen,
+bool PrintAlleAchtergronden(Papier &printer, const QString &bibliotheek, const QStringList &categorieen,
                             const QString &patroon, int aantal);
 
 } // namespace Catalogus

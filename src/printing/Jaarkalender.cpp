@@ -1,7 +1,7 @@
 #include "Jaarkalender.h"
 
 #include "Kaartvellen.h"
-#include "platform/Printer.h"
+#include "platform/Papier.h"
 
 namespace Jaarkalender {
 
@@ -14,7 +14,7 @@ constexpr double BlokBreedte = 2310, BlokHoogte = 2400;
 constexpr double Cel = 330, Rij = 300;
 
 // A black rectangle of four lines, in the order the corners are met.
-void PrintRechthoek(Printer &p, double x1, double y1, double x2, double y2)
+void PrintRechthoek(Papier &p, double x1, double y1, double x2, double y2)
 {
     p.Line(x1, y1, x2, y1, 0);
     p.Line(x2, y1, x2, y2, 0);
@@ -22,7 +22,7 @@ void PrintRechthoek(Printer &p, double x1, double y1, double x2, double y2)
     p.Line(x1, y2, x1, y1, 0);
 }
 
-void PrintKalenderTekst(Printer &p, const QString &tekst, double x, double y)
+void PrintKalenderTekst(Papier &p, const QString &tekst, double x, double y)
 {
     p.FontSize = 10;
     p.FontBold = true;
@@ -36,7 +36,7 @@ void PrintKalenderTekst(Printer &p, const QString &tekst, double x, double y)
 QString Getal(long long n) { return Vb::Str(double(n)) + QLatin1Char(' '); }
 
 // One month block at (bx, by); returns the start offset of the next month.
-int PrintMaand(Printer &p, int maand, int jaar, int eerste, double bx, double by)
+int PrintMaand(Papier &p, int maand, int jaar, int eerste, double bx, double by)
 {
     PrintRechthoek(p, bx, by, bx + BlokBreedte, by + BlokHoogte);
     p.FontSize = 10;
@@ -114,10 +114,10 @@ QString DagNaam(int kolom)
     return kolom >= 1 && kolom <= 7 ? QString::fromLatin1(namen[kolom - 1]) : QString();
 }
 
-bool PrintJaarkalender(Printer &p, const QImage &kaart, int jaar, bool rand, const QString &tekst)
+bool PrintJaarkalender(Papier &p, const QImage &kaart, int jaar, bool rand, const QString &tekst)
 {
     p.ScaleMode = Vb::vbTwips;
-    p.setOrientation(Printer::vbPRORPortrait);
+    p.setOrientation(Papier::vbPRORPortrait);
     p.FontName = QStringLiteral("Arial");
     p.FontBold = true;
     p.FontSize = 20;

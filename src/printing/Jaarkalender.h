@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-class Printer;
+class Papier;
 
 namespace Jaarkalender {
 
@@ -22,6 +22,6 @@ QString MaandNaam(int maand);
 QString DagNaam(int kolom);
 
 // Prints and ends one document; returns what the printer's EndDoc returns.
-bool PrintJaarkalender(Printer &printer, const QImage &kaart, int jaar, bool rand, const QString &tekst);
+bool PrintJaarkalender(Papier &printer, const QImage &kaart, int jaar, bool rand, const QString &tekst);
 
 } // namespace Jaarkalender

@@ -1,7 +1,7 @@
 #include "Kaartvellen.h"
 
 #include "modules/Algemeen.h"
-#include "platform/Printer.h"
+#include "platform/Papier.h"
 
 namespace Kaartvellen {
 
@@ -31,7 +31,7 @@ int RandKleur() { return Vb::RGB(Algemeen::RandKleurR, Algemeen::RandKleurG, Alg
 
 namespace {
 
-void Kop(Printer &printer, const QString &tekst, Vb::Color kleur, double x, double y)
+void Kop(Papier &printer, const QString &tekst, Vb::Color kleur, double x, double y)
 {
     printer.FontName = QStringLiteral("Arial");
     printer.FontBold = true;
@@ -44,7 +44,7 @@ void Kop(Printer &printer, const QString &tekst, Vb::Color kleur, double x, doub
 
 // The card at each place of the running grid, at the card size of the print
 // settings, with an outline in the border colour when asked.
-void Kaarten(Printer &printer, const QImage &kaart, bool rand, int aantal, double x0, double y0, double grens)
+void Kaarten(Papier &printer, const QImage &kaart, bool rand, int aantal, double x0, double y0, double grens)
 {
     const double w = Algemeen::KaartBreedte, h = Algemeen::KaartHoogte;
     const double dx = w + Algemeen::TussenruimteHor, dy = h + double(Algemeen::TussenruimteVer);
@@ -55,7 +55,7 @@ void Kaarten(Printer &printer, const QImage &kaart, bool rand, int aantal, doubl
     }
 }
 
-void Begin(Printer &printer, int orientatie)
+void Begin(Papier &printer, int orientatie)
 {
     printer.ScaleMode = Vb::vbTwips;
     printer.setOrientation(orientatie);
@@ -63,25 +63,25 @@ void Begin(Printer &printer, int orientatie)
 
 } // namespace
 
-bool PrintVergroting(Printer &printer, const QImage &kaart, const QDateTime &moment)
+bool PrintVergroting(Papier &printer, const QImage &kaart, const QDateTime &moment)
 {
-    Begin(printer, Printer::vbPRORLandscape);
+    Begin(printer, Papier::vbPRORLandscape);
     Kop(printer, KopTekst(QStringLiteral("Pelmorant"), moment), Vb::RGB(0, 0, 90), 450, 300);
     printer.PaintPicture(kaart, 450, 900, 15900, 10050);
     return printer.EndDoc();
 }
 
-bool Print9PerA4(Printer &printer, const QImage &kaart, bool rand, const QDateTime &moment)
+bool Print9PerA4(Papier &printer, const QImage &kaart, bool rand, const QDateTime &moment)
 {
-    Begin(printer, Printer::vbPRORLandscape);
+    Begin(printer, Papier::vbPRORLandscape);
     Kop(printer, KopTekst(QStringLiteral("Divudevuvove"), moment), Vb::RGB(90, 90, 90), 600, 300);
     Kaarten(printer, kaart, rand, 9, 690, 1200, 14400);
     return printer.EndDoc();
 }
 
-bool Print10Staand(Printer &printer, const QImage &kaart, bool rand)
+bool Print10Staand(Papier &printer, const QImage &kaart, bool rand)
 {
-    Begin(printer, Printer::vbPRORPortrait);
+    Begin(printer, Papier::vbPRORPortrait);
     Kaarten(printer, kaart, rand, 10, Algemeen::MargeLinks, Algemeen::MargeBoven, 9000);
     return printer.EndDoc();
 }

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-class Printer;
+class Papier;
 
 namespace Kaartvellen {
 
@@ -31,9 +31,9 @@ std::vector<Plek> Raster(int n, double x0, double y0, double dx, double dy, doub
 QString KopTekst(const QString &product, const QDateTime &moment);
 
 // The routines return what the printer's EndDoc returns: false when it failed.
-bool PrintVergroting(Printer &printer, const QImage &kaart, const QDateTime &moment);
-bool Print9PerA4(Printer &printer, const QImage &kaart, bool rand, const QDateTime &moment);
-bool Print10Staand(Printer &printer, const QImage &kaart, bool rand);
+bool PrintVergroting(Papier &printer, const QImage &kaart, const QDateTime &moment);
+bool Print9PerA4(Papier &printer, const QImage &kaart, bool rand, const QDateTime &moment);
+bool Print10Staand(Papier &printer, const QImage &kaart, bool rand);
 
 // The print border colour of the settings window.
 int RandKleur();

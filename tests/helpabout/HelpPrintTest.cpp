@@ -140,12 +140,12 @@ TEST_F(HelpPrint, PdfHoldsTheLinesAtTheirPlaces)
     } expected[] = {{"Beknopte", 600}, {"Eerste", 1200}, {"Tweede", 1455}, {"Café", 1710}, {"Meer", 15900}};
     for (const auto &e : expected) {
         const auto it = std::find_if(words.begin(), words.end(),
-                                     [&](const Word &w) { return w.text == QString::fromUtf8(e.word); });
+                                     [&](const Word &woord) { return woord.text == QString::fromUtf8(e.word); });
         ASSERT_NE(it, words.end()) << e.word;
         EXPECT_NEAR(it->yMin * 20, e.twipsY, 30) << e.word;
         EXPECT_NEAR(it->xMin * 20, 600, 30) << e.word;
     }
-    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const Word &w) { return w.text == QStringLiteral("€"); }));
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const Word &woord) { return woord.text == QStringLiteral("€"); }));
 }
 
 TEST_F(HelpPrint, FailingPrinterShowsAMessageAndTheWindowGoesOn)

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"Vertical", 2, 0, 2, 3, {"..#...", "..#...", "..#...", "......", "......"}},
                       LineCase{"Diagonal", 0, 0, 4, 4, {"#.....", ".#....", "..#...", "...#..", "......"}},
                       LineCase{"ZeroLength", 2, 2, 2, 2, {"......", "......", "......", "......", "......"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &geval) { return std::string(geval.param.name); });
 
 TEST(Surface, BoxAndFilledBoxCoverBothCorners)
 {
