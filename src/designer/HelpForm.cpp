@@ -1,8 +1,8 @@
 #include "HelpForm.h"
 
-#include "Main.h"
 #include "Vensters.h"
 #include "button/VistaButton.h"
+#include "modules/Algemeen.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -214,7 +214,7 @@ QString HelpForm::KopTekst(const QDateTime &when)
            QStringLiteral(" / ") + when.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-QString HelpForm::PrintVoetTekst() { return QStringLiteral("Meer software op ") + Main::MeerSoftwareAdres(); }
+QString HelpForm::PrintVoetTekst() { return QStringLiteral("Meer software op ") + Algemeen::MeerSoftwareAdres(); }
 
 QString HelpForm::PrintFoutTekst()
 {

@@ -6,6 +6,7 @@
 #include "Vensters.h"
 #include "button/VistaButton.h"
 #include "modules/Algemeen.h"
+#include "modules/Bibliotheek.h"
 #include "modules/LoadSaveMod.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -92,7 +93,7 @@ QComboBox *darkCombo(QWidget *parent)
 
 Main *Main::Instance() { return instance; }
 
-QString Main::MeerSoftwareAdres() { return QStringLiteral("https://www.divudevuvove.nl/software"); }
+QString Main::MeerSoftwareAdres() { return Algemeen::MeerSoftwareAdres(); }
 
 Main::Main(QWidget *parent) : QMainWindow(parent)
 {
@@ -368,6 +369,45 @@ void Main::BewaarUndo()
 }
 
 void Main::OntwerpVeranderd() { Algemeen::OntwerpGewijzigd = true; }
+
+// ---------------------------------------------------------------- the card as the tool windows see it
+
+QString Main::Info() const { return InfoLabel->Caption(); }
+
+void Main::ZetInfo(const QString &tekst) { InfoLabel->setCaption(tekst); }
+
+std::uint8_t Main::TekenModus() const { return Algemeen::TekenModus; }
+
+void Main::ZetTekenModus(std::uint8_t modus) { Algemeen::TekenModus = modus; }
+
+QImage Main::Beeld() const { return Pic->surface().image(); }
+
+bool Main::VervangBeeld(const QImage &beeld)
+{
+    if (!Bibliotheek::IsOntwerpMaat(beeld.size()))
+        return false;
+    Pic->surface().setImage(beeld);
+    Pic->Refresh();
+    OntwerpVeranderd();
+    return true;
+}
+
+void Main::TekenOpKaart(const std::function<void(Vb::Surface &)> &werk)
+{
+    werk(Pic->surface());
+    Pic->Refresh();
+    OntwerpVeranderd();
+}
+
+QString Main::OntwerpNaam() const { return NaamKaart->text(); }
+
+void Main::OpenOntwerp(const QImage &beeld, const QString &naam)
+{
+    Pic->surface().setImage(beeld);
+    UndoPic->surface().setImage(beeld);
+    NaamKaart->setText(naam);
+    Algemeen::OntwerpGewijzigd = false;
+}
 
 // ---------------------------------------------------------------- shutdown
 

@@ -11,6 +11,7 @@
 //   MainEffects.cpp  filter menu, raster, gradient / transparency / alphablend panels
 //   MainLibrary.cpp  background library and the background menu
 
+#include "Kaart.h"
 #include "platform/Form.h"
 #include "platform/Surface.h"
 
@@ -34,7 +35,7 @@ class Shape;
 class VbLabel;
 class VistaButton;
 
-class Main : public QMainWindow {
+class Main : public QMainWindow, public Kaart {
     Q_OBJECT
 public:
     explicit Main(QWidget *parent = nullptr);
@@ -45,8 +46,28 @@ public:
 
     // Opens a tool window modally; it is created afresh and deleted after it closes.
     int ToonModaal(QDialog *window);
+    // ---- the card as the tool windows see it (Kaart) -------------------------
+    void ExportNaarClipPic(const QImage &picture, const QString &hint = QString()) override;
+    void ExportNaarClipPic(const Vb::Surface &bron, double left, double top, double breedte, double hoogte,
+                           const QString &hint = QString()) override;
+    bool ObjectWacht() const override;
+    TekstStijl ZwevendeTekst() const override;
+    void ZetZwevendeTekst(const TekstStijl &stijl) override;
+    TekstStijl KaartTekst() const override;
+    void ZetKaartTekst(const TekstStijl &stijl) override;
+    void PlaatsZwevendeTekst(const QString &tekst, Vb::Color kleur, const QString &hint) override;
+    QString Info() const override;
+    void ZetInfo(const QString &tekst) override;
+    std::uint8_t TekenModus() const override;
+    void ZetTekenModus(std::uint8_t modus) override;
+    QImage Beeld() const override;
     // Copies the canvas into the undo picture (before every change of the card).
-    void BewaarUndo();
+    void BewaarUndo() override;
+    bool VervangBeeld(const QImage &beeld) override;
+    void TekenOpKaart(const std::function<void(Vb::Surface &)> &werk) override;
+    QString OntwerpNaam() const override;
+    void OpenOntwerp(const QImage &beeld, const QString &naam) override;
+
     // Marks the design as changed (every change of the canvas).
     void OntwerpVeranderd();
     // The whole shutdown: save question, settings file, end. Returns false only
@@ -205,12 +226,6 @@ public:
     void ClipPic_MouseMove(int button, int shift, double x, double y);
     void ClipPic_MouseUp(int button, int shift, double x, double y);
     void Plak_Click(int index);
-    // Hands a tool window's whole result picture to the floating object.
-    void ExportNaarClipPic(const QImage &picture, const QString &hint);
-    // Hands a region of a tool window's drawing box to the floating object;
-    // returns false (after the message) when no region is marked.
-    bool ExportNaarClipPic(const Vb::Surface &source, const Shape *band, int breedte, int hoogte,
-                           const QString &hint);
 
     // ---- handlers: floating text ----------------------------------------
     void TextLabel_MouseDown(int button, int shift, double x, double y);
@@ -287,11 +302,6 @@ private:
     // The floating object's picture area: its outer size less the one-pixel frame.
     int ClipPicBinnenBreedte() const;
     int ClipPicBinnenHoogte() const;
-    // Empties the floating object, sizes it to breedte x hoogte (outer, in canvas
-    // pixels) at the canvas's top left and copies that part of `bron` from
-    // (left, top) into it; it is made visible with the hint.
-    void KopieerNaarClipPic(const Vb::Surface &bron, double left, double top, double breedte, double hoogte,
-                            const QString &hint);
     // Shows or removes the line tool's inverted preview from the start to LijnEindX/Y.
     void KeerLijnVoorbeeld();
     void GumSchijf(double x, double y);   // one eraser disc for the pointer at (x, y)

@@ -308,7 +308,7 @@ void Main::Pic_MouseUp(int button, int, double x, double y)
         case 9:
             // A click without a drag marks nothing to copy.
             if (w > 0 && h > 0)
-                KopieerNaarClipPic(pic, Layer->Left(), Layer->Top(), w, h, ClipartHint);
+                ExportNaarClipPic(pic, Layer->Left(), Layer->Top(), w, h, ClipartHint);
             break;
         default:
             break; // 8 and 10 did their work on the press
@@ -400,8 +400,8 @@ void Main::Plak_Click(int index)
 
 // ---------------------------------------------------------------- hand-over from the tool windows
 
-void Main::KopieerNaarClipPic(const Vb::Surface &bron, double left, double top, double breedte, double hoogte,
-                              const QString &hint)
+void Main::ExportNaarClipPic(const Vb::Surface &bron, double left, double top, double breedte, double hoogte,
+                             const QString &hint)
 {
     Vb::Surface &object = ClipPic->surface();
     object.clearPicture();
@@ -412,7 +412,7 @@ void Main::KopieerNaarClipPic(const Vb::Surface &bron, double left, double top, 
                 Gdi::SRCCOPY);
     ClipPic->raise();
     ClipPic->show();
-    InfoLabel->setCaption(hint);
+    InfoLabel->setCaption(hint.isEmpty() ? ObjectHint : hint);
 }
 
 void Main::ExportNaarClipPic(const QImage &picture, const QString &hint)
@@ -424,16 +424,4 @@ void Main::ExportNaarClipPic(const QImage &picture, const QString &hint)
     InfoLabel->setCaption(hint.isEmpty() ? ObjectHint : hint);
 }
 
-bool Main::ExportNaarClipPic(const Vb::Surface &source, const Shape *band, int breedte, int hoogte,
-                             const QString &hint)
-{
-    // Nothing marked, or a click without a drag: there is no object to hand over.
-    if (!band || !band->Visible() || breedte <= 0 || hoogte <= 0) {
-        Dialogs::MsgBox(QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek") + Dialogs::CrLf() +
-                            QStringLiteral("ter grootte van het object, of klik op Annuleren."),
-                        Dialogs::vbOKOnly);
-        return false;
-    }
-    KopieerNaarClipPic(source, band->Left(), band->Top(), breedte, hoogte, hint.isEmpty() ? ObjectHint : hint);
-    return true;
-}
+bool Main::ObjectWacht() const { return !ClipPic->isHidden(); }

@@ -94,3 +94,37 @@ void Main::PrintTekstRegels(Vb::Surface &target, double &x, std::int32_t &y)
         y += pitch;
     }
 }
+
+// ---------------------------------------------------------------- the floating text as the text window sets it
+
+Kaart::TekstStijl Main::ZwevendeTekst() const
+{
+    return {TextLabel->FontSpec(), TextLabel->ForeColor(), TextLabel->Alignment()};
+}
+
+void Main::ZetZwevendeTekst(const TekstStijl &stijl)
+{
+    TextLabel->setFontSpec(stijl.Font);
+    TextLabel->setForeColor(stijl.Kleur);
+    TextLabel->setVbAlignment(stijl.Uitlijning);
+}
+
+Kaart::TekstStijl Main::KaartTekst() const { return {Pic->surface().Font, Pic->surface().ForeColor, 0}; }
+
+void Main::ZetKaartTekst(const TekstStijl &stijl)
+{
+    Pic->surface().Font = stijl.Font;
+    Pic->surface().ForeColor = stijl.Kleur;
+}
+
+void Main::PlaatsZwevendeTekst(const QString &tekst, Vb::Color kleur, const QString &hint)
+{
+    TextLabel->setCaption(tekst);
+    Text1->setPlainText(tekst);
+    TextLabel->setForeColor(kleur);
+    Pic->surface().ForeColor = kleur;
+    TextLabel->move(0, 0);
+    TextLabel->raise();
+    TextLabel->show();
+    InfoLabel->setCaption(hint);
+}

@@ -1,7 +1,7 @@
 #include "OpenForm.h"
 
 #include "BestandsLijst.h"
-#include "Main.h"
+#include "Kaart.h"
 #include "Vensters.h"
 #include "button/VistaButton.h"
 #include "modules/Algemeen.h"
@@ -114,16 +114,13 @@ void OpenForm::DelKnop_Click()
 void OpenForm::OkKnop_Click()
 {
     const QListWidgetItem *item = BestandsLijst::Gekozen(List1);
-    Main *main = Main::Instance();
-    if (item && main) {
+    Kaart *kaart = Kaart::Huidige();
+    if (item && kaart) {
         const QImage design = Bibliotheek::LeesAfbeelding(BestandsLijst::Pad(item));
         if (!design.isNull()) {
             if (!IsOntwerp(design))
                 return; // refused: the window stays open
-            main->Pic->surface().setImage(design);
-            main->UndoPic->surface().setImage(design);
-            main->NaamKaart->setText(item->text());
-            Algemeen::OntwerpGewijzigd = false;
+            kaart->OpenOntwerp(design, item->text());
         }
     }
     accept();

@@ -1,6 +1,6 @@
 #include "SaveForm.h"
 
-#include "Main.h"
+#include "Kaart.h"
 #include "Vensters.h"
 #include "button/VistaButton.h"
 #include "modules/Algemeen.h"
@@ -51,8 +51,8 @@ SaveForm::SaveForm(QWidget *parent) : Form(parent)
     connect(SaveKnop, &VistaButton::Click, this, [this] { SaveKnop_Click(); });
 
     // A design opened from the designs folder is offered under its own name.
-    if (Main *main = Main::Instance())
-        Text1->setText(main->NaamKaart->text());
+    if (const Kaart *kaart = Kaart::Huidige())
+        Text1->setText(kaart->OntwerpNaam());
 }
 
 void SaveForm::CancelKnop_Click() { reject(); }
@@ -74,8 +74,8 @@ void SaveForm::SaveKnop_Click()
         Text1->setFocus();
         return;
     }
-    Main *main = Main::Instance();
-    if (!main || !Bibliotheek::SchrijfOntwerp(main->Pic->surface().image(), naam)) {
+    const Kaart *kaart = Kaart::Huidige();
+    if (!kaart || !Bibliotheek::SchrijfOntwerp(kaart->Beeld(), naam)) {
         Dialogs::MsgBox(QStringLiteral("Fout bij het opslaan van het ontwerp..."), Dialogs::vbOKOnly);
         return;
     }

@@ -1,7 +1,8 @@
 #include "Selectiekader.h"
 
-#include "Main.h"
+#include "Kaart.h"
 #include "modules/Algemeen.h"
+#include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 
 Selectiekader::Selectiekader(PictureBox *box) : layer_(box->addShape(Shape::Rectangle))
@@ -63,8 +64,28 @@ void Selectiekader::Verberg() { layer_->setVisible(false); }
 
 bool Selectiekader::Gemarkeerd() const { return layer_->Visible(); }
 
-bool Selectiekader::ExportNaarClipPic(const Vb::Surface &bron, const QString &hint) const
+QString Selectiekader::GeenSelectieTekst()
 {
-    Main *main = Main::Instance();
-    return main && main->ExportNaarClipPic(bron, layer_, int(Vb::CLng(breedte_)), hoogte_, hint);
+    return QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek") + Dialogs::CrLf() +
+           QStringLiteral("ter grootte van het object, of klik op Annuleren.");
+}
+
+bool Selectiekader::ExportNaarClipPic(const Vb::Surface &bron, const QString &hint, const QString &geenSelectie) const
+{
+    return ExportNaarClipPic(bron, layer_, int(Vb::CLng(breedte_)), hoogte_, hint, geenSelectie);
+}
+
+bool Selectiekader::ExportNaarClipPic(const Vb::Surface &bron, const Shape *band, int breedte, int hoogte,
+                                      const QString &hint, const QString &geenSelectie)
+{
+    Kaart *kaart = Kaart::Huidige();
+    if (!kaart)
+        return false;
+    // Nothing marked, or a click without a drag: there is no object to hand over.
+    if (!band || !band->Visible() || breedte <= 0 || hoogte <= 0) {
+        Dialogs::MsgBox(geenSelectie, Dialogs::vbOKOnly);
+        return false;
+    }
+    kaart->ExportNaarClipPic(bron, band->Left(), band->Top(), breedte, hoogte, hint);
+    return true;
 }

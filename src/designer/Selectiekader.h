@@ -63,10 +63,16 @@ public:
     double SelectieBreedte() const { return breedte_; }
     std::int16_t SelectieHoogte() const { return hoogte_; }
 
-    // Hands the marked part of `bron` to the main window's floating object
-    // (the region form of the hand-over). False, after the message, when
-    // nothing is marked; the window then stays open.
-    bool ExportNaarClipPic(const Vb::Surface &bron, const QString &hint = QString()) const;
+    // The message when Export finds nothing marked.
+    static QString GeenSelectieTekst();
+    // Hands the marked part of `bron` to the card's floating object (the
+    // region form of the hand-over). False, after the message `geenSelectie`,
+    // when nothing is marked; the window then stays open.
+    bool ExportNaarClipPic(const Vb::Surface &bron, const QString &hint = QString(),
+                           const QString &geenSelectie = GeenSelectieTekst()) const;
+    // The same for a band whose size the window keeps itself.
+    static bool ExportNaarClipPic(const Vb::Surface &bron, const Shape *band, int breedte, int hoogte,
+                                  const QString &hint = QString(), const QString &geenSelectie = GeenSelectieTekst());
 
 private:
     Shape *layer_;

@@ -14,6 +14,8 @@
 
 namespace Algemeen {
 
+QString MeerSoftwareAdres() { return QStringLiteral("https://www.divudevuvove.nl/software"); }
+
 QString StandaardKalenderTekst() { return QStringLiteral("Met vriendelijke groet"); }
 
 void ZetStartwaarden()

@@ -47,6 +47,9 @@ constexpr std::int32_t StartGumGrootte = 20;
 QString StandaardKalenderTekst();
 void ZetStartwaarden();
 
+// The address of the maker's other software (the Help menu, the printed help).
+QString MeerSoftwareAdres();
+
 // --- general routines ------------------------------------------------------
 // Open a file or web address with its default program; reports nothing.
 void OpenDocument(const QString &path);

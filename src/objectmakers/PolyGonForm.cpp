@@ -1,7 +1,7 @@
 #include "PolyGonForm.h"
 
 #include "button/VistaButton.h"
-#include "designer/Main.h"
+#include "designer/Selectiekader.h"
 #include "designer/Vensters.h"
 #include "modules/Algemeen.h"
 #include "platform/Controls.h"
@@ -241,11 +241,9 @@ void PolyGonForm::CancelKnop_Click() { reject(); }
 
 void PolyGonForm::ExportKnop_Click()
 {
-    Main *main = Main::Instance();
-    if (!main)
-        return;
-    if (main->ExportNaarClipPic(Picture1->surface(), Layer, Vb::CLng(SelectieBreedte), Vb::CLng(SelectieHoogte),
-                                QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is "
-                                               "plaatsen.")))
+    if (Selectiekader::ExportNaarClipPic(Picture1->surface(), Layer, Vb::CLng(SelectieBreedte),
+                                         Vb::CLng(SelectieHoogte),
+                                         QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts "
+                                                        "klikken is plaatsen.")))
         accept();
 }

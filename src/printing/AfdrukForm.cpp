@@ -6,7 +6,7 @@
 #include "Kaartvellen.h"
 #include "Voorbeelden.h"
 #include "button/VistaButton.h"
-#include "designer/Main.h"
+#include "designer/Kaart.h"
 #include "designer/Vensters.h"
 #include "modules/Algemeen.h"
 #include "platform/Controls.h"
@@ -120,10 +120,10 @@ void AfdrukForm::Staand(bool staand)
     }
 }
 
-QImage AfdrukForm::Kaart() const
+QImage AfdrukForm::KaartBeeld() const
 {
-    if (Main *m = Main::Instance())
-        return m->Pic->surface().image();
+    if (const Kaart *kaart = Kaart::Huidige())
+        return kaart->Beeld();
     QImage leeg(560, 360, QImage::Format_RGB32); // no main window: an empty white card
     leeg.fill(Qt::white);
     return leeg;
@@ -131,7 +131,7 @@ QImage AfdrukForm::Kaart() const
 
 void AfdrukForm::TekenKaart(double x, double y, double w, double h)
 {
-    Picture1->surface().PaintPicture(Kaart(), x, y, w, h);
+    Picture1->surface().PaintPicture(KaartBeeld(), x, y, w, h);
 }
 
 void AfdrukForm::Combo2_Change()
@@ -217,22 +217,22 @@ void AfdrukForm::PrintAlleAchtergronden()
 
 void AfdrukForm::PrintVergroting()
 {
-    Gelukt(Kaartvellen::PrintVergroting(Printer::Current(), Kaart(), QDateTime::currentDateTime()));
+    Gelukt(Kaartvellen::PrintVergroting(Printer::Current(), KaartBeeld(), QDateTime::currentDateTime()));
 }
 
 void AfdrukForm::Print9PerA4()
 {
-    Gelukt(Kaartvellen::Print9PerA4(Printer::Current(), Kaart(), Check1->isChecked(), QDateTime::currentDateTime()));
+    Gelukt(Kaartvellen::Print9PerA4(Printer::Current(), KaartBeeld(), Check1->isChecked(), QDateTime::currentDateTime()));
 }
 
 void AfdrukForm::Print10Staand()
 {
-    Gelukt(Kaartvellen::Print10Staand(Printer::Current(), Kaart(), Check1->isChecked()));
+    Gelukt(Kaartvellen::Print10Staand(Printer::Current(), KaartBeeld(), Check1->isChecked()));
 }
 
 void AfdrukForm::PrintJaarkalender(int jaar)
 {
-    Gelukt(Jaarkalender::PrintJaarkalender(Printer::Current(), Kaart(), jaar, Check1->isChecked(),
+    Gelukt(Jaarkalender::PrintJaarkalender(Printer::Current(), KaartBeeld(), jaar, Check1->isChecked(),
                                            Algemeen::KalenderTekst));
 }
 

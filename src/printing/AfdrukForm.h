@@ -58,7 +58,7 @@ private:
     void ZetTitel();
     void Staand(bool staand);
     void TekenKaart(double x, double y, double w, double h);
-    QImage Kaart() const;
+    QImage KaartBeeld() const;
     void Gelukt(bool ok);
 
     int aantalAchtergronden_ = 0;

@@ -1,7 +1,6 @@
 #include "TextForm.h"
 
 #include "button/VistaButton.h"
-#include "designer/Main.h"
 #include "designer/Vensters.h"
 #include "modules/Algemeen.h"
 #include "platform/Controls.h"
@@ -70,9 +69,8 @@ QComboBox *combo(QWidget *parent, double left, double width)
 
 TextForm::TextForm(QWidget *parent) : Form(parent)
 {
-    if (Main *m = Main::Instance()) {
-        vorige_ = {m->TextLabel->FontSpec(), m->TextLabel->ForeColor(), m->TextLabel->Alignment(),
-                   m->Pic->surface().Font, m->Pic->surface().ForeColor};
+    if (const Kaart *kaart = Kaart::Huidige()) {
+        vorige_ = {kaart->ZwevendeTekst(), kaart->KaartTekst()};
         heeftVorige_ = true;
     }
     setWindowTitle(QStringLiteral("Tekst Plaatsen"));
@@ -206,14 +204,10 @@ void TextForm::Toepassen()
     optie.setAlignment(uitlijning_ == 1 ? Qt::AlignRight : uitlijning_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
     Text1->document()->setDefaultTextOption(optie);
 
-    Main *m = Main::Instance();
-    if (!m)
-        return;
-    m->TextLabel->setFontSpec(font_);
-    m->TextLabel->setForeColor(kleur_);
-    m->TextLabel->setVbAlignment(uitlijning_);
-    m->Pic->surface().Font = font_;
-    m->Pic->surface().ForeColor = kleur_;
+    if (Kaart *kaart = Kaart::Huidige()) {
+        kaart->ZetZwevendeTekst({font_, kleur_, uitlijning_});
+        kaart->ZetKaartTekst({font_, kleur_, 0});
+    }
 }
 
 // ---------------------------------------------------------------- font
@@ -307,12 +301,9 @@ void TextForm::reject()
 {
     // Nothing is handed over, and the floating label and the canvas get back
     // the font and colour they had before this window opened.
-    if (Main *m = Main::Instance(); m && heeftVorige_) {
-        m->TextLabel->setFontSpec(vorige_.labelFont);
-        m->TextLabel->setForeColor(vorige_.labelKleur);
-        m->TextLabel->setVbAlignment(vorige_.labelUitlijning);
-        m->Pic->surface().Font = vorige_.picFont;
-        m->Pic->surface().ForeColor = vorige_.picKleur;
+    if (Kaart *kaart = Kaart::Huidige(); kaart && heeftVorige_) {
+        kaart->ZetZwevendeTekst(vorige_.label);
+        kaart->ZetKaartTekst(vorige_.kaart);
         heeftVorige_ = false;
     }
     Form::reject();
@@ -322,17 +313,10 @@ void TextForm::PlaatsKnop_Click()
 {
     const QString tekst = Text1->toPlainText();
     Algemeen::TekstOmlijnd = OpenCheck->isChecked();
-    if (Main *m = Main::Instance()) {
-        m->TextLabel->setCaption(tekst);
-        m->Text1->setPlainText(tekst);
-        m->TextLabel->setForeColor(Label5->BackColor());
-        m->Pic->surface().ForeColor = Label5->BackColor();
-        m->TextLabel->move(0, 0);
-        m->TextLabel->raise();
-        m->TextLabel->show();
-        m->InfoLabel->setCaption(
+    if (Kaart *kaart = Kaart::Huidige())
+        kaart->PlaatsZwevendeTekst(
+            tekst, Label5->BackColor(),
             QStringLiteral("Verschuif de tekst met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
-    }
     heeftVorige_ = false;
     accept();
 }

@@ -7,6 +7,7 @@
 // "Annuleren" (and the close box) put the floating label and the canvas's font
 // and colour back as they were when the window opened.
 
+#include "designer/Kaart.h"
 #include "platform/Form.h"
 
 #include <array>
@@ -81,11 +82,8 @@ private:
 
     // The floating label and the canvas as they were when the window opened.
     struct Vorige {
-        Vb::FontSpec labelFont;
-        Vb::Color labelKleur = 0;
-        int labelUitlijning = 0;
-        Vb::FontSpec picFont;
-        Vb::Color picKleur = 0;
+        Kaart::TekstStijl label;
+        Kaart::TekstStijl kaart;
     };
     Vorige vorige_;
     bool heeftVorige_ = false;

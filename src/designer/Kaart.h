@@ -1,0 +1,82 @@
+#pragma once
+// The card as the tool windows see it: the one door from a tool window into
+// the main window. A tool window reads and changes the card, the floating
+// object, the floating text, the status line, the drawing mode and the
+// design's name only through this interface; it never touches the main
+// window's controls. The main window implements it; there is one card per run.
+
+#include "platform/Surface.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class Kaart {
+public:
+    // The card of this run, or nullptr before the main window exists and after it is gone.
+    static Kaart *Huidige();
+
+    // ---- the floating object ------------------------------------------------
+    // The whole-picture form of the hand-over: the object takes the picture
+    // and its size, lies at the card's top-left corner and is shown; the hint
+    // goes into the status line (the empty hint: the common placing hint).
+    virtual void ExportNaarClipPic(const QImage &picture, const QString &hint = QString()) = 0;
+    // The region form: the object is emptied, sized to breedte x hoogte and
+    // gets that part of `bron` from (left, top), all in bron's scale; then it
+    // is shown at the top-left corner with the hint.
+    virtual void ExportNaarClipPic(const Vb::Surface &bron, double left, double top, double breedte, double hoogte,
+                                   const QString &hint = QString()) = 0;
+    // An object waits to be placed.
+    virtual bool ObjectWacht() const = 0;
+
+    // ---- the floating text --------------------------------------------------
+    struct TekstStijl {
+        Vb::FontSpec Font;
+        Vb::Color Kleur = 0;
+        int Uitlijning = 0; // 0 left, 1 right, 2 centred (the card prints left-aligned lines itself)
+        bool operator==(const TekstStijl &) const = default;
+    };
+    // The floating label's font, colour and alignment.
+    virtual TekstStijl ZwevendeTekst() const = 0;
+    virtual void ZetZwevendeTekst(const TekstStijl &stijl) = 0;
+    // The font and colour the card prints text with (the alignment is not used).
+    virtual TekstStijl KaartTekst() const = 0;
+    virtual void ZetKaartTekst(const TekstStijl &stijl) = 0;
+    // Hands a text over: the floating label and its hidden lines take it, the
+    // label and the card take the colour, the label is shown at the card's
+    // top-left corner and the hint goes into the status line.
+    virtual void PlaatsZwevendeTekst(const QString &tekst, Vb::Color kleur, const QString &hint) = 0;
+
+    // ---- status line and drawing mode ----------------------------------------
+    virtual QString Info() const = 0;
+    virtual void ZetInfo(const QString &tekst) = 0;
+    virtual std::uint8_t TekenModus() const = 0;
+    virtual void ZetTekenModus(std::uint8_t modus) = 0;
+
+    // ---- the card itself -----------------------------------------------------
+    // The card's pixels (560 x 360), as a shared copy.
+    virtual QImage Beeld() const = 0;
+    // Copies the card into the undo picture (before a window changes the card).
+    virtual void BewaarUndo() = 0;
+    // Replaces the whole card by a picture of exactly its size (false, and
+    // nothing changed, for any other size); the design counts as changed.
+    virtual bool VervangBeeld(const QImage &beeld) = 0;
+    // Lets `werk` paint on the card's surface; the card is repainted and the
+    // design counts as changed.
+    virtual void TekenOpKaart(const std::function<void(Vb::Surface &)> &werk) = 0;
+
+    // ---- the design ------------------------------------------------------------
+    // The design's name ("?" for a new one).
+    virtual QString OntwerpNaam() const = 0;
+    // An opened design: the card and the undo picture take it, the name
+    // becomes the design's and the design counts as unchanged.
+    virtual void OpenOntwerp(const QImage &beeld, const QString &naam) = 0;
+
+protected:
+    Kaart();
+    virtual ~Kaart();
+    Kaart(const Kaart &) = delete;
+    Kaart &operator=(const Kaart &) = delete;
+};
