@@ -4,6 +4,7 @@
 #include "BenchSupport.h"
 
 #include "designer/Main.h"
+#include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/PictureBox.h"
 

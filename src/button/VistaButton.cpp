@@ -1,5 +1,7 @@
 #include "VistaButton.h"
 
+#include "platform/Form.h"
+
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 
@@ -38,6 +40,14 @@ VistaButton *VistaButton::TextButton(QWidget *parent, const QString &caption)
     Properties p;
     p.Caption = caption;
     b->ReadProperties(p);
+    return b;
+}
+
+VistaButton *VistaButton::TextButton(QWidget *parent, const QString &caption, double left, double top,
+                                     double width, double height)
+{
+    VistaButton *b = TextButton(parent, caption);
+    Layout::Place(b, left, top, width, height);
     return b;
 }
 

@@ -36,6 +36,9 @@ public:
 
     // A text button as every window stores it (Arial 8.25 pt, 2 frames, white back).
     static VistaButton *TextButton(QWidget *parent, const QString &caption);
+    // The same, placed at (left, top) twips with the usual size of a window's button.
+    static VistaButton *TextButton(QWidget *parent, const QString &caption, double left, double top,
+                                   double width = 990, double height = 360);
     // A picture-only button (no caption, 1 frame, green key colour).
     static VistaButton *PictureButton(QWidget *parent, const QImage &picture, double fontPoints = 8.25,
                                       bool bold = false);

@@ -45,8 +45,7 @@ AboutForm::AboutForm(QWidget *parent) : Form(parent)
     Layout::Place(Label1, 2700, 240, 3900, 1800);
     Label1->setCaption(AboutTekst(ProgramFile()));
 
-    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Ok"));
-    Layout::Place(CancelKnop, 5250, 2280, 990, 360);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Ok"), 5250, 2280);
     connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
 }
 

@@ -58,10 +58,8 @@ HelpForm::HelpForm(QWidget *parent) : Form(parent)
     LoadHelpTekst();
 
     // 4. The buttons.
-    PrintKnop = VistaButton::TextButton(this, QStringLiteral("Afdrukken"));
-    Layout::Place(PrintKnop, 150, 4720, 990, 360);
-    OkKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
-    Layout::Place(OkKnop, 150 + 9495 - 990, 4720, 990, 360);
+    PrintKnop = VistaButton::TextButton(this, QStringLiteral("Afdrukken"), 150, 4720);
+    OkKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 150 + 9495 - 990, 4720);
     connect(PrintKnop, &VistaButton::Click, this, [this] { PrintKnop_Click(); });
     connect(OkKnop, &VistaButton::Click, this, [this] { OkKnop_Click(); });
 
@@ -147,7 +145,7 @@ void HelpForm::SlidePic4_MouseDown(int, int, double, double y) { GrijpY = Vb::CL
 
 void HelpForm::SlidePic4_MouseMove(int button, int, double, double y)
 {
-    if (button != 1)
+    if (button != Vb::vbLeftButton)
         return;
     NieuweTop = Vb::CLng(y - GrijpY + SlidePic4->y());
     if (NieuweTop >= 0)

@@ -8,6 +8,7 @@
 #include "modules/Algemeen.h"
 #include "modules/Bibliotheek.h"
 #include "modules/LoadSaveMod.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -37,58 +38,15 @@ constexpr double OuterWidth = 16500, OuterHeight = 10050;
 
 VbLabel *label(QWidget *parent, const QString &caption, double left, double top, Vb::Color fore = 0)
 {
-    auto *l = new VbLabel(parent, QString());
-    l->setAutoSizeCaption(true);
-    l->setForeColor(fore);
-    l->setCaption(caption);
-    Place(l, left, top);
-    return l;
+    return Bouw::Bijschrift(parent, caption, left, top, fore);
 }
 
 FrameBox *frame(QWidget *parent, double left, double top, double width, double height)
 {
-    auto *f = new FrameBox(parent);
-    f->setBackColor(WindowColour);
-    Place(f, left, top, width, height);
-    return f;
+    return Bouw::Kader(parent, WindowColour, left, top, width, height);
 }
 
-QScrollBar *slider(QWidget *parent, int min, int max, int value, double left, double top, double width,
-                   double height = 240)
-{
-    auto *s = new QScrollBar(Qt::Horizontal, parent);
-    s->setRange(min, max);
-    s->setValue(value);
-    s->setSingleStep(1);
-    s->setPageStep(std::max(1, (max - min) / 10));
-    Place(s, left, top, width, height);
-    return s;
-}
-
-VbLabel *swatch(QWidget *parent, Vb::Color c, double left, double top, double width, double height)
-{
-    auto *l = new VbLabel(parent);
-    l->setBackColor(c);
-    l->setBorderSingle(true);
-    Place(l, left, top, width, height);
-    return l;
-}
-
-VistaButton *textButton(QWidget *parent, const QString &caption, double left, double top, double width = 990,
-                        double height = 360)
-{
-    VistaButton *b = VistaButton::TextButton(parent, caption);
-    Place(b, left, top, width, height);
-    return b;
-}
-
-QComboBox *darkCombo(QWidget *parent)
-{
-    auto *c = new QComboBox(parent);
-    Layout::SetBackColor(c, RGB(0, 40, 0));
-    Layout::SetForeColor(c, RGB(240, 240, 240));
-    return c;
-}
+QComboBox *darkCombo(QWidget *parent) { return Bouw::Lijst(parent, RGB(0, 40, 0), RGB(240, 240, 240)); }
 } // namespace
 
 Main *Main::Instance() { return instance; }
@@ -180,8 +138,8 @@ void Main::BouwBibliotheek()
     ExamplePic->setScaledContents(true);
     ExamplePic->setPixmap(QPixmap::fromImage(Image1));
     Place(ExamplePic, 165, 4830, 3255, 1980);
-    DeleteKnop = textButton(Frame1, QStringLiteral("Verwijder"), 165, 6930);
-    PlaatsKnop = textButton(Frame1, QStringLiteral("Plaatsen"), 2430, 6930);
+    DeleteKnop = VistaButton::TextButton(Frame1, QStringLiteral("Verwijder"), 165, 6930);
+    PlaatsKnop = VistaButton::TextButton(Frame1, QStringLiteral("Plaatsen"), 2430, 6930);
     PlaatsKnop->hide();
     BackPic = new PictureBox(this);
     BackPic->hide();
@@ -247,20 +205,20 @@ void Main::BouwPanelen()
 
     Frame6a = panel();
     Label5 = label(Frame6a, QStringLiteral("Transparantie (50%)"), 240, 210);
-    HScroll1 = slider(Frame6a, 1, 100, 50, 240, 540, 2700);
+    HScroll1 = Bouw::Schuif(Frame6a, 1, 100, 50, 240, 540, 2700);
     Label10 = label(Frame6a, QStringLiteral("Breedte / Hoogte (50%)"), 3240, 210);
-    HScroll5 = slider(Frame6a, 10, 100, 50, 3240, 540, 2700);
-    TransKnop = textButton(Frame6a, QStringLiteral("Ok"), 6240, 480);
-    BorderKnop = textButton(Frame6a, QStringLiteral("Border"), 7440, 480);
+    HScroll5 = Bouw::Schuif(Frame6a, 10, 100, 50, 3240, 540, 2700);
+    TransKnop = VistaButton::TextButton(Frame6a, QStringLiteral("Ok"), 6240, 480);
+    BorderKnop = VistaButton::TextButton(Frame6a, QStringLiteral("Border"), 7440, 480);
     BorderKnop->setToolTip(QStringLiteral(" Buitenrand om het ontwerp "));
 
     Frame6b = panel();
-    KleurLinks = swatch(Frame6b, RGB(254, 254, 254), 180, 210, 420, 780);
-    KleurRechts = swatch(Frame6b, RGB(1, 1, 1), 3000, 210, 420, 780);
+    KleurLinks = Bouw::Staal(Frame6b, RGB(254, 254, 254), 180, 210, 420, 780);
+    KleurRechts = Bouw::Staal(Frame6b, RGB(1, 1, 1), 3000, 210, 420, 780);
     for (int i = 0; i < 3; ++i) {
-        HScroll2[i] = slider(Frame6b, 1, 254, 254, 690, 210 + 270 * i, 1740, 225);
+        HScroll2[i] = Bouw::Schuif(Frame6b, 1, 254, 254, 690, 210 + 270 * i, 1740, 225);
         Label17[i] = label(Frame6b, QStringLiteral("254"), 2490, 210 + 270 * i);
-        HScroll3[i] = slider(Frame6b, 1, 254, 1, 3510, 210 + 270 * i, 1740, 225);
+        HScroll3[i] = Bouw::Schuif(Frame6b, 1, 254, 1, 3510, 210 + 270 * i, 1740, 225);
         Label19[i] = label(Frame6b, QStringLiteral("1"), 5310, 210 + 270 * i);
     }
     GradientKnop = VistaButton::PictureButton(Frame6b, ButtonPictures::GradientKnop());
@@ -268,13 +226,13 @@ void Main::BouwPanelen()
     GradientKnop->setToolTip(QStringLiteral(" Meerdere kleuren "));
     Label15 = label(Frame6b, QStringLiteral("Gradient"), 5940, 720);
     Label28 = label(Frame6b, QStringLiteral("Rotatie (0º)"), 7020, 210);
-    HScroll8 = slider(Frame6b, 0, 360, 0, 7020, 540, 1800);
+    HScroll8 = Bouw::Schuif(Frame6b, 0, 360, 0, 7020, 540, 1800);
 
     Frame6c = panel();
-    Label20 = swatch(Frame6c, RGB(0, 0, 0), 180, 210, 420, 780);
+    Label20 = Bouw::Staal(Frame6c, RGB(0, 0, 0), 180, 210, 420, 780);
     Label20->setToolTip(QStringLiteral(" Teken en Vulkleur "));
     for (int i = 0; i < 3; ++i) {
-        HScroll4[i] = slider(Frame6c, 0, 255, 0, 690, 210 + 270 * i, 1500, 225);
+        HScroll4[i] = Bouw::Schuif(Frame6c, 0, 255, 0, 690, 210 + 270 * i, 1500, 225);
         Label22[i] = label(Frame6c, QStringLiteral("0"), 2250, 210 + 270 * i);
     }
     Label7 = label(Frame6c, QStringLiteral("Tekenknoppen"), 2760, 180);
@@ -299,23 +257,15 @@ void Main::BouwPanelen()
 
     Frame6d = panel();
     Label24 = label(Frame6d, QStringLiteral("Alphablend (lichter en Donker)"), 240, 210);
-    HScroll6 = slider(Frame6d, -255, 255, 0, 240, 540, 3600);
-    ResetKnop = textButton(Frame6d, QStringLiteral("Reset"), 4020, 480);
-    Label25 = swatch(Frame6d, RGB(0, 0, 0), 5340, 210, 420, 780);
+    HScroll6 = Bouw::Schuif(Frame6d, -255, 255, 0, 240, 540, 3600);
+    ResetKnop = VistaButton::TextButton(Frame6d, QStringLiteral("Reset"), 4020, 480);
+    Label25 = Bouw::Staal(Frame6d, RGB(0, 0, 0), 5340, 210, 420, 780);
     for (int i = 0; i < 3; ++i) {
-        HScroll7[i] = slider(Frame6d, 0, 255, 0, 5850, 210 + 270 * i, 1800, 225);
+        HScroll7[i] = Bouw::Schuif(Frame6d, 0, 255, 0, 5850, 210 + 270 * i, 1800, 225);
         Label27[i] = label(Frame6d, QStringLiteral("0"), 7710, 210 + 270 * i);
     }
 
     ShowPanel(Frame6);
-}
-
-void Main::ZetKleurSchuif(const std::array<QScrollBar *, 3> &schuiven, const std::array<VbLabel *, 3> &waarden,
-                          VbLabel *staal, int index)
-{
-    staal->setBackColor(RGB(schuiven[0]->value(), schuiven[1]->value(), schuiven[2]->value()));
-    if (index >= 0 && index < 3)
-        waarden[std::size_t(index)]->setCaption(QString::number(schuiven[std::size_t(index)]->value()));
 }
 
 void Main::ShowPanel(FrameBox *panel)

@@ -29,7 +29,7 @@ class QListWidget;
 class QMenu;
 class QAction;
 class QPlainTextEdit;
-class QScrollBar;
+class VbScrollBar;
 class QTimer;
 class Shape;
 class VbLabel;
@@ -115,22 +115,22 @@ public:
     FrameBox *Frame6 = nullptr; // title panel
     VbLabel *TitelLabel = nullptr;
     FrameBox *Frame6a = nullptr; // transparency and border
-    QScrollBar *HScroll1 = nullptr;
+    VbScrollBar *HScroll1 = nullptr;
     VbLabel *Label5 = nullptr;
-    QScrollBar *HScroll5 = nullptr;
+    VbScrollBar *HScroll5 = nullptr;
     VbLabel *Label10 = nullptr;
     VistaButton *TransKnop = nullptr;
     VistaButton *BorderKnop = nullptr;
     FrameBox *Frame6b = nullptr; // gradient
     VbLabel *KleurLinks = nullptr;
-    std::array<QScrollBar *, 3> HScroll2{};
+    std::array<VbScrollBar *, 3> HScroll2{};
     std::array<VbLabel *, 3> Label17{};
     VbLabel *KleurRechts = nullptr;
-    std::array<QScrollBar *, 3> HScroll3{};
+    std::array<VbScrollBar *, 3> HScroll3{};
     std::array<VbLabel *, 3> Label19{};
     VistaButton *GradientKnop = nullptr;
     VbLabel *Label15 = nullptr;
-    QScrollBar *HScroll8 = nullptr;
+    VbScrollBar *HScroll8 = nullptr;
     VbLabel *Label28 = nullptr;
     FrameBox *Frame6c = nullptr; // drawing tools
     VbLabel *Label20 = nullptr;  // drawing colour swatch
@@ -140,14 +140,14 @@ public:
     VbLabel *Label23 = nullptr;
     QComboBox *Combo3 = nullptr;
     VbLabel *Label8 = nullptr;
-    std::array<QScrollBar *, 3> HScroll4{};
+    std::array<VbScrollBar *, 3> HScroll4{};
     std::array<VbLabel *, 3> Label22{};
     FrameBox *Frame6d = nullptr; // alphablend
     VbLabel *Label24 = nullptr;
-    QScrollBar *HScroll6 = nullptr;
+    VbScrollBar *HScroll6 = nullptr;
     VistaButton *ResetKnop = nullptr;
     VbLabel *Label25 = nullptr;
-    std::array<QScrollBar *, 3> HScroll7{};
+    std::array<VbScrollBar *, 3> HScroll7{};
     std::array<VbLabel *, 3> Label27{};
 
     // Clock and status line
@@ -278,10 +278,6 @@ private:
     void KoppelEffecten();
     void KoppelBibliotheek();
     void ShowPanel(FrameBox *panel); // one of the five panels under the canvas, the rest hidden
-    // A colour slider moved: the swatch takes the three sliders' colour, the
-    // moved slider's label its value.
-    static void ZetKleurSchuif(const std::array<QScrollBar *, 3> &schuiven, const std::array<VbLabel *, 3> &waarden,
-                               VbLabel *staal, int index);
 
     bool afgesloten_ = false;
     QWidget *central_ = nullptr;

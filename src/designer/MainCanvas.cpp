@@ -6,6 +6,7 @@
 #include "Selectiekader.h"
 #include "button/VistaButton.h"
 #include "modules/Algemeen.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
@@ -78,8 +79,7 @@ void Main::KoppelCanvas()
         connect(TekenKnop[std::size_t(i)], &VistaButton::MouseIn, this, [this, i] { TekenKnop_MouseIn(i); });
         connect(TekenKnop[std::size_t(i)], &VistaButton::MouseOut, this, [this, i] { TekenKnop_MouseOut(i); });
     }
-    for (int i = 0; i < 3; ++i)
-        connect(HScroll4[std::size_t(i)], &QScrollBar::valueChanged, this, [this, i] { HScroll4_Change(i); });
+    Bouw::KleurSchuiven{HScroll4, Label22, Label20}.Koppel(this, [this](int i) { HScroll4_Change(i); });
 
     // The readout and the guide lines follow the pointer without a button too.
     Pic->setMouseTracking(true);
@@ -116,7 +116,7 @@ void Main::TekenKnop_MouseIn(int index)
 
 void Main::TekenKnop_MouseOut(int) { Label7->setCaption(QStringLiteral("Tekenknoppen")); }
 
-void Main::HScroll4_Change(int index) { ZetKleurSchuif(HScroll4, Label22, Label20, index); }
+void Main::HScroll4_Change(int index) { Bouw::KleurSchuiven{HScroll4, Label22, Label20}.Toon(index); }
 
 void Main::KiesKleur(double x, double y)
 {
@@ -170,7 +170,7 @@ void Main::Pic_MouseDown(int button, int, double x, double y)
     Gom->setTop(y - Algemeen::GumGrootte);
     Gom->setLeft(x - Algemeen::GumGrootte);
 
-    if (button == 1) {
+    if (button == Vb::vbLeftButton) {
         const int modus = Algemeen::TekenModus;
         if (modus == 1) {
             Algemeen::LijnEindX = Algemeen::StartX;
@@ -193,7 +193,7 @@ void Main::Pic_MouseDown(int button, int, double x, double y)
             Gom->setVisible(true);
             GumSchijf(x, y);
         }
-    } else if (button == 2) {
+    } else if (button == Vb::vbRightButton) {
         KiesKleur(x, y);
     }
 }
@@ -214,7 +214,7 @@ void Main::Pic_MouseMove(int button, int, double x, double y)
     HorLijn->setVisible(lijnen);
     VerLijn->setVisible(lijnen);
 
-    if (button != 1)
+    if (button != Vb::vbLeftButton)
         return;
     const int modus = Algemeen::TekenModus;
     if (modus == 1) {
@@ -242,7 +242,7 @@ void Main::Pic_MouseUp(int button, int, double x, double y)
     pic.DrawMode = Vb::vbCopyPen;
 
     const int modus = Algemeen::TekenModus;
-    if (button == 1 && isTool(modus)) {
+    if (button == Vb::vbLeftButton && isTool(modus)) {
         const double sx = Algemeen::StartX, sy = Algemeen::StartY;
         const double w = Layer->Width(), h = Layer->Height();
         const Color k = Label20->BackColor();
@@ -334,7 +334,7 @@ void Main::ClipPic_MouseDown(int, int, double x, double y)
 
 void Main::ClipPic_MouseMove(int button, int, double x, double y)
 {
-    if (button != 1)
+    if (button != Vb::vbLeftButton)
         return;
     // No limit: the object may be dragged partly or wholly off the canvas.
     Algemeen::SleepLinks = (x - Algemeen::SleepStartX) + ClipPic->x();
@@ -344,7 +344,7 @@ void Main::ClipPic_MouseMove(int button, int, double x, double y)
 
 void Main::ClipPic_MouseUp(int button, int, double, double)
 {
-    if (button == 2)
+    if (button == Vb::vbRightButton)
         Popup::Show(Plakken, QCursor::pos());
 }
 

@@ -8,6 +8,7 @@
 #include "button/VistaButton.h"
 #include "modules/Filters.h"
 #include "modules/Gradient.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
@@ -31,23 +32,6 @@ namespace {
 
 constexpr Color Wit = 0xFFFFFF;
 
-// The border width typed in the input box as a whole number (a fraction
-// rounded, half to even), or nothing for a text that is not a number (the
-// empty text of Cancel included).
-std::optional<int> HeelGetal(const QString &antwoord)
-{
-    const QString t = antwoord.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    double v = QLocale::c().toDouble(t, &ok);
-    if (!ok)
-        v = QLocale(QLocale::Dutch).toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) // "nan" and "inf" are no widths either
-        return std::nullopt;
-    return Vb::CInt(v);
-}
-
 } // namespace
 
 void Main::KoppelEffecten()
@@ -61,28 +45,25 @@ void Main::KoppelEffecten()
     // The raster steps of the Tools menu are connected with that menu.
 
     // Gradient panel.
-    for (int i = 0; i < 3; ++i) {
-        connect(HScroll2[std::size_t(i)], &QScrollBar::valueChanged, this, [this, i] { HScroll2_Change(i); });
-        connect(HScroll3[std::size_t(i)], &QScrollBar::valueChanged, this, [this, i] { HScroll3_Change(i); });
-    }
+    Bouw::KleurSchuiven{HScroll2, Label17, KleurLinks}.Koppel(this, [this](int i) { HScroll2_Change(i); });
+    Bouw::KleurSchuiven{HScroll3, Label19, KleurRechts}.Koppel(this, [this](int i) { HScroll3_Change(i); });
     connect(GradientKnop, &VistaButton::Click, this, [this] { GradientKnop_Click(); });
     for (int i = 0; i <= 7; ++i)
         connect(GradientRichting[std::size_t(i)], &QAction::triggered, this, [this, i] { GradientRichting_Click(i); });
-    connect(HScroll8, &QScrollBar::valueChanged, this, [this] { HScroll8_Change(); });
+    Bouw::Volg(HScroll8, this, [this] { HScroll8_Change(); });
 
     // Fade and border panel.
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(HScroll5, &QScrollBar::valueChanged, this, [this] { HScroll5_Change(); });
+    Bouw::Volg(HScroll1, this, [this] { HScroll1_Change(); });
+    Bouw::Volg(HScroll5, this, [this] { HScroll5_Change(); });
     connect(TransKnop, &VistaButton::Click, this, [this] { TransKnop_Click(); });
     for (int i = 1; i <= 4; ++i)
         connect(SoortRichting[std::size_t(i)], &QAction::triggered, this, [this, i] { SoortRichting_Click(i); });
     connect(BorderKnop, &VistaButton::Click, this, [this] { BorderKnop_Click(); });
 
     // Alphablend panel.
-    connect(HScroll6, &QScrollBar::valueChanged, this, [this] { HScroll6_Change(); });
+    Bouw::Volg(HScroll6, this, [this] { HScroll6_Change(); });
     connect(ResetKnop, &VistaButton::Click, this, [this] { ResetKnop_Click(); });
-    for (int i = 0; i < 3; ++i)
-        connect(HScroll7[std::size_t(i)], &QScrollBar::valueChanged, this, [this, i] { HScroll7_Change(i); });
+    Bouw::KleurSchuiven{HScroll7, Label27, Label25}.Koppel(this, [this](int i) { HScroll7_Change(i); });
 }
 
 // ---------------------------------------------------------------- filter menu and raster
@@ -142,9 +123,9 @@ void Main::GradientRichting_Click(int index)
     OntwerpVeranderd();
 }
 
-void Main::HScroll2_Change(int index) { ZetKleurSchuif(HScroll2, Label17, KleurLinks, index); }
+void Main::HScroll2_Change(int index) { Bouw::KleurSchuiven{HScroll2, Label17, KleurLinks}.Toon(index); }
 
-void Main::HScroll3_Change(int index) { ZetKleurSchuif(HScroll3, Label19, KleurRechts, index); }
+void Main::HScroll3_Change(int index) { Bouw::KleurSchuiven{HScroll3, Label19, KleurRechts}.Toon(index); }
 
 void Main::HScroll8_Change()
 {
@@ -162,7 +143,7 @@ void Main::HScroll8_Change()
 void Main::BorderKnop_Click()
 {
     const QString titel = QStringLiteral("Border");
-    const std::optional<int> breedte = HeelGetal(Dialogs::InputBox(
+    const std::optional<int> breedte = Vb::CIntTekst(Dialogs::InputBox(
         QStringLiteral("Geef de breedte van de buitenrand aan (2..20)"), titel, QStringLiteral("10")));
     if (!breedte)
         return;
@@ -229,4 +210,4 @@ void Main::HScroll6_Change()
 
 void Main::ResetKnop_Click() { HScroll6->setValue(0); }
 
-void Main::HScroll7_Change(int index) { ZetKleurSchuif(HScroll7, Label27, Label25, index); }
+void Main::HScroll7_Change(int index) { Bouw::KleurSchuiven{HScroll7, Label27, Label25}.Toon(index); }

@@ -25,7 +25,7 @@ void Main::KoppelBibliotheek()
 
 void Main::Achtergronds_Click(int index)
 {
-    Algemeen::TekenModus = 0;
+    Algemeen::TekenModus = Algemeen::GeenTekentool;
     switch (index) {
     case 1:
         ShowPanel(Frame6);

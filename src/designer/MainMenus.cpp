@@ -187,7 +187,7 @@ void Main::KoppelMenus()
 void Main::Knop_Click(int index)
 {
     ShowPanel(Frame6);
-    Algemeen::TekenModus = 99;
+    Algemeen::TekenModus = Algemeen::ToolvensterOpen;
     const QPoint at = QCursor::pos();
     switch (index) {
     case 0: Popup::Show(Backgrounds, at); break;

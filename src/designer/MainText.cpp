@@ -29,7 +29,7 @@ void Main::TextLabel_MouseDown(int, int, double x, double y)
 
 void Main::TextLabel_MouseMove(int button, int, double x, double y)
 {
-    if (button != 1)
+    if (button != Vb::vbLeftButton)
         return;
     Algemeen::SleepLinks = (x - Algemeen::SleepStartX) / Vb::TwipsPerPixel + TextLabel->x();
     Algemeen::SleepBoven = Vb::CLng((y - Algemeen::SleepStartY) / Vb::TwipsPerPixel + TextLabel->y());
@@ -39,7 +39,7 @@ void Main::TextLabel_MouseMove(int button, int, double x, double y)
 
 void Main::TextLabel_MouseUp(int button, int shift, double x, double y)
 {
-    if (button != 2)
+    if (button != Vb::vbRightButton)
         return;
     TextLabel_MouseMove(1, shift, x, y);
     BewaarUndo();

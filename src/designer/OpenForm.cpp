@@ -62,16 +62,13 @@ OpenForm::OpenForm(QWidget *parent) : Form(parent)
     BackPic = new PictureBox(this);
     BackPic->hide();
 
-    DelKnop = VistaButton::TextButton(this, QStringLiteral("Delete"));
-    Place(DelKnop, 3150, 1995, 900, 360);
+    DelKnop = VistaButton::TextButton(this, QStringLiteral("Delete"), 3150, 1995, 900, 360);
     Label3 = new VbLabel(this);
     Label3->setAutoSizeCaption(true);
     Label3->setCaption(QStringLiteral("Ontwerp verwijderen"));
     Place(Label3, 4170, 2070);
-    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
-    Place(CancelKnop, 3990, 3000, 930, 360);
-    OkKnop = VistaButton::TextButton(this, QStringLiteral("Ok"));
-    Place(OkKnop, 5010, 3000, 900, 360);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 3990, 3000, 930, 360);
+    OkKnop = VistaButton::TextButton(this, QStringLiteral("Ok"), 5010, 3000, 900, 360);
 
     BestandsLijst::BijKlik(List1, this, [this] { List1_Click(); });
     connect(DelKnop, &VistaButton::Click, this, [this] { DelKnop_Click(); });

@@ -43,10 +43,8 @@ SaveForm::SaveForm(QWidget *parent) : Form(parent)
     Label1->setCaption(QStringLiteral("0%"));
     Place(Label1, 5310, 150);
 
-    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
-    Place(CancelKnop, 3585, 600, 990, 360);
-    SaveKnop = VistaButton::TextButton(this, QStringLiteral("Opslaan"));
-    Place(SaveKnop, 4680, 600, 990, 360);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 3585, 600);
+    SaveKnop = VistaButton::TextButton(this, QStringLiteral("Opslaan"), 4680, 600);
     connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
     connect(SaveKnop, &VistaButton::Click, this, [this] { SaveKnop_Click(); });
 

@@ -16,19 +16,19 @@ Selectiekader::Selectiekader(Shape *layer) : layer_(layer) {}
 void Selectiekader::MouseDown(int button, double x, double y)
 {
     ZetStartpunt(x, y);
-    if (button == 1)
+    if (button == Vb::vbLeftButton)
         Begin(x, y);
 }
 
 void Selectiekader::MouseMove(int button, double x, double y)
 {
-    if (button == 1)
+    if (button == Vb::vbLeftButton)
         Groei(x, y);
 }
 
 void Selectiekader::MouseUp(int button)
 {
-    if (button == 1)
+    if (button == Vb::vbLeftButton)
         BewaarMaat();
 }
 

@@ -21,7 +21,7 @@ QString StandaardKalenderTekst() { return QStringLiteral("Met vriendelijke groet
 void ZetStartwaarden()
 {
     OntwerpGewijzigd = false;
-    TekenModus = 0;
+    TekenModus = GeenTekentool;
     RandKleurR = StartRandKleur;
     RandKleurG = StartRandKleur;
     RandKleurB = StartRandKleur;

@@ -30,6 +30,10 @@ inline std::int32_t GumGrootte = 0; // eraser size in pixels
 // --- design and interaction state -----------------------------------------
 inline bool OntwerpGewijzigd = false; // the design changed since it was last saved
 inline std::uint8_t TekenModus = 0;   // 1..10 drawing tool; 0, 50, 99 none
+// The values of TekenModus besides the drawing tools 1..10.
+constexpr std::uint8_t GeenTekentool = 0;     // at start, and after a background is chosen
+constexpr std::uint8_t PijlGeexporteerd = 50; // after the arrow window's Export
+constexpr std::uint8_t ToolvensterOpen = 99;  // after any click on the button bar
 inline bool TekstOmlijnd = false;     // print the floating text outlined
 inline float StartX = 0, StartY = 0;  // start corner of the last rubber band
 inline float LijnEindX = 0, LijnEindY = 0;

@@ -4,6 +4,7 @@
 #include "designer/Selectiekader.h"
 #include "designer/Vensters.h"
 #include "modules/Algemeen.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
@@ -34,21 +35,12 @@ const Vb::Color Palette[27] = {
 
 VbLabel *caption(QWidget *parent, const QString &text, double left, double top)
 {
-    auto *l = new VbLabel(parent);
-    l->setAutoSizeCaption(true);
-    l->setCaption(text);
-    Place(l, left, top);
-    return l;
+    return Bouw::Bijschrift(parent, text, left, top);
 }
 
 QComboBox *list(QWidget *parent, double left, double top, double width)
 {
-    auto *c = new QComboBox(parent);
-    c->setEditable(false);
-    Layout::SetBackColor(c, RGB(0, 40, 0));
-    Layout::SetForeColor(c, RGB(240, 240, 240));
-    Place(c, left, top, width, 330);
-    return c;
+    return Bouw::Lijst(parent, RGB(0, 40, 0), RGB(240, 240, 240), false, left, top, width, 330);
 }
 } // namespace
 
@@ -58,36 +50,24 @@ PolyGonForm::PolyGonForm(QWidget *parent) : Form(parent)
     setOuterSize(10410, 7320);
     setBackColor(WindowColour);
 
-    Frame1 = new FrameBox(this);
-    Frame1->setBackColor(WindowColour);
-    Place(Frame1, 105, 90, 2400, 1005);
+    Frame1 = Bouw::Kader(this, WindowColour, 105, 90, 2400, 1005);
     Label1 = caption(Frame1, QStringLiteral("Zijden"), 120, 210);
     Combo1 = list(Frame1, 120, 480, 900);
     Label3 = caption(Frame1, QStringLiteral("Rotatie"), 1200, 210);
     Combo3 = list(Frame1, 1200, 480, 1080);
 
-    Frame2 = new FrameBox(this);
-    Frame2->setBackColor(WindowColour);
-    Place(Frame2, 2580, 90, 1350, 1005);
+    Frame2 = Bouw::Kader(this, WindowColour, 2580, 90, 1350, 1005);
     Label4 = caption(Frame2, QStringLiteral("Pendikte"), 120, 210);
     Combo4 = list(Frame2, 120, 480, 1050);
 
     Label7 = caption(this, QStringLiteral("Grootte : 0"), 4050, 510);
 
-    Frame3 = new FrameBox(this);
-    Frame3->setBackColor(WindowColour);
-    Place(Frame3, 5265, 90, 4920, 1005);
+    Frame3 = Bouw::Kader(this, WindowColour, 5265, 90, 4920, 1005);
     Label2 = caption(Frame3, QStringLiteral("Vulkleur"), 120, 210);
-    lblColor[0] = new VbLabel(Frame3);
-    lblColor[0]->setBorderSingle(true);
-    lblColor[0]->setBackColor(Palette[0]);
-    Place(lblColor[0], 120, 555, 690, 300);
+    lblColor[0] = Bouw::Staal(Frame3, Palette[0], 120, 555, 690, 300);
     double left = 900, top = 225;
     for (int i = 1; i <= 26; ++i) {
-        lblColor[std::size_t(i)] = new VbLabel(Frame3);
-        lblColor[std::size_t(i)]->setBorderSingle(true);
-        lblColor[std::size_t(i)]->setBackColor(Palette[i]);
-        Place(lblColor[std::size_t(i)], left, top, 270, 300);
+        lblColor[std::size_t(i)] = Bouw::Staal(Frame3, Palette[i], left, top, 270, 300);
         left += 300;
         if (i == 13) {
             left = 900;
@@ -110,12 +90,9 @@ PolyGonForm::PolyGonForm(QWidget *parent) : Form(parent)
                        QStringLiteral("\n") + QStringLiteral("Rechtermuisknop is object vullen met vulkleur"));
     Place(Label6, 1380, 6300);
 
-    ResetKnop = VistaButton::TextButton(this, QStringLiteral("Reset"));
-    Place(ResetKnop, 210, 6300, 990, 360);
-    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
-    Place(CancelKnop, 8040, 6300, 990, 360);
-    ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"));
-    Place(ExportKnop, 9120, 6300, 990, 360);
+    ResetKnop = VistaButton::TextButton(this, QStringLiteral("Reset"), 210, 6300);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 8040, 6300);
+    ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 9120, 6300);
 
     // The lists, in this order: sides, rotation, pen width.
     for (int n = 3; n <= 20; ++n)
@@ -186,10 +163,10 @@ void PolyGonForm::Picture1_MouseDown(int button, int, double x, double y)
 {
     Algemeen::StartX = float(x);
     Algemeen::StartY = float(y);
-    if (button == 1) {
+    if (button == Vb::vbLeftButton) {
         Layer->Move(x, y, 0, 0);
         Layer->setVisible(true);
-    } else if (button == 2) {
+    } else if (button == Vb::vbRightButton) {
         Vb::Surface &s = Picture1->surface();
         s.FillColor = lblColor[0]->BackColor();
         s.FillStyle = Vb::vbFSSolid;
@@ -200,7 +177,7 @@ void PolyGonForm::Picture1_MouseDown(int button, int, double x, double y)
 
 void PolyGonForm::Picture1_MouseMove(int button, int, double x, double)
 {
-    if (button == 1) {
+    if (button == Vb::vbLeftButton) {
         if (x < Algemeen::StartX)
             x = Algemeen::StartX;
         const double side = x - Algemeen::StartX + 1;
@@ -211,7 +188,7 @@ void PolyGonForm::Picture1_MouseMove(int button, int, double x, double)
 
 void PolyGonForm::Picture1_MouseUp(int button, int, double, double)
 {
-    if (button != 1)
+    if (button != Vb::vbLeftButton)
         return;
     const float w = float(Layer->Width());
     SelectieBreedte = w;

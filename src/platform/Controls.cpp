@@ -131,3 +131,19 @@ void FrameBox::paintEvent(QPaintEvent *)
         p.drawText(8, fm.ascent(), caption_);
     }
 }
+
+VbScrollBar::VbScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
+{
+    setTracking(true);
+    connect(this, &QAbstractSlider::sliderPressed, this, [this] { pressValue_ = value(); });
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int v) {
+        if (isSliderDown())
+            emit Scroll(v);
+        else
+            emit Change(v);
+    });
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] {
+        if (value() != pressValue_)
+            emit Change(value());
+    });
+}

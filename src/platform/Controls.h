@@ -1,12 +1,14 @@
 #pragma once
 // The standard controls of the forms run-time, as thin widgets with the
 // properties the windows set: a label with back and fore colour and an
-// auto-size caption, and a frame with an etched border and caption.
+// auto-size caption, a frame with an etched border and caption, and a scroll
+// bar that tells a thumb drag from a change.
 
 #include "Surface.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QScrollBar>
 
 class VbLabel : public QLabel {
     Q_OBJECT
@@ -66,4 +68,21 @@ protected:
 private:
     QString caption_;
     Vb::Color back_ = 0xE0E0E0;
+};
+
+// A scroll bar with the platform's two notifications: Scroll while the user
+// drags the thumb (value() already holds the position the drag reached), and
+// Change for every other change of the value (an arrow or track click, a key,
+// a value set in code) and once when a drag that changed the value ends.
+class VbScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit VbScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+signals:
+    void Scroll(int value);
+    void Change(int value);
+
+private:
+    int pressValue_ = 0;
 };

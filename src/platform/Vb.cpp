@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QLocale>
 
 #include <cctype>
 #include <cmath>
@@ -140,6 +141,20 @@ QString GeneralDate(const QDateTime &when)
     if (when.time() == QTime(0, 0))
         return date;
     return date + QLatin1Char(' ') + when.toString(QStringLiteral("H:mm:ss"));
+}
+
+std::optional<std::int16_t> CIntTekst(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    double v = QLocale::c().toDouble(t, &ok);
+    if (!ok)
+        v = QLocale(QLocale::Dutch).toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return CInt(v);
 }
 
 } // namespace Vb

@@ -6,6 +6,7 @@
 #include <QRgb>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QDateTime;
 
@@ -14,6 +15,12 @@ namespace Vb {
 using Color = std::int32_t; // R + 256*G + 65536*B; -1 is the invalid colour
 
 constexpr int TwipsPerPixel = 15;
+
+// Mouse buttons as the mouse handlers receive them; a press with two buttons
+// held is neither left nor right.
+constexpr int vbLeftButton = 1;
+constexpr int vbRightButton = 2;
+constexpr int vbMiddleButton = 4;
 
 // Round to the nearest integer, an exact half going to the even neighbour.
 double RoundHalfEven(double v);
@@ -30,6 +37,11 @@ std::int32_t Mod(double a, double b);
 // Val: the leading number of a text (blanks, tabs and line feeds skipped
 // anywhere in it, "." decimal, optional exponent); 0 when there is none.
 double Val(const QString &text);
+// CInt of a text as the platform converts one in the user's number format:
+// the whole text must be a number ("12", "12.5", or "12,5" as a Dutch user
+// writes it), rounded half to even; nothing for any other text (the empty
+// text of a cancelled input box included), for "nan" and "inf".
+std::optional<std::int16_t> CIntTekst(const QString &text);
 // Str: a number with a leading blank for positive values (" 12", "-12", " 1.5").
 QString Str(double v);
 // The plain text of a number, as concatenation with & writes it ("12", "1.5", "-3").

@@ -1,6 +1,5 @@
 #include "AfdrukForm.h"
 
-#include "Bedieningen.h"
 #include "Catalogus.h"
 #include "Jaarkalender.h"
 #include "Kaartvellen.h"
@@ -9,6 +8,7 @@
 #include "designer/Kaart.h"
 #include "designer/Vensters.h"
 #include "modules/Algemeen.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -57,8 +57,8 @@ void AfdrukForm::Form_Load()
     Place(Label3, 210, 2490, 2850, 900);
 
     // 4. The printers; the current one shown.
-    Label1 = Bedieningen::Opschrift(this, QStringLiteral("Printer Keuze"), 3360, 165, 0);
-    Combo2 = Bedieningen::TypLijst(this, RGB(210, 210, 240), 0);
+    Label1 = Bouw::Bijschrift(this, QStringLiteral("Printer Keuze"), 3360, 165, 0);
+    Combo2 = Bouw::Lijst(this, RGB(210, 210, 240), 0, true);
     Place(Combo2, 3360, 420, 3255, 315);
     Combo2->addItems(Printer::PrinterNames()); // adding items raises no handler
     const QString huidige = Printer::Current().DeviceName();
@@ -89,10 +89,8 @@ void AfdrukForm::Form_Load()
     Layout::SetBackColor(Check1, Achtergrond);
     Place(Check1, 270, 3210, 2700, 300);
     Check1->hide();
-    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
-    Place(CancelKnop, 4590, 3150, 990, 360);
-    PrintKnop = VistaButton::TextButton(this, QStringLiteral("Afdrukken"));
-    Place(PrintKnop, 5625, 3150, 990, 360);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 4590, 3150);
+    PrintKnop = VistaButton::TextButton(this, QStringLiteral("Afdrukken"), 5625, 3150);
     connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
     connect(PrintKnop, &VistaButton::Click, this, [this] { PrintKnop_Click(); });
 

@@ -1,16 +1,15 @@
 #include "ConfigForm.h"
 
-#include "Bedieningen.h"
 #include "button/VistaButton.h"
 #include "designer/Vensters.h"
 #include "modules/Algemeen.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
 
-using Bedieningen::Opschrift;
 using Layout::Place;
 using Vb::RGB;
 
@@ -39,32 +38,26 @@ void ConfigForm::Form_Load()
     Layout::SetForeColor(Text1, RGB(0, 0, 0));
     Place(Text1, 120, 120, 6540, 315);
     Text1->setText(Algemeen::KalenderTekst);
-    Label8 = Opschrift(this, QStringLiteral("Tekst onder afbeelding kalender"), 120, 480, RGB(60, 60, 60));
+    Label8 = Bouw::Bijschrift(this, QStringLiteral("Tekst onder afbeelding kalender"), 120, 480, RGB(60, 60, 60));
 
     // 3. The swatch.
-    Label2 = new VbLabel(this);
-    Label2->setBorderSingle(true);
-    Label2->setBackColor(RGB(Algemeen::RandKleurR, Algemeen::RandKleurG, Algemeen::RandKleurB));
-    Place(Label2, 120, SchuifBoven - 30, 390, 810);
+    Label2 = Bouw::Staal(this, RGB(Algemeen::RandKleurR, Algemeen::RandKleurG, Algemeen::RandKleurB), 120,
+                         SchuifBoven - 30, 390, 810);
 
     // 4. The sliders on their panel, with their values beside them.
-    Label1 = new VbLabel(this);
-    Label1->setBorderSingle(true);
-    Label1->setBackColor(RGB(0, 0, 0));
-    Place(Label1, SchuifLinks - 30, SchuifBoven - 30, SchuifBreedte + 60, 3 * SchuifHoogte + 60);
+    Label1 = Bouw::Staal(this, RGB(0, 0, 0), SchuifLinks - 30, SchuifBoven - 30, SchuifBreedte + 60,
+                         3 * SchuifHoogte + 60);
     static const Vb::Color waardeKleur[3] = {RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128)};
     for (int i = 0; i < 3; ++i) {
-        auto *sb = new QScrollBar(Qt::Horizontal, this);
-        sb->setRange(0, 255);
-        sb->setSingleStep(1);
+        VbScrollBar *sb = Bouw::Schuif(this, 0, 255, 0, SchuifLinks, SchuifBoven + SchuifHoogte * i, SchuifBreedte,
+                                       SchuifHoogte);
         sb->setPageStep(16);
-        Place(sb, SchuifLinks, SchuifBoven + SchuifHoogte * i, SchuifBreedte, SchuifHoogte);
         HScroll1[std::size_t(i)] = sb;
-        Label4[std::size_t(i)] = Opschrift(this, QString(), SchuifLinks + SchuifBreedte + 90,
+        Label4[std::size_t(i)] = Bouw::Bijschrift(this, QString(), SchuifLinks + SchuifBreedte + 90,
                                            SchuifBoven + SchuifHoogte * i, waardeKleur[i],
                                            Vb::FontSpec{QStringLiteral("Arial"), 9, true});
-        connect(sb, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
-        connect(sb, &QScrollBar::sliderMoved, this, [this, i] { HScroll1_Scroll(i); });
+        connect(sb, &VbScrollBar::Change, this, [this, i] { HScroll1_Change(i); });
+        connect(sb, &VbScrollBar::Scroll, this, [this, i] { HScroll1_Scroll(i); });
     }
     const int kleur[3] = {Algemeen::RandKleurR, Algemeen::RandKleurG, Algemeen::RandKleurB};
     for (int i = 0; i < 3; ++i) {
@@ -73,27 +66,24 @@ void ConfigForm::Form_Load()
     }
 
     // 5. The eraser size.
-    Combo1 = Bedieningen::TypLijst(this, RGB(0, 40, 0), RGB(230, 230, 230));
+    Combo1 = Bouw::Lijst(this, RGB(0, 40, 0), RGB(230, 230, 230), true);
     Layout::SetFont(Combo1, QStringLiteral("Arial"), 9, true);
     Place(Combo1, 4200, SchuifBoven - 30, 900, 315);
     for (int g = 10; g <= 90; g += 5)
         Combo1->addItem(QString::number(g));
-    Label6 = Opschrift(this, QString(), 5190, SchuifBoven + 15, RGB(64, 64, 64));
+    Label6 = Bouw::Bijschrift(this, QString(), 5190, SchuifBoven + 15, RGB(64, 64, 64));
     connect(Combo1, &QComboBox::editTextChanged, this, [this] { Combo1_Change(); });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     Combo1->setEditText(QString::number(Algemeen::GumGrootte));
     Label6->setCaption(QStringLiteral("Grootte Gum (") + QString::number(Algemeen::GumGrootte) + QStringLiteral(")"));
 
     // 6. The buttons and the remaining labels.
-    Label3 = Opschrift(this, QStringLiteral("Randkleur om kaart bij afdrukken"), 120, SchuifBoven + 3 * SchuifHoogte + 90,
+    Label3 = Bouw::Bijschrift(this, QStringLiteral("Randkleur om kaart bij afdrukken"), 120, SchuifBoven + 3 * SchuifHoogte + 90,
                        RGB(64, 64, 64));
-    ResetKnop = VistaButton::TextButton(this, QStringLiteral("Reset"));
-    Place(ResetKnop, 120, 2760, 990, 360);
-    Label5 = Opschrift(this, QStringLiteral("Reset alle gemaakte wijzigingen"), 1200, 2850, RGB(60, 60, 60));
-    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
-    Place(CancelKnop, 4560, 2760, 990, 360);
-    OkKnop = VistaButton::TextButton(this, QStringLiteral("Ok"));
-    Place(OkKnop, 5640, 2760, 990, 360);
+    ResetKnop = VistaButton::TextButton(this, QStringLiteral("Reset"), 120, 2760);
+    Label5 = Bouw::Bijschrift(this, QStringLiteral("Reset alle gemaakte wijzigingen"), 1200, 2850, RGB(60, 60, 60));
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 4560, 2760);
+    OkKnop = VistaButton::TextButton(this, QStringLiteral("Ok"), 5640, 2760);
     OkKnop->setToolTip(QStringLiteral(" Wijzigingen Opslaan "));
     connect(ResetKnop, &VistaButton::Click, this, [this] { ResetKnop_Click(); });
     connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
@@ -104,8 +94,7 @@ void ConfigForm::HScroll1_Change(int index)
 {
     if (index < 0 || index > 2)
         return;
-    Label2->setBackColor(RGB(HScroll1[0]->value(), HScroll1[1]->value(), HScroll1[2]->value()));
-    Label4[std::size_t(index)]->setCaption(QString::number(HScroll1[std::size_t(index)]->value()));
+    Bouw::KleurSchuiven{HScroll1, Label4, Label2}.Toon(index);
 }
 
 void ConfigForm::HScroll1_Scroll(int index) { HScroll1_Change(index); }

@@ -8,7 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
-class QScrollBar;
+class VbScrollBar;
 class VbLabel;
 class VistaButton;
 
@@ -21,7 +21,7 @@ public:
     VbLabel *Label8 = nullptr;
     VbLabel *Label2 = nullptr; // the border colour's swatch
     VbLabel *Label1 = nullptr; // the panel behind the sliders
-    std::array<QScrollBar *, 3> HScroll1{};
+    std::array<VbScrollBar *, 3> HScroll1{};
     std::array<VbLabel *, 3> Label4{};
     VbLabel *Label3 = nullptr;
     QComboBox *Combo1 = nullptr;

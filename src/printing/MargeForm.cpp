@@ -1,10 +1,10 @@
 #include "MargeForm.h"
 
-#include "Bedieningen.h"
 #include "Marges.h"
 #include "Voorbeelden.h"
 #include "button/VistaButton.h"
 #include "designer/Vensters.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 
@@ -31,7 +31,7 @@ void MargeForm::Form_Load()
 
     for (int i = 0; i < Marges::Aantal; ++i) {
         const Marges::Rij &rij = Marges::Rijen[std::size_t(i)];
-        QComboBox *c = Bedieningen::TypLijst(this, RGB(30, 0, 0), RGB(230, 230, 230));
+        QComboBox *c = Bouw::Lijst(this, RGB(30, 0, 0), RGB(230, 230, 230), true);
         Layout::SetFont(c, QStringLiteral("Arial"), 9, true);
         Place(c, 6180, 240 + 420 * i, 900, 315);
         for (int mm = rij.van; mm <= rij.tot; ++mm)
@@ -39,18 +39,16 @@ void MargeForm::Form_Load()
         c->setEditText(Marges::AlsMillimeters(Marges::Waarde(i)));
         Combo1[std::size_t(i)] = c;
 
-        Label1[std::size_t(i)] = Bedieningen::Opschrift(this, QString::fromLatin1(rij.letter), 7200, 255 + 420 * i,
+        Label1[std::size_t(i)] = Bouw::Bijschrift(this, QString::fromLatin1(rij.letter), 7200, 255 + 420 * i,
                                                         i < 4 ? RGB(20, 20, 20) : RGB(0, 0, 230),
                                                         Vb::FontSpec{QStringLiteral("Arial"), 12, true});
     }
 
-    Label2 = Bedieningen::Opschrift(this, QStringLiteral("Alle maten in Millimeters"), 120, 4050, RGB(64, 64, 64),
+    Label2 = Bouw::Bijschrift(this, QStringLiteral("Alle maten in Millimeters"), 120, 4050, RGB(64, 64, 64),
                                     Vb::FontSpec{QStringLiteral("Arial"), 9});
 
-    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
-    Place(CancelKnop, 6120, 3840, 990, 360);
-    OkKnop = VistaButton::TextButton(this, QStringLiteral("Ok"));
-    Place(OkKnop, 7170, 3840, 990, 360);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6120, 3840);
+    OkKnop = VistaButton::TextButton(this, QStringLiteral("Ok"), 7170, 3840);
     OkKnop->setToolTip(QStringLiteral(" Marges Opslaan "));
     connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
     connect(OkKnop, &VistaButton::Click, this, [this] { OkKnop_Click(); });

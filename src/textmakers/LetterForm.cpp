@@ -70,8 +70,7 @@ LetterForm::LetterForm(QWidget *parent) : Form(parent)
     Label1->setCaption(
         QStringLiteral("Klik op één van de Characters die je wilt toevoegen achterdaan de tekst."));
     Place(Label1, 150, 3300, 6000, 450);
-    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
-    Place(CancelKnop, 7320, 3300, 990, 360);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 7320, 3300);
 
     connect(Pic, &PictureBox::MouseDown, this, &LetterForm::Pic_MouseDown);
     connect(Pic, &PictureBox::MouseUp, this, &LetterForm::Pic_MouseUp);
@@ -86,7 +85,7 @@ void LetterForm::Pic_MouseDown(int button, int, double x, double y)
     Label2->setForeColor(RGB(120, 0, 0));
     Label2->show();
     geraakt_ = false;
-    if (button != 1)
+    if (button != Vb::vbLeftButton)
         return;
     const int k = CelOp(x, y);
     if (k < 0)

@@ -3,12 +3,13 @@
 #include "button/VistaButton.h"
 #include "designer/Vensters.h"
 #include "modules/Algemeen.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
+#include "platform/Lettertypen.h"
 #include "platform/PictureBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -30,38 +31,26 @@ constexpr Vb::Color Achtergrond = 230 + 256 * 230 + 65536 * 190; // RGB(230, 230
 // Sizes outside this range are not fonts any more; the size stays as it was.
 constexpr double GrootsteLettergrootte = 2160;
 
-void arial9(QWidget *w, bool bold = false) { Layout::SetFont(w, QStringLiteral("Arial"), 9, bold); }
+const Vb::FontSpec Arial9{QStringLiteral("Arial"), 9};
+
+void arial9(QWidget *w) { Layout::SetFont(w, QStringLiteral("Arial"), 9); }
 
 VbLabel *label(QWidget *parent, const QString &caption, double left, double top)
 {
-    auto *l = new VbLabel(parent);
-    l->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 9});
-    l->setAutoSizeCaption(true);
-    l->setCaption(caption);
-    Place(l, left, top);
-    return l;
+    return Bouw::Bijschrift(parent, caption, left, top, 0, Arial9);
 }
 
 QCheckBox *check(QWidget *parent, const QString &caption, double top, Vb::FontSpec font = {})
 {
-    auto *c = new QCheckBox(caption, parent);
-    font.Name = QStringLiteral("Arial");
-    font.Size = 9;
-    c->setFont(font.toQFont());
-    Layout::SetBackColor(c, Achtergrond);
-    Place(c, 390, top, 1800, 270);
-    return c;
+    font.Name = Arial9.Name;
+    font.Size = Arial9.Size;
+    return Bouw::Vinkje(parent, caption, Achtergrond, 390, top, 1800, 270, font);
 }
 
 QComboBox *combo(QWidget *parent, double left, double width)
 {
-    auto *c = new QComboBox(parent);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox *c = Bouw::Lijst(parent, RGB(0, 0, 40), RGB(220, 220, 250), true, left, 240, width, 330);
     arial9(c);
-    Layout::SetBackColor(c, RGB(0, 0, 40));
-    Layout::SetForeColor(c, RGB(220, 220, 250));
-    Place(c, left, 240, width, 330);
     return c;
 }
 
@@ -93,10 +82,7 @@ void TextForm::BouwBesturing()
 {
     // Font name and size.
     Combo1 = combo(this, 210, 4500);
-    QStringList namen = QFontDatabase::families();
-    std::sort(namen.begin(), namen.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    Combo1->addItems(namen);
+    Combo1->addItems(Lettertypen::Namen());
     Label1 = label(this, QStringLiteral("Lettertype"), 4785, 300);
     Combo2 = combo(this, 6180, 780);
     for (int size = 8; size <= 90; size += 2)
@@ -129,26 +115,14 @@ void TextForm::BouwBesturing()
 
     // Colour: swatch, dark panel, three sliders with their values.
     Label6 = label(this, QStringLiteral("Tekstkleur"), 390, 2520);
-    Label5 = new VbLabel(this);
-    Label5->setBorderSingle(true);
-    Label5->setBackColor(RGB(0, 0, 0));
-    Place(Label5, 390, 2820, 450, 1005);
-    Label4 = new VbLabel(this);
-    Label4->setBorderSingle(true);
-    Label4->setBackColor(RGB(64, 64, 64));
-    Place(Label4, 900, 2820, 2100, 1005);
+    Label5 = Bouw::Staal(this, RGB(0, 0, 0), 390, 2820, 450, 1005);
+    Label4 = Bouw::Staal(this, RGB(64, 64, 64), 900, 2820, 2100, 1005);
     const Vb::Color waardeKleur[3] = {RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128)};
     for (int i = 0; i < 3; ++i) {
-        HScroll1[i] = new QScrollBar(Qt::Horizontal, this);
-        HScroll1[i]->setRange(0, 255);
+        HScroll1[i] = Bouw::Schuif(this, 0, 255, 0, 930, 2850 + 315 * i, 2040, 315);
         HScroll1[i]->setPageStep(25);
-        Place(HScroll1[i], 930, 2850 + 315 * i, 2040, 315);
-        Label10[i] = new VbLabel(this);
-        Label10[i]->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 9, true});
-        Label10[i]->setForeColor(waardeKleur[i]);
-        Label10[i]->setAutoSizeCaption(true);
-        Label10[i]->setCaption(QStringLiteral("0"));
-        Place(Label10[i], 3090, 2880 + 315 * i);
+        Label10[i] = Bouw::Bijschrift(this, QStringLiteral("0"), 3090, 2880 + 315 * i, waardeKleur[i],
+                                      Vb::FontSpec{QStringLiteral("Arial"), 9, true});
     }
 
     Label7 = new VbLabel(this);
@@ -158,8 +132,7 @@ void TextForm::BouwBesturing()
                                       "kleur enz. druk dan op de button 'Export'"));
     Place(Label7, 300, 4080, 3600, 690);
 
-    CharacterKnop = VistaButton::TextButton(this, QStringLiteral("Characters"));
-    Place(CharacterKnop, 4200, 1440, 990, 360);
+    CharacterKnop = VistaButton::TextButton(this, QStringLiteral("Characters"), 4200, 1440);
     CharacterKnop->setToolTip(QStringLiteral(" Speciale Characters "));
     Label3 = label(this, QStringLiteral("Invoer Tekst"), 7650, 1620);
     Text1 = new QPlainTextEdit(this);
@@ -168,10 +141,8 @@ void TextForm::BouwBesturing()
     Layout::SetForeColor(Text1, RGB(0, 0, 50));
     arial9(Text1);
     Place(Text1, 4200, 1920, 4500, 2310);
-    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"));
-    Place(CancelKnop, 6705, 4380, 990, 360);
-    PlaatsKnop = VistaButton::TextButton(this, QStringLiteral("Export"));
-    Place(PlaatsKnop, 7740, 4380, 990, 360);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6705, 4380);
+    PlaatsKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 7740, 4380);
 
     // Handlers.
     connect(Combo1, &QComboBox::editTextChanged, this, &TextForm::Combo1_Change);
@@ -187,8 +158,8 @@ void TextForm::BouwBesturing()
             if (aan)
                 UitlijnCheck_Click(i);
         });
-        connect(HScroll1[i], &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
     }
+    Bouw::KleurSchuiven{HScroll1, Label10, Label5}.Koppel(this, [this](int i) { HScroll1_Change(i); });
     connect(CharacterKnop, &VistaButton::Click, this, &TextForm::CharacterKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &TextForm::CancelKnop_Click);
     connect(PlaatsKnop, &VistaButton::Click, this, &TextForm::PlaatsKnop_Click);
@@ -261,8 +232,7 @@ void TextForm::DoorstreeptCheck_Click()
 
 void TextForm::HScroll1_Change(int index)
 {
-    Label5->setBackColor(RGB(HScroll1[0]->value(), HScroll1[1]->value(), HScroll1[2]->value()));
-    Label10[index]->setCaption(QString::number(HScroll1[index]->value()));
+    Bouw::KleurSchuiven{HScroll1, Label10, Label5}.Toon(index);
     kleur_ = Label5->BackColor();
     Toepassen();
 }

@@ -16,7 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 class QRadioButton;
-class QScrollBar;
+class VbScrollBar;
 class VbLabel;
 class VistaButton;
 
@@ -41,7 +41,7 @@ public:
     VbLabel *Label6 = nullptr;
     VbLabel *Label5 = nullptr; // the colour swatch
     VbLabel *Label4 = nullptr;
-    std::array<QScrollBar *, 3> HScroll1{}; // red, green, blue
+    std::array<VbScrollBar *, 3> HScroll1{}; // red, green, blue
     std::array<VbLabel *, 3> Label10{};
     VbLabel *Label7 = nullptr;
     VistaButton *CharacterKnop = nullptr;

@@ -1,0 +1,115 @@
+#include "Bouw.h"
+
+#include "Controls.h"
+#include "Form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace Bouw {
+
+VbLabel *Bijschrift(QWidget *parent, const QString &caption, double left, double top, Vb::Color fore,
+                    const Vb::FontSpec &font)
+{
+    auto *l = new VbLabel(parent, QString());
+    l->setAutoSizeCaption(true);
+    l->setFontSpec(font);
+    l->setForeColor(fore);
+    l->setCaption(caption);
+    Layout::Place(l, left, top);
+    return l;
+}
+
+QComboBox *Lijst(QWidget *parent, Vb::Color back, Vb::Color fore, bool typen, double left, double top, double width,
+                 double height)
+{
+    auto *c = new QComboBox(parent);
+    c->setEditable(typen);
+    if (typen) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+    }
+    Layout::SetBackColor(c, back);
+    Layout::SetForeColor(c, fore);
+    Layout::Place(c, left, top, width, height);
+    return c;
+}
+
+VbLabel *Staal(QWidget *parent, Vb::Color back, double left, double top, double width, double height)
+{
+    auto *l = new VbLabel(parent);
+    l->setBackColor(back);
+    l->setBorderSingle(true);
+    Layout::Place(l, left, top, width, height);
+    return l;
+}
+
+FrameBox *Kader(QWidget *parent, Vb::Color back, double left, double top, double width, double height,
+                const QString &caption)
+{
+    auto *f = new FrameBox(parent, caption);
+    f->setBackColor(back);
+    Layout::Place(f, left, top, width, height);
+    return f;
+}
+
+QCheckBox *Vinkje(QWidget *parent, const QString &caption, Vb::Color back, double left, double top, double width,
+                  double height, const Vb::FontSpec &font)
+{
+    auto *c = new QCheckBox(caption, parent);
+    c->setFont(font.toQFont());
+    Layout::SetBackColor(c, back);
+    Layout::Place(c, left, top, width, height);
+    return c;
+}
+
+static VbScrollBar *schuif(Qt::Orientation richting, QWidget *parent, int min, int max, int value, double left,
+                           double top, double width, double height)
+{
+    auto *s = new VbScrollBar(richting, parent);
+    s->setRange(min, max);
+    s->setValue(value);
+    s->setSingleStep(1);
+    s->setPageStep(std::max(1, (max - min) / 10));
+    Layout::Place(s, left, top, width, height);
+    return s;
+}
+
+VbScrollBar *Schuif(QWidget *parent, int min, int max, int value, double left, double top, double width,
+                    double height)
+{
+    return schuif(Qt::Horizontal, parent, min, max, value, left, top, width, height);
+}
+
+VbScrollBar *VerticaleSchuif(QWidget *parent, int min, int max, int value, double left, double top, double width,
+                             double height)
+{
+    return schuif(Qt::Vertical, parent, min, max, value, left, top, width, height);
+}
+
+Vb::Color KleurSchuiven::Kleur() const
+{
+    return Vb::RGB(Schuif[0]->value(), Schuif[1]->value(), Schuif[2]->value());
+}
+
+void KleurSchuiven::Toon(int index) const
+{
+    if (Staal)
+        Staal->setBackColor(Kleur());
+    if (index >= 0 && index < 3 && Waarde[std::size_t(index)])
+        Waarde[std::size_t(index)]->setCaption(QString::number(Schuif[std::size_t(index)]->value()));
+}
+
+void Volg(VbScrollBar *schuif, QObject *context, const std::function<void()> &handler)
+{
+    QObject::connect(schuif, &VbScrollBar::Scroll, context, handler);
+    QObject::connect(schuif, &VbScrollBar::Change, context, handler);
+}
+
+void KleurSchuiven::Koppel(QObject *context, const std::function<void(int)> &handler) const
+{
+    for (int i = 0; i < 3; ++i)
+        Volg(Schuif[std::size_t(i)], context, [handler, i] { handler(i); });
+}
+
+} // namespace Bouw
