@@ -1,5 +1,5 @@
 // The program starts into its main window; there is no other entry point.
-#include "designer/Main.h"
+#include "designer/Opstart.h"
 #include "platform/DialogsUi.h"
 #include "platform/Screen.h"
 #include "printing/PdfBestand.h"
@@ -19,7 +19,5 @@ int main(int argc, char **argv)
         QApplication::installTranslator(&qtDutch);
     Dialogs::InstallWindowAnswerer();
     PdfBestand::Installeer();
-    Main w;
-    w.show();
-    return app.exec();
+    return Opstart(app);
 }

@@ -12,6 +12,7 @@ QString ProgramTitle() { return QStringLiteral("Divudevuvove"); }
 
 void SetAnswerer(Answerer a) { answerer() = std::move(a); }
 bool HasAnswerer() { return bool(answerer()); }
+Answerer CurrentAnswerer() { return answerer(); }
 
 static QString titleOr(const QString &title) { return title.isEmpty() ? ProgramTitle() : title; }
 

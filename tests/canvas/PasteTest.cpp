@@ -246,6 +246,8 @@ TEST_F(CanvasTest, RegionHandOverWithoutAMarkedRegionShowsTheGuard)
     Selectiekader kader(&area);
     const QString guard = QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
                                          "ter grootte van het object, of klik op Annuleren.");
+    dialogs.answer(Dialogs::vbOK);
+    dialogs.answer(Dialogs::vbOK);
     EXPECT_FALSE(kader.ExportNaarClipPic(area.surface(), QStringLiteral("eigen hint")));
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.lastPrompt(), guard);

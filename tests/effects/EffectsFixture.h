@@ -93,9 +93,12 @@ protected:
         kies(item, [this] { emit main->TransKnop->Click(); });
     }
     // The border button answered with `tekst` and OK, or Cancel when `annuleer`.
-    void rand(const QString &tekst, bool annuleer = false)
+    // The border with a typed width; `melding`: the width is refused with a message.
+    void rand(const QString &tekst, bool annuleer = false, bool melding = false)
     {
         dialogs.answer(annuleer ? Dialogs::vbCancel : Dialogs::vbOK, tekst);
+        if (melding)
+            dialogs.answer(Dialogs::vbOK);
         emit main->BorderKnop->Click();
     }
 };

@@ -176,7 +176,7 @@ TEST_F(MetKaart, BorderRefusesWidthsOutsideTwoToTwentyAndIgnoresText)
         main->UndoPic->surface().setImage(oud);
         Algemeen::OntwerpGewijzigd = false;
         dialogs.requests.clear();
-        rand(QString::fromUtf8(g.antwoord), g.annuleer);
+        rand(QString::fromUtf8(g.antwoord), g.annuleer, g.melding);
         ASSERT_EQ(dialogs.requests.size(), g.melding ? 2u : 1u);
         if (g.melding) {
             const Dialogs::Request &m = dialogs.requests.back();

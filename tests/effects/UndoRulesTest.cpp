@@ -21,8 +21,8 @@ TEST_F(MetKaart, EveryControlTakesOrSkipsTheUndoCopyAsItShould)
     auto filterItem = [this](const char *item) { return [this, item] { filter(QString::fromUtf8(item)); }; };
     auto gradientItem = [this](const char *item) { return [this, item] { gradient(QString::fromUtf8(item)); }; };
     auto vervaagItem = [this](const char *item) { return [this, item] { vervaag(QString::fromUtf8(item)); }; };
-    auto randAntwoord = [this](const char *tekst, bool annuleer) {
-        return [this, tekst, annuleer] { rand(QString::fromUtf8(tekst), annuleer); };
+    auto randAntwoord = [this](const char *tekst, bool annuleer, bool melding = false) {
+        return [this, tekst, annuleer, melding] { rand(QString::fromUtf8(tekst), annuleer, melding); };
     };
     const std::function<void()> alphablendOpen = filterItem("Alphablend");
     const std::function<void()> geenMenu = [] {
@@ -69,7 +69,7 @@ TEST_F(MetKaart, EveryControlTakesOrSkipsTheUndoCopyAsItShould)
         {"Noord > Zuid", {}, vervaagItem("Noord > Zuid"), true, true},
         {"Zuid > Noord", {}, vervaagItem("Zuid > Noord"), true, true},
         {"Border 10", {}, randAntwoord("10", false), true, true},
-        {"Border 21", {}, randAntwoord("21", false), false, false},
+        {"Border 21", {}, randAntwoord("21", false, true), false, false},
         {"Border cancelled", {}, randAntwoord("10", true), false, false},
         // alphablend panel, once it is open
         {"HScroll6", alphablendOpen, [this] { main->HScroll6->setValue(-40); }, false, true},

@@ -152,6 +152,7 @@ TEST_F(HelpPrint, FailingPrinterShowsAMessageAndTheWindowGoesOn)
 {
     HelpTest::WriteHelpFile(HelpTest::NumberedLines(3));
     Printer::Current().SetOutputFile(folder.file(QStringLiteral("geen/map/help.pdf")));
+    dialogs.answer(Dialogs::vbOK);
     HelpForm w;
     QTest::mouseClick(w.PrintKnop, Qt::LeftButton);
     ASSERT_EQ(dialogs.requests.size(), 1u);

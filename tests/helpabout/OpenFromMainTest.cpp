@@ -19,7 +19,6 @@ namespace {
 
 class FromMain : public ::testing::Test {
 protected:
-    void TearDown() override { Modal::ClearDrivers(); }
     TestSupport::TempProgramFolder folder;
     TestSupport::ScriptedDialogs dialogs;
 };

@@ -72,8 +72,7 @@ TEST(ShippedHelp, ResolutionDocumentIsAOnePagePdfInDutch)
 TEST(ShippedHelp, GeneratorWritesTheSameBytesAtEveryRun)
 {
     const QString makedata = QDir(TestSupport::ShippedProgramFolder()).filePath(QStringLiteral("../makedata"));
-    if (!QFileInfo(makedata).isExecutable())
-        GTEST_SKIP() << "no generator beside the program folder";
+    ASSERT_TRUE(QFileInfo(makedata).isExecutable()) << "the build puts the generator beside the program folder";
     QTemporaryDir out;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -94,8 +94,6 @@ protected:
     void TearDown() override
     {
         main.reset();
-        Modal::ClearDrivers();
-        Popup::ClearChoices();
     }
     // Opens a tool window from the top bar (1 open, 2 save); the driver works it as a user.
     template <class Venster>

@@ -108,6 +108,8 @@ TEST_F(OpenFormTest, OnlyAWholeCardPreviewsOrOpens)
     for (const QSize s : wrong) {
         const QString naam = QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
         dialogs.requests.clear();
+        dialogs.answer(Dialogs::vbOK); // the preview's refusal
+        dialogs.answer(Dialogs::vbOK); // and Ok's
         openen([&](OpenForm *f) {
             kies(f, QStringLiteral("Goed"));
             const QImage shown = f->Pic1->surface().image();
@@ -146,6 +148,7 @@ TEST_F(OpenFormTest, UnreadableFileChangesNothing)
         EXPECT_FALSE(f->isVisible());
     });
     // After a refused picture: no second message either.
+    dialogs.answer(Dialogs::vbOK);
     openen([&](OpenForm *f) {
         kies(f, QStringLiteral("Klein"));
         kies(f, QStringLiteral("Kapot"));

@@ -73,6 +73,7 @@ TEST_F(SaveFormTest, RefusesAnEmptyBlankOrUnnamedName)
 {
     for (const QString &naam : {QString(), QStringLiteral("   "), QStringLiteral("?")}) {
         dialogs.requests.clear();
+        dialogs.answer(Dialogs::vbOK);
         Algemeen::OntwerpGewijzigd = true;
         opslaan([&](SaveForm *f) {
             f->Text1->setText(naam);
@@ -94,6 +95,7 @@ TEST_F(SaveFormTest, FailuresKeepTheWindowOpenAndWriteNothingOutsideTheFolder)
                              QStringLiteral("."), QStringLiteral("..")};
     for (const QString &naam : names) {
         dialogs.requests.clear();
+        dialogs.answer(Dialogs::vbOK);
         Algemeen::OntwerpGewijzigd = true;
         const int pointer = Screen::MousePointer();
         opslaan([&](SaveForm *f) {
@@ -115,6 +117,7 @@ TEST_F(SaveFormTest, FailuresKeepTheWindowOpenAndWriteNothingOutsideTheFolder)
     // Without the designs folder.
     QDir(folder.file(QStringLiteral("Ontwerpen"))).removeRecursively();
     dialogs.requests.clear();
+    dialogs.answer(Dialogs::vbOK);
     opslaan([&](SaveForm *f) {
         f->Text1->setText(QStringLiteral("Kaart"));
         emit f->SaveKnop->Click();
@@ -180,6 +183,7 @@ TEST_F(SaveFormTest, AFullDiskShowsTheFailureAndKeepsTheOldDesign)
     Schrijf(ontwerp(QStringLiteral("Kaart.bmp")), Bibliotheek::BmpBytes(Effen(560, 360, qRgb(1, 2, 3))));
     zetKaart(Ruis(560, 360, 9));
     Algemeen::OntwerpGewijzigd = true;
+    dialogs.answer(Dialogs::vbOK);
     opslaan([&](SaveForm *f) {
         f->Text1->setText(QStringLiteral("Kaart"));
         {

@@ -6,6 +6,7 @@
 #include "modules/Algemeen.h"
 #include "modules/LoadSaveMod.h"
 #include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "platform/Shell.h"
 #include "support/TestSupport.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,14 +36,18 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Vensters::ZetWaarnemer([this](const QString &naam) { gevraagd << naam; });
+        // Every window the main window asks for is noted; one that this build
+        // has opens, and the test closes it again at once.
+        Vensters::ZetWaarnemer([this](const QString &naam) {
+            gevraagd << naam;
+            if (Vensters::Bestaat(naam))
+                Modal::QueueDriver([](QDialog *d) { d->reject(); });
+        });
         main = std::make_unique<Main>();
     }
     void TearDown() override
     {
         Vensters::ZetWaarnemer(nullptr);
-        Popup::ClearChoices();
-        Modal::ClearDrivers();
         Shell::SetOpener(nullptr);
     }
     // The menu shown by the next popup, answered without a choice.
@@ -210,6 +216,7 @@ TEST_F(MainWindowTest, HoverHintsAppearAndClear)
 TEST_F(MainWindowTest, FileMenuItemsActAsTheTopButtons)
 {
     TestSupport::ScriptedDialogs dialogs;
+    dialogs.answer(Dialogs::vbNo);
     main->FileNew->trigger();
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].prompt, QStringLiteral("Wil je een nieuw pelmorantje ontwerpen?"));
@@ -293,6 +300,7 @@ TEST_F(MainWindowTest, UndoIsOneLevelAndTwiceIsOnce)
 TEST_F(MainWindowTest, ClipboardGetsAnIndependentCopyAndTheUserIsTold)
 {
     TestSupport::ScriptedDialogs dialogs;
+    dialogs.answer(Dialogs::vbOK);
     fillCanvas(RGB(200, 100, 50));
     main->EditKlemboord->trigger();
     fillCanvas(RGB(0, 0, 0));
@@ -311,6 +319,8 @@ TEST_F(MainWindowTest, ScreenInformationAndDocuments)
     TestSupport::ScriptedDialogs dialogs;
     QStringList opened;
     Shell::SetOpener([&](const QString &what) { opened << what; });
+    dialogs.answer(Dialogs::vbOK);
+    dialogs.answer(Dialogs::vbOK);
     main->Helpscreen[1]->trigger();
     ASSERT_EQ(dialogs.requests.size(), 1u);
     const QStringList lines = dialogs.requests[0].prompt.split(QStringLiteral("\r\n"));

@@ -16,10 +16,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 
 // ---------------------------------------------------------------- TekstRegels
 
@@ -186,14 +186,10 @@ namespace {
 
 // Queues a key press the way the window system delivers one, to be handled
 // by the event loop later (not sent at once as QTest sends it).
-using QueueKeyFn = bool (*)(QWindow *, QEvent::Type, int, Qt::KeyboardModifiers, const QString &, bool, ushort);
-QueueKeyFn QueueKeyEvent()
+void QueueKey(QWindow *w, QEvent::Type type)
 {
-    // QWindowSystemInterface::handleKeyEvent<AsynchronousDelivery>(QWindow*, QEvent::Type, int,
-    // QFlags<Qt::KeyboardModifier>, QString const&, bool, unsigned short)
-    return reinterpret_cast<QueueKeyFn>(dlsym(RTLD_DEFAULT,
-                                              "_ZN22QWindowSystemInterface14handleKeyEventINS_20AsynchronousDeliveryEEEbP7"
-                                              "QWindowN6QEvent4TypeEi6QFlagsIN2Qt16KeyboardModifierEERK7QStringbt"));
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        w, type, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false, 1);
 }
 
 class KeyCounter : public QWidget {
@@ -208,9 +204,6 @@ protected:
 
 TEST(Wacht, UserInputWaitsUntilTheWaitIsOver)
 {
-    const QueueKeyFn queue = QueueKeyEvent();
-    if (!queue)
-        GTEST_SKIP() << "this Qt build offers no way to queue a window-system key event";
     KeyCounter w;
     w.setFocusPolicy(Qt::StrongFocus);
     w.show();
@@ -218,8 +211,8 @@ TEST(Wacht, UserInputWaitsUntilTheWaitIsOver)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.setFocus();
     ASSERT_TRUE(w.windowHandle());
-    queue(w.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false, 1);
-    queue(w.windowHandle(), QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false, 1);
+    QueueKey(w.windowHandle(), QEvent::KeyPress);
+    QueueKey(w.windowHandle(), QEvent::KeyRelease);
     Algemeen::Wacht(0.03f);
     EXPECT_EQ(w.presses, 0); // a click or key cannot re-enter the waiting handler
     QCoreApplication::processEvents();
@@ -256,6 +249,7 @@ TEST(OpenDocument, HandsThePathToTheShellAndReportsNothing)
 TEST(SpecialeTekensHulp, ShowsTheKeyCombinationsWithTheProgramNameAsTitle)
 {
     TestSupport::ScriptedDialogs dialogs;
+    dialogs.answer(Dialogs::vbOK);
     Algemeen::SpecialeTekensHulp();
     ASSERT_EQ(dialogs.requests.size(), 1u);
     const Dialogs::Request &r = dialogs.requests.front();

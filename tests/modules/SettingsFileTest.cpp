@@ -253,7 +253,7 @@ TEST(SettingsFileUnwritable, AReadOnlyFolderKeepsItsOldFile)
     if (!refused) {
         // The superuser writes anyway; the folder-below-a-file test covers the refusal.
         EXPECT_TRUE(written);
-        return;
+        GTEST_SKIP() << "the superuser may write in a read-only folder; the refusal is not checked here";
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(Read(path), old); // the old file is whole, never half written

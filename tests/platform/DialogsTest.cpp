@@ -4,15 +4,18 @@
 
 #include "platform/Dialogs.h"
 #include "platform/DialogsUi.h"
+#include "platform/Form.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,11 +28,13 @@ TEST(Dialogs, EveryBoxGoesThroughTheAnswerer)
     dialogs.answer(vbYes);
     dialogs.answer(vbOK, QStringLiteral("getypt"));
     dialogs.answer(vbCancel, QStringLiteral("weg"));
+    dialogs.answer(vbOK);
+    dialogs.answer(vbNo);
     EXPECT_EQ(MsgBox(QStringLiteral("Opslaan?"), vbYesNo + vbQuestion, QStringLiteral("Change")), vbYes);
     EXPECT_EQ(InputBox(QStringLiteral("Naam:"), QString(), QStringLiteral("kaart")), QStringLiteral("getypt"));
     EXPECT_EQ(InputBox(QStringLiteral("Naam:")), QString()); // cancelled: the empty text
-    EXPECT_EQ(MsgBox(QStringLiteral("Klaar")), vbOK);        // an empty queue answers OK ...
-    EXPECT_EQ(MsgBox(QStringLiteral("Zeker?"), vbYesNo), vbNo); // ... or No
+    EXPECT_EQ(MsgBox(QStringLiteral("Klaar")), vbOK);
+    EXPECT_EQ(MsgBox(QStringLiteral("Zeker?"), vbYesNo), vbNo);
 
     ASSERT_EQ(dialogs.requests.size(), 5u);
     const Request &first = dialogs.requests[0];
@@ -46,12 +51,35 @@ TEST(Dialogs, EveryBoxGoesThroughTheAnswerer)
 
 TEST(Dialogs, WithoutAnAnswererTheSafeChoiceIsTaken)
 {
+    SetAnswerer(nullptr); // the test's own strict answerer is back with the next test
     ASSERT_FALSE(HasAnswerer());
     EXPECT_EQ(MsgBox(QStringLiteral("x")), vbOK);
     EXPECT_EQ(MsgBox(QStringLiteral("x"), vbYesNo), vbNo);
     EXPECT_EQ(MsgBox(QStringLiteral("x"), vbOKCancel), vbCancel);
     EXPECT_EQ(MsgBox(QStringLiteral("x"), vbYesNoCancel), vbCancel);
     EXPECT_EQ(InputBox(QStringLiteral("x"), QString(), QStringLiteral("standaard")), QString());
+    TestSupport::InstallStrictAnswerer();
+}
+
+// The harness itself: what a test did not script fails it.
+TEST(StrictHarness, AnUnscriptedBoxWindowOrMenuFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(MsgBox(QStringLiteral("Onverwacht")), "message box the test did not expect");
+    {
+        TestSupport::ScriptedDialogs dialogs;
+        EXPECT_NONFATAL_FAILURE(MsgBox(QStringLiteral("Leeg"), vbYesNo), "no answer queued");
+        EXPECT_EQ(dialogs.requests.size(), 1u);
+    }
+    EXPECT_NONFATAL_FAILURE(
+        {
+            TestSupport::ScriptedDialogs dialogs;
+            dialogs.answer(vbOK);
+        },
+        "never asked for");
+    EXPECT_NONFATAL_FAILURE(Modal::Show(new QDialog), "a window the test did not expect");
+    QMenu menu;
+    menu.addAction(QStringLiteral("Ergens"));
+    EXPECT_NONFATAL_FAILURE(Popup::Show(&menu, QPoint()), "a menu the test did not expect: Ergens");
 }
 
 // ---------------------------------------------------------------- the real boxes
@@ -62,7 +90,7 @@ namespace {
 class RealBoxes : public ::testing::Test {
 protected:
     void SetUp() override { InstallWindowAnswerer(); }
-    void TearDown() override { SetAnswerer(nullptr); }
+    void TearDown() override { TestSupport::InstallStrictAnswerer(); }
 
     // Once the box of type T is open, hand it to `work` (which must close it).
     template <typename T> void whenOpen(std::function<void(T *)> work)

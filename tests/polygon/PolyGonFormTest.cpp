@@ -173,6 +173,8 @@ protected:
 TEST_F(PolyGonExportTest, ExportWithoutASquareAsksForOneAndStaysOpen)
 {
     TestSupport::ScriptedDialogs dialogs;
+    dialogs.answer(Dialogs::vbOK);
+    dialogs.answer(Dialogs::vbOK);
     form->show();
     form->ExportKnop_Click();
     ASSERT_EQ(dialogs.requests.size(), 1u);

@@ -38,7 +38,6 @@ protected:
     void TearDown() override
     {
         main.reset();
-        Modal::ClearDrivers();
         Fixture::TearDown();
     }
     std::unique_ptr<AfdrukForm> venster() { return std::make_unique<AfdrukForm>(); }
@@ -211,7 +210,8 @@ TEST_F(Afdrukvenster, EveryJobFromTheWindow)
     for (const auto &c : cases) {
         printer().ClearCalls();
         QFile::remove(pdf());
-        dialogs.answer(Dialogs::vbYes);
+        if (c.optie == 3)
+            dialogs.answer(Dialogs::vbYes); // only the catalogue asks first
         open([&](AfdrukForm *f) {
             f->Option1[c.optie]->setChecked(true);
             emit f->PrintKnop->Click();
@@ -245,6 +245,7 @@ TEST_F(Afdrukvenster, CancelAndTheCloseBoxPrintNothing)
 TEST_F(Afdrukvenster, AFailingPrinterIsReportedAndTheProgramGoesOn)
 {
     Printer::SetInstalledPrinters(QStringList{QStringLiteral("Kapot")});
+    dialogs.answer(Dialogs::vbOK);
     open([](AfdrukForm *f) {
         f->Combo2->setCurrentIndex(0);
         emit f->PrintKnop->Click();

@@ -18,7 +18,6 @@ namespace {
 class Instellingen : public ::testing::Test {
 protected:
     void SetUp() override { Algemeen::ZetStartwaarden(); }
-    void TearDown() override { Modal::ClearDrivers(); }
     static std::vector<int> randKleur() { return {Algemeen::RandKleurR, Algemeen::RandKleurG, Algemeen::RandKleurB}; }
     TestSupport::TempProgramFolder folder;
 };

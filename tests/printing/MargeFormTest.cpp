@@ -22,7 +22,6 @@ namespace {
 class Margevenster : public ::testing::Test {
 protected:
     void SetUp() override { Algemeen::ZetStartwaarden(); }
-    void TearDown() override { Modal::ClearDrivers(); }
     // The six variables, in the window's row order.
     static std::vector<double> waarden()
     {

@@ -31,8 +31,6 @@ protected:
     }
     void TearDown() override
     {
-        Popup::ClearChoices();
-        Modal::ClearDrivers();
         main.reset();
     }
 };

@@ -1,5 +1,7 @@
 // Every test program runs with a real application object on the offscreen
 // platform, in a private program folder.
+#include "support/TestSupport.h"
+
 #include "platform/Files.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
@@ -18,9 +20,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Files::SetProgramFolder(folder.path());
-    // A window or menu that a test did not expect closes at once instead of waiting for a user.
-    Modal::SetFallback([](QDialog *d) { d->reject(); });
-    Popup::SetFallback([](QMenu *) { return static_cast<QAction *>(nullptr); });
     ::testing::InitGoogleTest(&argc, argv);
+    // A window, menu or message box that a test did not expect closes at
+    // once instead of waiting for a user, and fails the test.
+    TestSupport::InstallStrictHarness();
     return RUN_ALL_TESTS();
 }

@@ -2,10 +2,12 @@
 
 #include "modules/Algemeen.h"
 #include "platform/Files.h"
+#include "platform/Form.h"
 
-#include <QGuiApplication>
-#include <QPixmap>
-#include <QScreen>
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+
 
 #include <gtest/gtest.h>
 
@@ -15,18 +17,82 @@
 
 namespace TestSupport {
 
+Dialogs::Answer SafeAnswer(const Dialogs::Request &r)
+{
+    Dialogs::Answer a;
+    a.button = (r.buttons & 7) == Dialogs::vbOKOnly ? Dialogs::vbOK
+               : (r.buttons & 7) == Dialogs::vbYesNo ? Dialogs::vbNo
+                                                     : Dialogs::vbCancel;
+    if (r.kind == Dialogs::Request::Input)
+        a.button = Dialogs::vbCancel;
+    return a;
+}
+
+void InstallStrictAnswerer()
+{
+    Dialogs::SetAnswerer([](const Dialogs::Request &r) {
+        ADD_FAILURE() << "a message box the test did not expect: \"" << r.prompt.toStdString() << "\" ("
+                      << r.title.toStdString() << ")";
+        return SafeAnswer(r);
+    });
+}
+
+namespace {
+
+// Checks at the end of every test that nothing it queued was left unused,
+// before the result is printed, and starts the next test with empty queues.
+class StrictListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        Modal::ClearDrivers();
+        Popup::ClearChoices();
+        InstallStrictAnswerer();
+    }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        if (const int n = Modal::PendingDrivers())
+            ADD_FAILURE() << n << " window driver(s) queued for a window that never opened";
+        if (const int n = Popup::PendingChoices())
+            ADD_FAILURE() << n << " menu choice(s) queued for a menu that never opened";
+        Modal::ClearDrivers();
+        Popup::ClearChoices();
+    }
+};
+
+} // namespace
+
+void InstallStrictHarness()
+{
+    InstallStrictAnswerer();
+    Modal::SetFallback([](QDialog *d) {
+        ADD_FAILURE() << "a window the test did not expect: \"" << d->windowTitle().toStdString() << "\" ("
+                      << d->metaObject()->className() << ")";
+        d->reject();
+    });
+    Popup::SetFallback([](QMenu *m) {
+        QStringList items;
+        for (const QAction *a : m->actions())
+            if (!a->isSeparator())
+                items << a->text();
+        ADD_FAILURE() << "a menu the test did not expect: " << items.join(QStringLiteral(", ")).toStdString();
+        return static_cast<QAction *>(nullptr);
+    });
+    // The listener goes before the result printer, so a test it fails is printed as failed.
+    ::testing::TestEventListeners &listeners = ::testing::UnitTest::GetInstance()->listeners();
+    ::testing::TestEventListener *printer = listeners.Release(listeners.default_result_printer());
+    listeners.Append(new StrictListener);
+    if (printer)
+        listeners.Append(printer);
+}
+
 ScriptedDialogs::ScriptedDialogs()
 {
     Dialogs::SetAnswerer([this](const Dialogs::Request &r) {
         requests.push_back(r);
         if (answers.empty()) {
-            Dialogs::Answer a;
-            a.button = (r.buttons & 7) == Dialogs::vbOKOnly ? Dialogs::vbOK
-                       : (r.buttons & 7) == Dialogs::vbYesNo ? Dialogs::vbNo
-                                                             : Dialogs::vbCancel;
-            if (r.kind == Dialogs::Request::Input)
-                a.button = Dialogs::vbCancel;
-            return a;
+            ADD_FAILURE() << "a message box with no answer queued: \"" << r.prompt.toStdString() << "\" ("
+                          << r.title.toStdString() << ")";
+            return SafeAnswer(r);
         }
         Dialogs::Answer a = answers.front();
         answers.pop_front();
@@ -34,7 +100,12 @@ ScriptedDialogs::ScriptedDialogs()
     });
 }
 
-ScriptedDialogs::~ScriptedDialogs() { Dialogs::SetAnswerer(nullptr); }
+ScriptedDialogs::~ScriptedDialogs()
+{
+    if (!answers.empty())
+        ADD_FAILURE() << answers.size() << " queued answer(s) never asked for";
+    InstallStrictAnswerer();
+}
 
 void ScriptedDialogs::answer(int button, const QString &text) { answers.push_back({button, text}); }
 
@@ -58,13 +129,6 @@ void TempProgramFolder::copyShipped(const QString &relative) const
         else
             QFile::copy(src, dst);
     }
-}
-
-void SaveScreenshot(const QString &file)
-{
-    Algemeen::Wacht(0.5f); // let the windows map and paint
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    EXPECT_TRUE(screen.save(QDir(qEnvironmentVariable("SHOTS_DIR")).filePath(file)));
 }
 
 QString ShippedProgramFolder() { return QStringLiteral(PROGRAM_DIR); }

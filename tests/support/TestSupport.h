@@ -15,8 +15,23 @@
 
 namespace TestSupport {
 
+// The harness is strict: a message box, window or menu that a test did not
+// script fails it, and so does an answer, window driver or menu choice that
+// it queued and that was never asked for.
+//
+// The answerer every test runs with when it scripts no boxes: each box fails
+// the test (and gets the safe answer: OK, No or Cancel).
+void InstallStrictAnswerer();
+// The safe answer to a box: OK for an OK-only box, No for Yes/No, otherwise Cancel.
+Dialogs::Answer SafeAnswer(const Dialogs::Request &r);
+// Installs the strict fallbacks of windows and menus and the checks at the
+// end of every test (TestMain calls it once).
+void InstallStrictHarness();
+
 // Replaces the message-box answerer for the lifetime of the object: every
-// request is recorded, answers are taken from the queue (OK / No when empty).
+// request is recorded and answered from the queue. A box with no answer
+// queued fails the test; answers left in the queue fail it when the object
+// goes. The strict answerer is back afterwards.
 class ScriptedDialogs {
 public:
     ScriptedDialogs();
@@ -42,10 +57,6 @@ private:
     QTemporaryDir dir;
     QString previous;
 };
-
-// Saves the whole screen into $SHOTS_DIR/file once the windows have painted
-// (for screenshot runs on a real display).
-void SaveScreenshot(const QString &file);
 
 // The built program's folder with its shipped data.
 QString ShippedProgramFolder();

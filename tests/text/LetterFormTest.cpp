@@ -36,7 +36,6 @@ void send(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::
 
 class LetterFormTest : public ::testing::Test {
 protected:
-    void TearDown() override { Modal::ClearDrivers(); }
 
     // Opens the special characters window from the plain text window's
     // "Characters" button; returns the text after the driver closed it.

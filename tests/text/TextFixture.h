@@ -27,8 +27,6 @@ protected:
     }
     void TearDown() override
     {
-        Modal::ClearDrivers();
-        Popup::ClearChoices();
         main.reset();
     }
 
