@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -115,6 +116,21 @@ bool WriteWhole(const QString &path, const QByteArray &bytes)
         return false;
     }
     return f.commit();
+}
+
+bool CopyFolder(const QString &from, const QString &to)
+{
+    bool ok = QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + src.mid(from.size());
+        if (it.fileInfo().isDir())
+            ok = QDir().mkpath(dst) && ok;
+        else if (!QFileInfo::exists(dst))
+            ok = QFile::copy(src, dst) && ok;
+    }
+    return ok;
 }
 
 } // namespace Files

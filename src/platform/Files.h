@@ -38,5 +38,8 @@ bool IsPlainName(const QString &name);
 // Write bytes to a file through a temporary file beside it, replacing the old
 // file only once the new one is complete.
 bool WriteWhole(const QString &path, const QByteArray &bytes);
+// Copies a folder with everything below it into `to` (made when missing);
+// existing files in `to` are kept. False when something could not be copied.
+bool CopyFolder(const QString &from, const QString &to);
 
 } // namespace Files

@@ -117,18 +117,7 @@ QString TempProgramFolder::file(const QString &relative) const { return QDir(dir
 
 void TempProgramFolder::copyShipped(const QString &relative) const
 {
-    const QString from = QDir(ShippedProgramFolder()).filePath(relative);
-    const QString to = file(relative);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    QDir().mkpath(to);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(dst);
-        else
-            QFile::copy(src, dst);
-    }
+    Files::CopyFolder(QDir(ShippedProgramFolder()).filePath(relative), file(relative));
 }
 
 QString ShippedProgramFolder() { return QStringLiteral(PROGRAM_DIR); }

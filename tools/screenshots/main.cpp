@@ -10,8 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,23 +31,6 @@ Register::Register(const char *name, Scene scene) { scenes()[name] = std::move(s
 
 } // namespace Scenes
 
-namespace {
-
-void copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    QDir().mkpath(to);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(dst);
-        else
-            QFile::copy(src, dst);
-    }
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -84,7 +65,7 @@ int main(int argc, char **argv)
                 continue;
         }
         QTemporaryDir folder;
-        copyFolder(shipped, folder.path());
+        Files::CopyFolder(shipped, folder.path());
         Files::SetProgramFolder(folder.path());
         answers.clear();
         Main main;
