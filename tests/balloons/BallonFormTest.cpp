@@ -2,6 +2,8 @@
 // the two bars, mirror it either way, export it to the card or cancel.
 #include "objectmakers/BallonForm.h"
 
+#include "Openen.h"
+
 #include "button/VistaButton.h"
 #include "designer/ButtonPictures.h"
 #include "designer/Main.h"
@@ -201,15 +203,7 @@ protected:
     // Opens the window from the right-hand button "Tekstballon" and lets `werk` use it.
     void open(const std::function<void(BallonForm *)> &werk)
     {
-        bool gezien = false;
-        Modal::QueueDriver([&](QDialog *d) {
-            auto *f = qobject_cast<BallonForm *>(d);
-            ASSERT_NE(f, nullptr);
-            gezien = true;
-            werk(f);
-        });
-        emit main->Knop[1]->Click();
-        EXPECT_TRUE(gezien);
+        Openen<BallonForm>([this] { emit main->Knop[1]->Click(); }, werk);
     }
 };
 

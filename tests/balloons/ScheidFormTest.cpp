@@ -5,7 +5,10 @@
 // a missing or bad sheet leaves a window that refuses to work.
 #include "objectmakers/ScheidForm.h"
 
+#include "Openen.h"
+
 #include "button/VistaButton.h"
+#include "designer/Kaart.h"
 #include "designer/Main.h"
 #include "modules/Bibliotheek.h"
 #include "platform/Controls.h"
@@ -76,15 +79,7 @@ protected:
     // Opens the window from the Tools menu "Scheidingslijnen" and lets `werk` use it.
     void open(const std::function<void(ScheidForm *)> &werk)
     {
-        bool gezien = false;
-        Modal::QueueDriver([&](QDialog *d) {
-            auto *f = qobject_cast<ScheidForm *>(d);
-            ASSERT_NE(f, nullptr);
-            gezien = true;
-            werk(f);
-        });
-        main->ToolsScheidingslijnen->trigger();
-        EXPECT_TRUE(gezien);
+        Openen<ScheidForm>([this] { main->ToolsScheidingslijnen->trigger(); }, werk);
     }
     static void klik(ScheidForm *f, int tegel) { QTest::mouseClick(f->Pic[std::size_t(tegel)], Qt::LeftButton); }
 };
@@ -276,7 +271,7 @@ TEST_F(ScheidFormTest, BeeldvullendWaitsForATileThenTilesTheCardWithAnUndoCopy)
             ASSERT_EQ(kaart.pixel(x, y), Betegeld(11, x, y)) << x << "," << y;
     EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
     EXPECT_EQ(main->UndoPic->surface().image(), voor);
-    EXPECT_TRUE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_TRUE(Kaart::Huidige()->ObjectWacht());
     EXPECT_EQ(main->ClipPic->surface().image(), wachtend);
     EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Eigen hint"));
     main->EditUndo_Click();
