@@ -1,5 +1,7 @@
 #include "ButtonPictures.h"
 
+#include "objectmakers/Ballonnen.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -321,6 +323,11 @@ QImage GradientKnop()
             img.setPixel(x, y, (y == 0 || y == 17 || x == 0 || x == 59) ? qRgb(90, 90, 100) : c);
     }
     return img;
+}
+
+QImage Ballon(int index)
+{
+    return draw(56, 34, [index](QPainter &p) { Ballonnen::Teken(p, index, QRectF(3, 1, 50, 32), 1.5); });
 }
 
 } // namespace ButtonPictures

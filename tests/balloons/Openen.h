@@ -1,0 +1,25 @@
+#pragma once
+// Opens a tool window the way the user does (a button or a menu item of the
+// main window) and hands it to `werk` while it is shown modally.
+
+#include "platform/Form.h"
+
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+template <typename Venster>
+void Openen(const std::function<void()> &opener, const std::function<void(Venster *)> &werk)
+{
+    bool gezien = false;
+    Modal::QueueDriver([&](QDialog *d) {
+        auto *f = qobject_cast<Venster *>(d);
+        ASSERT_NE(f, nullptr);
+        gezien = true;
+        werk(f);
+    });
+    opener();
+    EXPECT_TRUE(gezien);
+}
