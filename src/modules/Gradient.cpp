@@ -75,7 +75,7 @@ void tekenLineairSnel(Surface &box, const LineairPlan &plan)
     int kMax = 0;
     for (int e = 0; e < n; ++e) {
         kleur[std::size_t(e)] = opaak(plan.elementen[std::size_t(e)].kleur);
-        k[std::size_t(e)] = std::max(0, Vb::CLng(double(plan.elementen[std::size_t(e)].positie) / Vb::TwipsPerPixel));
+        k[std::size_t(e)] = std::max(0, plan.elementen[std::size_t(e)].pixel());
         kMax = std::max(kMax, k[std::size_t(e)]);
     }
     Laatste laatste{std::vector<int>(std::size_t(kMax) + 1, -1)};
@@ -404,12 +404,12 @@ void TekenLineairPlan(Surface &box, const LineairPlan &plan)
 {
     const int schaal = box.ScaleMode, dikte = box.DrawWidth;
     const double curX = box.CurrentX, curY = box.CurrentY;
-    box.ScaleMode = Vb::vbTwips;
+    box.ScaleMode = Vb::vbPixels;
     if (plan.lang)
         box.DrawWidth = plan.lijnDikte;
     const double SW = box.ScaleWidth(), SH = box.ScaleHeight();
     for (const LineairElement &el : plan.elementen) {
-        const double i = el.positie;
+        const double i = el.pixel();
         if (!plan.lang && !plan.verticaal)
             box.Line(0, i, SW, i, el.kleur, Surface::FilledBox);
         else if (!plan.lang)

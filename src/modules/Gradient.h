@@ -44,6 +44,10 @@ void GradientHoek(Surface &dc, int x, int y, int w, int h, Color c1, Color c2, f
 struct LineairElement {
     int positie = 0; // twips along the run
     Color kleur = 0;
+    // The pixel (row, column, or x + y) that holds the element: the twips
+    // position truncated to whole pixels, so the last elements of a run,
+    // less than a pixel before its end, lie on the last row of the picture.
+    int pixel() const { return positie / Vb::TwipsPerPixel; }
 };
 struct LineairPlan {
     bool verticaal = false; // flag 1
@@ -54,8 +58,8 @@ struct LineairPlan {
     std::vector<LineairElement> elementen; // in drawing order
 };
 LineairPlan MaakLineairPlan(const Surface &box, Color a, int richting, Color b);
-// Draws the plan element by element with the box's Line, in twips and in the
-// box's draw mode (GradientLineair does this itself for a draw mode other than
+// Draws the plan element by element with the box's Line, each on its pixel,
+// in the box's draw mode (GradientLineair does this itself for a draw mode other than
 // copy pen; in copy pen it paints only the element that ends up on top of each pixel).
 void TekenLineairPlan(Surface &box, const LineairPlan &plan);
 

@@ -36,13 +36,12 @@ TEST_F(MetKaart, TopBeforeAnySliderMovesPaintsFromTheLeftColourDown)
     gradient(QStringLiteral("Top"));
     EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("De sub-items geven aan waar de linkerkleur begint."));
     // The bars lie 3 twips apart over 5400 twips, each in the colour of the
-    // position before it, on the pixel row nearest to it. Row 0 ends with the
-    // bar at 6 twips (0.4 px), which shows 254 - 253 * 3 / 5400 = 253.9 -> 254.
-    // Row 359 ends with the bar at 5391 twips (359.4 px), which shows
-    // 254 - 253 * 5388 / 5400 = 1.56 -> 2; the bars at 5394 and 5397 round to
-    // row 360, below the card, so 1 is never seen.
+    // position before it, on the pixel row that holds it. Row 0 ends with the
+    // bar at 12 twips, which shows 254 - 253 * 9 / 5400 = 253.6 -> 254. Row
+    // 359 ends with the bar at 5397 twips, which shows
+    // 254 - 253 * 5394 / 5400 = 1.28 -> 1; the bar at 5400 lies below the card.
     EXPECT_EQ(TestSupport::CountColour(beeld(), RGB(254, 254, 254), QRect(0, 0, 560, 1)), 560);
-    EXPECT_EQ(TestSupport::CountColour(beeld(), RGB(2, 2, 2), QRect(0, 359, 560, 1)), 560);
+    EXPECT_EQ(TestSupport::CountColour(beeld(), RGB(1, 1, 1), QRect(0, 359, 560, 1)), 560);
     // From the top down the colour never grows lighter.
     for (int y = 1; y < 360; ++y)
         ASSERT_LE(pixel(280, y) & 255, pixel(280, y - 1) & 255) << y;

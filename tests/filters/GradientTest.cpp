@@ -100,9 +100,29 @@ TEST(GradientLineair, ASmallPictureStillAdvances)
     EXPECT_EQ(plan.stap, 1);
     EXPECT_EQ(plan.elementen.size(), 46u);
     Gradient::GradientLineair(s, A, 0, B);
-    // Row 0's last element lies at 7 twips and shows position 6: 254 - 253 * 6 / 45 = 220.3.
-    EXPECT_EQ(PixelAt(s.image(), 0, 0), RGB(220, 220, 220));
+    // Row 0 holds the elements at 0 .. 14 twips; the last shows position 13:
+    // 254 - 253 * 13 / 45 = 180.9. Row 2 ends with the element at 44 twips,
+    // which shows position 43: 254 - 253 * 43 / 45 = 12.2.
+    EXPECT_EQ(PixelAt(s.image(), 0, 0), RGB(181, 181, 181));
+    EXPECT_EQ(PixelAt(s.image(), 3, 2), RGB(12, 12, 12));
     EXPECT_EQ(TestSupport::CountColour(s.image(), 0x123456), 0);
+}
+
+TEST(GradientLineair, WhiteToBlackFromTheTopRowToTheBottomRow)
+{
+    // An element lies on the pixel row that holds its position: the last ones
+    // of the run, at 5385 .. 5397 twips, are on row 359 and the one at 5400 is
+    // below the picture. Row 359 therefore shows position 5394:
+    // 255 - 255 * 5394 / 5400 = 0.28, black; row 0 shows position 9, white.
+    Surface snel(560, 360, 0x123456), stap(560, 360, 0x123456);
+    Gradient::GradientLineair(snel, 0xFFFFFF, 0, 0);
+    // Element by element, as a draw mode other than copy pen draws it.
+    Gradient::TekenLineairPlan(stap, Gradient::MaakLineairPlan(stap, 0xFFFFFF, 0, 0));
+    for (const Surface *s : {&snel, &stap}) {
+        EXPECT_EQ(TestSupport::CountColour(s->image(), 0xFFFFFF, QRect(0, 0, 560, 1)), 560);
+        EXPECT_EQ(TestSupport::CountColour(s->image(), 0, QRect(0, 359, 560, 1)), 560);
+    }
+    EXPECT_EQ(snel.image(), stap.image());
 }
 
 TEST(GradientLineair, LeavesDrawWidthAndScaleAsItFoundThem)

@@ -257,23 +257,23 @@ TEST(Gdi, TransparentBltLeavesOutExactlyTheKeyColour)
 
 TEST(Gdi, VerticalGradientFillsItsRowsFromTheTopColour)
 {
-    // Rows 0..3, columns 1..2: right and bottom edges excluded, one colour per row.
+    // Rows 0..3, columns 1..2: right and bottom edges excluded, one colour per
+    // row. The first row has the top colour and the last covered row the
+    // bottom colour (a button's band runs exactly from one table colour to the
+    // next); row k of n has first + (second - first) * k / (n - 1) in the
+    // 16-bit channels, truncated toward zero, then the high byte.
     Vb::Surface s = Blank(4, 5);
     Gdi::GradientFill(s, Gdi::MakeVertex(1, 0, Vb::RGB(0, 200, 255)), Gdi::MakeVertex(3, 4, Vb::RGB(100, 0, 255)),
                       Gdi::GRADIENT_FILL_RECT_V);
-    EXPECT_EQ(Gdi::GetPixel(s, 1, 0), Vb::RGB(0, 200, 255));
+    // Red 0x0000 -> 0x6400: 0x2155, 0x42AA; green 0xC800 -> 0: 0x8556, 0x42AB.
+    const Vb::Color rows[] = {Vb::RGB(0, 200, 255), Vb::RGB(33, 133, 255), Vb::RGB(66, 66, 255),
+                              Vb::RGB(100, 0, 255)};
     for (int y = 0; y < 4; ++y) {
         EXPECT_EQ(Gdi::GetPixel(s, 0, y), 0xFFFFFF) << y; // left of the rectangle
-        EXPECT_EQ(Gdi::GetPixel(s, 2, y), Gdi::GetPixel(s, 1, y)) << y;
+        EXPECT_EQ(Gdi::GetPixel(s, 1, y), rows[y]) << y;
+        EXPECT_EQ(Gdi::GetPixel(s, 2, y), rows[y]) << y;
         EXPECT_EQ(Gdi::GetPixel(s, 3, y), 0xFFFFFF) << y; // right edge excluded
-        EXPECT_EQ(Vb::Blue(Gdi::GetPixel(s, 1, y)), 255) << y;
-        if (y > 0) { // red rises and green falls row by row
-            EXPECT_GT(Vb::Red(Gdi::GetPixel(s, 1, y)), Vb::Red(Gdi::GetPixel(s, 1, y - 1))) << y;
-            EXPECT_LT(Vb::Green(Gdi::GetPixel(s, 1, y)), Vb::Green(Gdi::GetPixel(s, 1, y - 1))) << y;
-        }
     }
-    EXPECT_LE(Vb::Red(Gdi::GetPixel(s, 1, 3)), 100);
-    EXPECT_GE(Vb::Red(Gdi::GetPixel(s, 1, 3)), 75);
     for (int x = 0; x < 4; ++x)
         EXPECT_EQ(Gdi::GetPixel(s, x, 4), 0xFFFFFF) << x; // bottom edge excluded
 }
@@ -299,8 +299,9 @@ TEST(Gdi, HorizontalGradientRunsAlongTheColumns)
     Vb::Surface s = Blank(3, 2);
     Gdi::GradientFill(s, Gdi::MakeVertex(0, 0, Vb::RGB(0, 0, 0)), Gdi::MakeVertex(2, 2, Vb::RGB(200, 0, 0)),
                       Gdi::GRADIENT_FILL_RECT_H);
+    // Columns 0 and 1 of two: the left colour, then the right one.
     EXPECT_EQ(Gdi::GetPixel(s, 0, 1), Vb::RGB(0, 0, 0));
-    EXPECT_GT(Vb::Red(Gdi::GetPixel(s, 1, 1)), 0);
+    EXPECT_EQ(Gdi::GetPixel(s, 1, 1), Vb::RGB(200, 0, 0));
     EXPECT_EQ(Gdi::GetPixel(s, 1, 0), Gdi::GetPixel(s, 1, 1)); // one colour per column
     EXPECT_EQ(Gdi::GetPixel(s, 2, 1), 0xFFFFFF);
 }
