@@ -280,10 +280,11 @@ void Main::Pic_MouseUp(int button, int, double x, double y)
             }
             break;
         case 6:
-            // A band without width has no triangle.
-            if (rechtsOnder && w > 0) {
+            if (rechtsOnder) {
+                // The white fill steps down by H / W a column; a band without
+                // width (a release without a move) has no fill, only its sides.
                 double stap = 0;
-                for (double i = sx; i <= x; i += 1) {
+                for (double i = sx; w > 0 && i <= x; i += 1) {
                     pic.Line(i, sy + stap, i, y, Wit);
                     stap += h / w;
                 }

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -180,7 +181,10 @@ void PolyGonForm::Picture1_MouseMove(int button, int, double x, double)
     if (button == Vb::vbLeftButton) {
         if (x < Algemeen::StartX)
             x = Algemeen::StartX;
-        const double side = x - Algemeen::StartX + 1;
+        // The square stays inside the drawing area: what it exports is all drawing.
+        const Vb::Surface &s = Picture1->surface();
+        const double ruimte = std::min(s.widthPx() - Algemeen::StartX, s.heightPx() - Algemeen::StartY);
+        const double side = std::clamp(x - Algemeen::StartX + 1, 1.0, std::max(1.0, ruimte));
         Layer->Move(Algemeen::StartX, Algemeen::StartY, side, side);
     }
     Label7->setCaption(QStringLiteral("Grootte : ") + Vb::NumText(Layer->Width()));

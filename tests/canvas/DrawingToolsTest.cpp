@@ -156,14 +156,24 @@ TEST_F(CanvasTest, TriangleToolFillsWhiteColumnsDescendingByHeightOverWidth)
     EXPECT_EQ(count(Wit), count(Wit, QRect(10, 10, 101, 51)));
 }
 
-TEST_F(CanvasTest, TriangleToolWithoutAWidthDrawsNothing)
+TEST_F(CanvasTest, TriangleToolWithoutAMoveDrawsItsSidesButNoFill)
 {
     canvas().BackColor = Blauw;
     canvas().Cls();
+    main->Combo2->setCurrentIndex(0); // pen 1
+    colour(255, 0, 0);
     tool(6);
     press({10, 10});
-    release({30, 30}); // no move: the band stayed 0 x 0
-    EXPECT_EQ(count(Blauw), 560 * 360);
+    release({30, 30}); // no move: the band stayed 0 x 0, so the fill's step has no width to divide by
+    // The three sides, each without its end point: the diagonal (10,10)..(29,29),
+    // the base (30,30)..(11,30) and the left side (10,30)..(10,11).
+    EXPECT_EQ(count(Rood), 60);
+    EXPECT_EQ(count(Rood, QRect(10, 30, 21, 1)), 21);
+    EXPECT_EQ(count(Rood, QRect(10, 11, 1, 20)), 20);
+    for (int i = 10; i < 30; ++i)
+        EXPECT_EQ(pixel(i, i), Rood) << i;
+    EXPECT_EQ(count(Wit), 0); // no white fill
+    EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
 }
 
 TEST_F(CanvasTest, DoubleTriangleToolDrawsTwoTrianglesAcrossTheBand)

@@ -191,6 +191,22 @@ TEST_F(PolyGonExportTest, ExportWithoutASquareAsksForOneAndStaysOpen)
     EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(PolyGonExportTest, ASquareDraggedPastTheDrawingAreaStaysInsideIt)
+{
+    form->show();
+    const int w = form->Picture1->surface().widthPx(), h = form->Picture1->surface().heightPx();
+    // Pressed 20 pixels before the right edge and 30 above the bottom, dragged far past both.
+    dragSquare(w - 20, h - 30, w + 80, h + 40);
+    EXPECT_EQ(form->Layer->Width(), 20);
+    EXPECT_EQ(form->Label7->Caption(), QStringLiteral("Grootte : 20"));
+    form->ExportKnop_Click();
+    EXPECT_EQ(main->ClipPic->size(), QSize(20, 20));
+    const QImage object = main->ClipPic->surface().image(); // the picture area inside the one-pixel frame
+    ASSERT_EQ(object.size(), QSize(18, 18));
+    EXPECT_EQ(TestSupport::CountColour(object, Vb::RGB(224, 224, 224)), 0) << "no grey beyond the drawing area";
+    EXPECT_EQ(TestSupport::CountColour(object, White) + TestSupport::CountColour(object, Black), 18 * 18);
+}
+
 TEST_F(PolyGonExportTest, ExportHandsTheSquareToTheFloatingObjectAndCloses)
 {
     form->show();
