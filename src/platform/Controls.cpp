@@ -3,8 +3,11 @@
 #include "Form.h"
 #include "PictureBox.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 VbLabel::VbLabel(QWidget *parent, const QString &caption) : QLabel(caption, parent)
 {
@@ -20,8 +23,16 @@ VbLabel::VbLabel(QWidget *parent, const QString &caption) : QLabel(caption, pare
 
 void VbLabel::fit()
 {
-    if (autoSize_)
-        resize(sizeHint().expandedTo(QSize(1, 1)));
+    if (!autoSize_)
+        return;
+    // As wide as the widest line's text (its advance; a glyph that overhangs
+    // its advance does not widen the label), as high as the lines.
+    const QFontMetrics fm(font());
+    int breedste = 0;
+    for (const QString &regel : text().split(QLatin1Char('\n')))
+        breedste = std::max(breedste, fm.horizontalAdvance(regel));
+    const int rand = 2 * (frameWidth() + margin());
+    resize(QSize(breedste + rand, sizeHint().height()).expandedTo(QSize(1, 1)));
 }
 
 void VbLabel::setCaption(const QString &c)

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -192,6 +193,41 @@ TEST_F(FloatingTextTest, RightClickPrintsEveryLineWhereTheLabelShowsIt)
         EXPECT_FALSE(main->TextLabel->isVisible());
         EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
         EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
+    }
+}
+
+TEST_F(FloatingTextTest, TheLabelIsAsWideAsItsLongestLineAndPrintsWhereItShowsIt)
+{
+    // "abcdef" at Arial 10: its "f" overhangs its advance by a pixel, which
+    // once made the label a pixel wider than the line and moved the printed
+    // right-aligned and centred lines off the places the label showed.
+    for (int alignment : {0, 1, 2}) {
+        SCOPED_TRACE(alignment);
+        card().Cls();
+        openTextForm([&](TextForm *f) {
+            f->Text1->setPlainText(QStringLiteral("ab\nabcdef"));
+            f->UitlijnCheck[alignment]->click();
+            f->HScroll1[0]->setValue(Vb::Red(Red));
+            f->HScroll1[2]->setValue(Vb::Blue(Red));
+            QTest::mouseClick(f->PlaatsKnop, Qt::LeftButton);
+        });
+        const QFontMetrics fm(main->TextLabel->font());
+        EXPECT_EQ(main->TextLabel->width(), fm.horizontalAdvance(QStringLiteral("abcdef")));
+        // What the label shows, as ink on its own background.
+        main->TextLabel->setTransparentBack();
+        QImage shown = main->TextLabel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        rightClickText();
+        // The card holds the same ink one pixel right of and below the label's place.
+        const QPoint at = main->TextLabel->pos() + QPoint(1, 1);
+        int ink = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool inLabel = Vb::FromQRgb(shown.pixel(x, y)) == Red;
+                const bool onCard = TestSupport::PixelAt(card().image(), at.x() + x, at.y() + y) == Red;
+                ink += inLabel;
+                ASSERT_EQ(inLabel, onCard) << x << "," << y;
+            }
+        EXPECT_GT(ink, 20);
     }
 }
 
