@@ -51,7 +51,7 @@ AboutForm::AboutForm(QWidget *parent) : Form(parent)
 
 void AboutForm::CancelKnop_Click() { reject(); }
 
-QString AboutForm::ProgramFile() { return Files::InProgramFolder(QStringLiteral("Divudevuvove")); }
+QString AboutForm::ProgramFile() { return Files::ProgramFile(); }
 
 QString AboutForm::AboutTekst(const QString &programFile)
 {

@@ -26,6 +26,8 @@ QString ProgramFolder()
 
 void SetProgramFolder(const QString &folder) { programFolderOverride() = folder; }
 
+QString ProgramFile() { return QCoreApplication::applicationFilePath(); }
+
 QString InProgramFolder(const QString &relative)
 {
     QString rel = relative;

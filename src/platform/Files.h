@@ -13,6 +13,8 @@ namespace Files {
 // The folder of the program file. Tests may point it elsewhere.
 QString ProgramFolder();
 void SetProgramFolder(const QString &folder);
+// The running program's own file, whatever it is named.
+QString ProgramFile();
 // Program folder + relative path written with "\" or "/" ("\Data\Help.lib").
 QString InProgramFolder(const QString &relative);
 

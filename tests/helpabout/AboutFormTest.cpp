@@ -6,7 +6,9 @@
 #include "platform/Controls.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 
@@ -33,33 +35,37 @@ protected:
 TEST_F(AboutWindow, ShowsDesignVersionLengthAndDateOfTheProgramFile)
 {
     programFile(12345, QDateTime(QDate(2018, 10, 6), QTime(14, 5, 9)));
-    EXPECT_EQ(AboutForm::ProgramFile(), folder.file(QStringLiteral("Divudevuvove")));
     const QString expected = QStringLiteral("Design : October 2018 \r\nVersion : 1.0.4 / 12345\r\nDate : 6-10-2018 14:05:09");
-    EXPECT_EQ(AboutForm::AboutTekst(AboutForm::ProgramFile()), expected);
+    EXPECT_EQ(AboutForm::AboutTekst(folder.file(QStringLiteral("Divudevuvove"))), expected);
+}
+
+TEST_F(AboutWindow, ReadsTheRunningProgramFileWhateverItIsNamed)
+{
+    // This test program is not named Divudevuvove: the window still finds its length and date.
+    const QFileInfo running(QCoreApplication::applicationFilePath());
+    ASSERT_NE(running.fileName(), QStringLiteral("Divudevuvove"));
+    EXPECT_EQ(AboutForm::ProgramFile(), running.filePath());
     AboutForm w;
     EXPECT_EQ(w.Label1->text().split(QLatin1Char('\n')),
-              (QStringList{QStringLiteral("Design : October 2018 "), QStringLiteral("Version : 1.0.4 / 12345"),
-                           QStringLiteral("Date : 6-10-2018 14:05:09")}));
+              (QStringList{QStringLiteral("Design : October 2018 "),
+                           QStringLiteral("Version : 1.0.4 / ") + QString::number(running.size()),
+                           QStringLiteral("Date : ") + Vb::GeneralDate(running.lastModified())}));
 }
 
 TEST_F(AboutWindow, OpensWithoutAReadableProgramFile)
 {
     const QString unknown = QStringLiteral("Design : October 2018 \r\nVersion : 1.0.4 / onbekend\r\nDate : onbekend");
     // No program file at all.
-    EXPECT_EQ(AboutForm::AboutTekst(AboutForm::ProgramFile()), unknown);
-    AboutForm w;
-    EXPECT_EQ(w.Label1->text().count(QLatin1Char('\n')), 2);
+    EXPECT_EQ(AboutForm::AboutTekst(folder.file(QStringLiteral("Divudevuvove"))), unknown);
     // A folder under the program file's name.
     QDir().mkpath(folder.file(QStringLiteral("Divudevuvove")));
-    EXPECT_EQ(AboutForm::AboutTekst(AboutForm::ProgramFile()), unknown);
-    AboutForm w2;
-    EXPECT_TRUE(w2.Label1->text().startsWith(QStringLiteral("Design : October 2018 \n")));
+    EXPECT_EQ(AboutForm::AboutTekst(folder.file(QStringLiteral("Divudevuvove"))), unknown);
 }
 
 TEST_F(AboutWindow, EmptyProgramFileHasLengthZero)
 {
     programFile(0, QDateTime(QDate(2018, 10, 6), QTime(0, 0, 0)));
-    EXPECT_EQ(AboutForm::AboutTekst(AboutForm::ProgramFile()),
+    EXPECT_EQ(AboutForm::AboutTekst(folder.file(QStringLiteral("Divudevuvove"))),
               QStringLiteral("Design : October 2018 \r\nVersion : 1.0.4 / 0\r\nDate : 6-10-2018"));
 }
 
