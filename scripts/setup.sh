@@ -9,7 +9,7 @@ packages=(
   libqrencode-dev
   fonts-liberation2 fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick poppler-utils
+  xvfb xauth imagemagick poppler-utils zbar-tools
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -110,6 +110,9 @@ bool IsPlainName(const QString &name)
 
 bool WriteWhole(const QString &path, const QByteArray &bytes)
 {
+    // Never through a symbolic link: that would write wherever the link points.
+    if (path.isEmpty() || QFileInfo(path).isSymLink())
+        return false;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;

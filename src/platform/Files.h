@@ -38,7 +38,8 @@ QDateTime FileDateTime(const QString &path); // invalid when it cannot be read
 // A name that stays inside its folder: not empty, no "/" or "\", not "." or "..".
 bool IsPlainName(const QString &name);
 // Write bytes to a file through a temporary file beside it, replacing the old
-// file only once the new one is complete.
+// file only once the new one is complete. False for a path that is a
+// symbolic link: nothing is written through it.
 bool WriteWhole(const QString &path, const QByteArray &bytes);
 // Copies a folder with everything below it into `to` (made when missing);
 // existing files in `to` are kept. False when something could not be copied.

@@ -1,0 +1,224 @@
+#include "SterForm.h"
+
+#include "button/VistaButton.h"
+#include "designer/Selectiekader.h"
+#include "designer/Vensters.h"
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+#include <cmath>
+
+using Vb::RGB;
+
+namespace {
+const Vensters::Registreer registratie("SterForm", [] { return new SterForm; });
+
+constexpr Vb::Color Achtergrond = 230 + 256 * 230 + 65536 * 180;
+constexpr Vb::Color Wit = 255 + 256 * 255 + 65536 * 255;
+constexpr Vb::Color Zwart = 0;
+const Vb::Color WaardeKleur[3] = {RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128)};
+
+constexpr double Rechts = 4800;        // left edge of the right-hand column
+constexpr double SchuifBreedte = 1800; // a colour slider; the size sliders are twice as wide
+constexpr double SchuifHoogte = 240;
+
+// Three colour sliders on their black backdrop from `top`, their value labels
+// beside them and the group's caption right of those.
+Bouw::KleurSchuiven kleurGroep(QWidget *parent, double top, VbLabel *&backdrop, VbLabel *&caption,
+                                const QString &tekst)
+{
+    backdrop = Bouw::Staal(parent, Zwart, Rechts, top, SchuifBreedte + 60, 3 * SchuifHoogte + 60);
+    Bouw::KleurSchuiven groep;
+    for (int i = 0; i < 3; ++i) {
+        const double y = top + 30 + SchuifHoogte * i;
+        groep.Schuif[std::size_t(i)] = Bouw::Schuif(parent, 0, 255, 0, Rechts + 30, y, SchuifBreedte, SchuifHoogte);
+        groep.Waarde[std::size_t(i)] = Bouw::Bijschrift(parent, QStringLiteral("0"), Rechts + SchuifBreedte + 150, y + 15,
+                                                        WaardeKleur[i]);
+    }
+    caption = Bouw::Bijschrift(parent, tekst, Rechts + SchuifBreedte + 660, top + 30 + SchuifHoogte + 15);
+    return groep;
+}
+
+// A size slider, twice as wide, on its backdrop, with its caption under it.
+VbScrollBar *maatSchuif(QWidget *parent, int value, double top, VbLabel *&backdrop, VbLabel *&caption,
+                        const QString &tekst)
+{
+    backdrop = Bouw::Staal(parent, Zwart, Rechts, top, 2 * SchuifBreedte + 60, SchuifHoogte + 60);
+    VbScrollBar *s = Bouw::Schuif(parent, 10, 150, value, Rechts + 30, top + 30, 2 * SchuifBreedte, SchuifHoogte);
+    caption = Bouw::Bijschrift(parent, tekst, Rechts + 30, top + SchuifHoogte + 90);
+    return s;
+}
+
+struct Punt {
+    double x, y;
+};
+
+void lijn(Vb::Surface &s, Punt a, Punt b, Vb::Color c)
+{
+    // Worked out in double precision, drawn in single precision.
+    s.Line(float(a.x), float(a.y), float(b.x), float(b.y), c);
+}
+} // namespace
+
+SterForm::SterForm(QWidget *parent) : Form(parent) { Form_Load(); }
+
+SterForm::~SterForm() = default;
+
+void SterForm::Form_Load()
+{
+    // 1. and 2. Size, colour, caption and the ruled background.
+    setOuterSize(8760, 5490);
+    // The two-line instruction under the drawing area needs a few pixels more
+    // than the outer height leaves here.
+    setClientSizeTwips(8640, 5160);
+    setBackColor(Achtergrond);
+    setWindowTitle(QStringLiteral("Sterren en Achthoeken"));
+    DrawRuling(RGB(190, 190, 160), 2);
+
+    // 3. The controls.
+    Pic = new PictureBox(this);
+    Pic->setBorderStyle(1);
+    Pic->surface().BackColor = Wit;
+    Pic->Move(150, 150, 4500, 4500);
+    Pic->surface().Cls();
+    Kader = std::make_unique<Selectiekader>(Pic);
+
+    const Bouw::KleurSchuiven rechts =
+        kleurGroep(this, 150, Label3, Label5, QStringLiteral("Rechtervlak"));
+    const Bouw::KleurSchuiven links = kleurGroep(this, 1080, Label9, Label11, QStringLiteral("Linkervlak"));
+    HScroll3 = rechts.Schuif;
+    Label4 = rechts.Waarde;
+    HScroll4 = links.Schuif;
+    Label10 = links.Waarde;
+    HScroll1 = maatSchuif(this, 50, 2040, Label1, Label6, QStringLiteral("Dikte Ster"));
+    HScroll2 = maatSchuif(this, 10, 2760, Label2, Label7, QStringLiteral("Afmeting Ster"));
+
+    Combo1 = Bouw::Lijst(this, RGB(0, 0, 40), RGB(230, 230, 250), true, Rechts, 3480, 900, 315);
+    Label8 = Bouw::Bijschrift(this, QStringLiteral("Lijndikte"), Rechts + 990, 3525);
+
+    Label12 = Bouw::Bijschrift(this,
+                               QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek om de ster,") +
+                                   QStringLiteral("\n") +
+                                   QStringLiteral("klik dan op de button 'Export' om deze op het ontwerp te "
+                                                  "plaatsen."),
+                               150, 4710);
+    CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6480, 4560);
+    ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 7560, 4560);
+
+    Bouw::Volg(HScroll1, this, [this] { TekenSter(); });
+    Bouw::Volg(HScroll2, this, [this] { TekenSter(); });
+    rechts.Koppel(this, [this](int i) { HScroll3_Change(i); });
+    links.Koppel(this, [this](int i) { HScroll4_Change(i); });
+    connect(Pic, &PictureBox::MouseDown, this, &SterForm::Pic_MouseDown);
+    connect(Pic, &PictureBox::MouseMove, this, &SterForm::Pic_MouseMove);
+    connect(Pic, &PictureBox::MouseUp, this, &SterForm::Pic_MouseUp);
+    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
+    connect(ExportKnop, &VistaButton::Click, this, [this] { ExportKnop_Click(); });
+
+    // The line widths (filling the list raises nothing); choosing the second one draws the figure.
+    for (int w = 1; w <= 5; ++w)
+        Combo1->addItem(QString::number(w));
+    connect(Combo1, &QComboBox::editTextChanged, this, [this] { Combo1_Change(); });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    Combo1->setCurrentIndex(1);
+
+    // 4. The facet colours; each change draws again.
+    const int rechterKleur[3] = {170, 150, 130}, linkerKleur[3] = {130, 150, 170};
+    for (std::size_t i = 0; i < 3; ++i) {
+        HScroll3[i]->setValue(rechterKleur[i]);
+        HScroll4[i]->setValue(linkerKleur[i]);
+    }
+
+    // 5.
+    TekenSter();
+}
+
+Bouw::KleurSchuiven SterForm::rechterSchuiven() const { return Bouw::KleurSchuiven{HScroll3, Label4, nullptr}; }
+Bouw::KleurSchuiven SterForm::linkerSchuiven() const { return Bouw::KleurSchuiven{HScroll4, Label10, nullptr}; }
+
+void SterForm::HScroll3_Change(int index)
+{
+    vlakKleur(rechterSchuiven(), index, RechterVlakR, RechterVlakG, RechterVlakB);
+}
+
+void SterForm::HScroll4_Change(int index) { vlakKleur(linkerSchuiven(), index, LinkerVlakR, LinkerVlakG, LinkerVlakB); }
+
+void SterForm::vlakKleur(const Bouw::KleurSchuiven &groep, int index, int &r, int &g, int &b)
+{
+    groep.Toon(index);
+    r = groep.Schuif[0]->value();
+    g = groep.Schuif[1]->value();
+    b = groep.Schuif[2]->value();
+    TekenSter();
+}
+
+void SterForm::Combo1_Change() { TekenSter(); }
+
+void SterForm::Combo1_Click() { Combo1_Change(); }
+
+void SterForm::TekenSter()
+{
+    if (!Pic || !HScroll1 || !HScroll2)
+        return;
+    // A typed width that is empty, 0 or no number keeps the last valid one.
+    const int typed = Vb::CInt(Vb::Val(Combo1->currentText()));
+    if (typed >= 1)
+        Lijndikte = std::min(typed, GrootsteLijndikte);
+    Teken(Pic->surface(), HScroll1->value(), HScroll2->value(), RGB(RechterVlakR, RechterVlakG, RechterVlakB),
+          RGB(LinkerVlakR, LinkerVlakG, LinkerVlakB), Lijndikte);
+}
+
+void SterForm::Teken(Vb::Surface &s, int dikte, int marge, Vb::Color rechts, Vb::Color links, int lijndikte)
+{
+    s.BackColor = Wit;
+    s.Cls();
+    const double cx = s.widthPx() / 2.0, cy = s.heightPx() / 2.0, r = s.heightPx() / 2.0;
+    const double deg = 4 * std::atan(1.0) / 180;
+    const double sn = std::sin(45 * deg);
+
+    const double m = marge;
+    const Punt p1{cx, cy - r + m}, p2{cx, cy + r - m}, p3{cx + r - m, cy}, p4{cx - r + m, cy};
+    const double t = dikte;
+    const Punt tl{cx - sn * t, cy - sn * t}, tr{cx + sn * t, cy - sn * t}, br{cx + sn * t, cy + sn * t},
+        bl{cx - sn * t, cy + sn * t};
+
+    // The facets: fan lines from the diagonals to the tips, two per step.
+    s.DrawWidth = 2;
+    struct Waaier {
+        double dx, dy;
+        Punt rechterTip, linkerTip;
+    };
+    const Waaier waaiers[4] = {{1, -1, p1, p3}, {-1, 1, p2, p4}, {-1, -1, p4, p1}, {1, 1, p3, p2}};
+    for (const Waaier &w : waaiers)
+        for (int i = 1; i <= dikte; ++i) {
+            const Punt d{cx + w.dx * sn * i, cy + w.dy * sn * i};
+            lijn(s, d, w.rechterTip, rechts);
+            lijn(s, d, w.linkerTip, links);
+        }
+
+    // The outline, the axes through the tips and the diagonals.
+    s.DrawWidth = lijndikte;
+    const std::pair<Punt, Punt> lijnen[12] = {{p1, tl}, {p2, br}, {p3, tr}, {p4, bl}, {p1, tr}, {p2, bl},
+                                              {p3, br}, {p4, tl}, {p1, p2}, {p3, p4}, {tl, br}, {tr, bl}};
+    for (const auto &[a, b] : lijnen)
+        lijn(s, a, b, Zwart);
+}
+
+void SterForm::Pic_MouseDown(int button, int, double x, double y) { Kader->MouseDown(button, x, y); }
+
+void SterForm::Pic_MouseMove(int button, int, double x, double y) { Kader->MouseMove(button, x, y); }
+
+void SterForm::Pic_MouseUp(int button, int, double, double) { Kader->MouseUp(button); }
+
+void SterForm::ExportKnop_Click()
+{
+    if (Kader->ExportNaarClipPic(Pic->surface(),
+                                 QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is "
+                                                "plaatsen.")))
+        accept();
+}
+
+void SterForm::CancelKnop_Click() { reject(); }

@@ -1,0 +1,68 @@
+#pragma once
+// "Sterren en Achthoeken": a shaded four-pointed star (a regular octagon when
+// its thickness equals its reach) drawn in eight facets of two colours with
+// black outline, axes and diagonals; the user marks a rectangle round it and
+// hands that to the card as a floating object.
+
+#include "platform/Bouw.h"
+#include "platform/Form.h"
+
+#include <array>
+#include <memory>
+
+class PictureBox;
+class QComboBox;
+class Selectiekader;
+class VbLabel;
+class VistaButton;
+
+class SterForm : public Form {
+    Q_OBJECT
+public:
+    explicit SterForm(QWidget *parent = nullptr);
+    ~SterForm() override;
+
+    // The widest black line a typed width gives (wider ones are drawn this wide).
+    static constexpr int GrootsteLijndikte = 100;
+
+    // Controls.
+    PictureBox *Pic = nullptr;
+    std::unique_ptr<Selectiekader> Kader; // the rubber band `Layer` of the drawing area
+    VbScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr;
+    std::array<VbScrollBar *, 3> HScroll3{}, HScroll4{};
+    std::array<VbLabel *, 3> Label4{}, Label10{};
+    VbLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
+    VbLabel *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    VistaButton *CancelKnop = nullptr, *ExportKnop = nullptr;
+
+    // The facet colours, copies of the sliders.
+    int RechterVlakR = 0, RechterVlakG = 0, RechterVlakB = 0;
+    int LinkerVlakR = 0, LinkerVlakG = 0, LinkerVlakB = 0;
+    // The width of the black lines: the last valid width typed or chosen.
+    int Lijndikte = 2;
+
+    // Handlers.
+    void Form_Load();
+    void HScroll3_Change(int index);
+    void HScroll4_Change(int index);
+    void Combo1_Change();
+    void Combo1_Click();
+    void Pic_MouseDown(int button, int shift, double x, double y);
+    void Pic_MouseMove(int button, int shift, double x, double y);
+    void Pic_MouseUp(int button, int shift, double x, double y);
+    void ExportKnop_Click();
+    void CancelKnop_Click();
+    // Clears the drawing area and draws the figure.
+    void TekenSter();
+
+    // The star on a surface: thickness T, margin M, the two facet colours and
+    // the width of the black lines.
+    static void Teken(Vb::Surface &s, int dikte, int marge, Vb::Color rechts, Vb::Color links, int lijndikte);
+
+private:
+    Bouw::KleurSchuiven rechterSchuiven() const;
+    Bouw::KleurSchuiven linkerSchuiven() const;
+    // A facet slider changed: its value label, the colour copies, a redraw.
+    void vlakKleur(const Bouw::KleurSchuiven &groep, int index, int &r, int &g, int &b);
+};
