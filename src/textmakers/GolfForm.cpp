@@ -63,14 +63,20 @@ QString GolfForm::GeenSelectieTekst()
            QStringLiteral("om de tekst heen, of klik op Annuleren.");
 }
 
-VbScrollBar *GolfForm::Schuif(QWidget *frame, int rij, double breedte, int min, int max, int start,
-                              const QString &caption)
+FrameBox *GolfForm::BouwGroep(double left, double top, double hoogte, const QString &caption, VbLabel *&achtergrond,
+                              double balkBreedte, std::initializer_list<BalkVorm> balken)
 {
-    const double boven = BalkBoven + rij * BalkHoogte;
-    VbScrollBar *s = Bouw::Schuif(frame, min, max, start, BalkLinks, boven, breedte, BalkHoogte);
-    s->setPageStep(1);
-    Bouw::Bijschrift(frame, caption, BalkLinks + breedte + 90, boven + 30);
-    return s;
+    FrameBox *frame = Bouw::Kader(this, Achtergrond, left, top, 3300, hoogte, caption);
+    achtergrond = Bouw::Staal(frame, 0, BalkLinks - 30, BalkBoven - 30, balkBreedte + 60,
+                              double(balken.size()) * BalkHoogte + 60);
+    double boven = BalkBoven;
+    for (const BalkVorm &b : balken) {
+        *b.balk = Bouw::Schuif(frame, b.min, b.max, b.start, BalkLinks, boven, balkBreedte, BalkHoogte);
+        (*b.balk)->setPageStep(1);
+        Bouw::Bijschrift(frame, QString::fromLatin1(b.caption), BalkLinks + balkBreedte + 90, boven + 30);
+        boven += BalkHoogte;
+    }
+    return frame;
 }
 
 void GolfForm::BouwBesturing()
@@ -108,33 +114,22 @@ void GolfForm::BouwBesturing()
     BoldCheck->setChecked(true);
 
     // The four groups: frame, dark backdrop, bars with their captions.
-    Frame1 = Bouw::Kader(this, Achtergrond, 210, 6000, 3300, 1350, QStringLiteral(" Circel Tekst "));
-    Label12 = Bouw::Staal(Frame1, 0, 180, 330, 2100 + 60, 3 * BalkHoogte + 60);
-    HScroll2 = Schuif(Frame1, 0, 2100, 0, 200, 0, QStringLiteral("Radius"));
-    HScroll3 = Schuif(Frame1, 1, 2100, 0, 360, 360, QStringLiteral("Arc"));
-    HScroll7 = Schuif(Frame1, 2, 2100, 1, 180, 1, QStringLiteral("Deg"));
-
-    Frame2 = Bouw::Kader(this, Achtergrond, 210, 7500, 3300, 1080, QStringLiteral(" Rotatie Tekst "));
-    Label14 = Bouw::Staal(Frame2, 0, 180, 330, 2100 + 60, 2 * BalkHoogte + 60);
-    HScroll4 = Schuif(Frame2, 0, 2100, 0, 360, 0, QStringLiteral("Radius"));
-    HScroll5 = Schuif(Frame2, 1, 2100, 0, 50, 25, QStringLiteral("Lengte"));
-
-    Frame3 = Bouw::Kader(this, Achtergrond, 3720, 6000, 3300, 1350, QStringLiteral(" Wave Tekst "));
-    Label15 = Bouw::Staal(Frame3, 0, 180, 330, 2040 + 60, 3 * BalkHoogte + 60);
-    HScroll13 = Schuif(Frame3, 0, 2040, 0, 100, 30, QStringLiteral("Sinus"));
-    HScroll6 = Schuif(Frame3, 1, 2040, 0, 1800, 0, QStringLiteral("Curves"));
-    HScroll1 = Schuif(Frame3, 2, 2040, 0, 100, 0, QStringLiteral("Lengte"));
-
-    Frame4 = Bouw::Kader(this, Achtergrond, 7200, 6000, 3300, 1920, QStringLiteral(" Ellips Tekst "));
-    Label18 = Bouw::Staal(Frame4, 0, 180, 330, 2190 + 60, 5 * BalkHoogte + 60);
-    HScroll9 = Schuif(Frame4, 0, 2190, 0, 200, 0, QStringLiteral("Radius"));
-    HScroll10 = Schuif(Frame4, 1, 2190, 0, 360, 360, QStringLiteral("Arc"));
-    HScroll8 = Schuif(Frame4, 2, 2190, 1, 180, 1, QStringLiteral("Deg"));
-    HScroll11 = Schuif(Frame4, 3, 2190, 1, 100, 1, QStringLiteral("X-Fact"));
-    HScroll12 = Schuif(Frame4, 4, 2190, 1, 100, 1, QStringLiteral("Y-Fact"));
-    // The bars lie over their backdrops.
-    for (int nummer = 1; nummer <= 13; ++nummer)
-        Balk(nummer)->raise();
+    Frame1 = BouwGroep(210, 6000, 1350, QStringLiteral(" Circel Tekst "), Label12, 2100,
+                       {{&HScroll2, 0, 200, 0, "Radius"},
+                        {&HScroll3, 0, 360, 360, "Arc"},
+                        {&HScroll7, 1, 180, 1, "Deg"}});
+    Frame2 = BouwGroep(210, 7500, 1080, QStringLiteral(" Rotatie Tekst "), Label14, 2100,
+                       {{&HScroll4, 0, 360, 0, "Radius"}, {&HScroll5, 0, 50, 25, "Lengte"}});
+    Frame3 = BouwGroep(3720, 6000, 1350, QStringLiteral(" Wave Tekst "), Label15, 2040,
+                       {{&HScroll13, 0, 100, 30, "Sinus"},
+                        {&HScroll6, 0, 1800, 0, "Curves"},
+                        {&HScroll1, 0, 100, 0, "Lengte"}});
+    Frame4 = BouwGroep(7200, 6000, 1920, QStringLiteral(" Ellips Tekst "), Label18, 2190,
+                       {{&HScroll9, 0, 200, 0, "Radius"},
+                        {&HScroll10, 0, 360, 360, "Arc"},
+                        {&HScroll8, 1, 180, 1, "Deg"},
+                        {&HScroll11, 1, 100, 1, "X-Fact"},
+                        {&HScroll12, 1, 100, 1, "Y-Fact"}});
 
     // Colouring, the hint and the buttons.
     KleurenKnop = VistaButton::TextButton(this, QStringLiteral("Color"), 3720, 7590, 1140, 360);

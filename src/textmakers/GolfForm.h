@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 class FrameBox;
@@ -90,7 +91,15 @@ public:
 private:
     enum class Groep { Circel, Rotatie, Wave, Ellips };
     void BouwBesturing();
-    VbScrollBar *Schuif(QWidget *frame, int rij, double breedte, int min, int max, int start, const QString &caption);
+    // A group frame with its dark backdrop and its bars, one under the other,
+    // each with its caption to its right.
+    struct BalkVorm {
+        VbScrollBar **balk;
+        int min, max, start;
+        const char *caption;
+    };
+    FrameBox *BouwGroep(double left, double top, double hoogte, const QString &caption, VbLabel *&achtergrond,
+                    double balkBreedte, std::initializer_list<BalkVorm> balken);
     VbScrollBar *Balk(int nummer) const;
     static Groep GroepVan(int nummer);
     void Teken(Groep groep);

@@ -18,8 +18,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,26 +38,21 @@ void mouse(QWidget *w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButto
     QApplication::sendEvent(w, &e);
 }
 
+// A left-button drag in a drawing area, in its own pixels (inside its frame).
+void markeer(PictureBox *pic, QPoint van, QPoint tot)
+{
+    const QPoint rand(1, 1);
+    mouse(pic, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, van + rand);
+    mouse(pic, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, tot + rand);
+    mouse(pic, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, tot + rand);
+}
+
 // The steps a thumb drag takes the bar through, ending at `waarde`.
 void sleep(VbScrollBar *balk, int waarde)
 {
     balk->setSliderDown(true);
     balk->setSliderPosition(waarde);
     balk->setSliderDown(false);
-}
-
-QRect deel(const VbScrollBar &s, QStyle::SubControl sc)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(&s);
-    opt.orientation = s.orientation();
-    opt.minimum = s.minimum();
-    opt.maximum = s.maximum();
-    opt.sliderPosition = s.sliderPosition();
-    opt.sliderValue = s.value();
-    opt.singleStep = s.singleStep();
-    opt.pageStep = s.pageStep();
-    return s.style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, &s);
 }
 
 class GolfFormTest : public ::testing::Test {
@@ -74,15 +67,6 @@ protected:
         return s;
     }
     QImage beeld() const { return form->Pic->surface().image(); }
-
-    // A left-button drag in the drawing area, in its own pixels.
-    void band(QPoint van, QPoint tot)
-    {
-        const QPoint rand(1, 1); // the box's frame
-        mouse(form->Pic, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, van + rand);
-        mouse(form->Pic, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, tot + rand);
-        mouse(form->Pic, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, tot + rand);
-    }
 
     std::unique_ptr<GolfForm> form;
 };
@@ -163,7 +147,8 @@ TEST_F(GolfFormTest, MouseOnTheArrowChangesTheValueOnlyAThumbDragRedraws)
     VbScrollBar *balk = form->HScroll13;
     const QImage golf = beeld();
 
-    QTest::mouseClick(balk, Qt::LeftButton, Qt::NoModifier, deel(*balk, QStyle::SC_ScrollBarAddLine).center());
+    const QPoint pijl = TestSupport::ScrollBarPart(*balk, QStyle::SC_ScrollBarAddLine).center();
+    QTest::mouseClick(balk, Qt::LeftButton, Qt::NoModifier, pijl);
     EXPECT_EQ(balk->value(), 31);
     EXPECT_EQ(beeld(), golf);
     EXPECT_EQ(form->Hertekend, 1);
@@ -176,7 +161,7 @@ TEST_F(GolfFormTest, MouseOnTheArrowChangesTheValueOnlyAThumbDragRedraws)
         EXPECT_EQ(beeld(), verwacht.image()) << "at " << balk->value();
         ++gecontroleerd;
     });
-    const QPoint duim = deel(*balk, QStyle::SC_ScrollBarSlider).center();
+    const QPoint duim = TestSupport::ScrollBarPart(*balk, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(balk, Qt::LeftButton, Qt::NoModifier, duim);
     QTest::mouseMove(balk, duim + QPoint(25, 0));
     QTest::mouseMove(balk, duim + QPoint(50, 0));
@@ -335,13 +320,7 @@ protected:
         form.reset();
         MainWindowFixture::TearDown();
     }
-    void band(QPoint van, QPoint tot)
-    {
-        const QPoint rand(1, 1);
-        mouse(form->Pic, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, van + rand);
-        mouse(form->Pic, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, tot + rand);
-        mouse(form->Pic, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, tot + rand);
-    }
+    void band(QPoint van, QPoint tot) { markeer(form->Pic, van, tot); }
     // The floating object's picture area against the drawing area from (left, top).
     void expectObjectIs(int left, int top, QSize buiten)
     {
@@ -462,10 +441,7 @@ TEST_F(GolfRoadTest, WaveTextFromTheTextMenuPastedOnTheCard)
         gewerkt = true;
         // A circle of radius 120 by dragging its radius bar, then a band round its top.
         sleep(f->HScroll2, 120);
-        const QPoint rand(1, 1);
-        mouse(f->Pic, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(200, 10) + rand);
-        mouse(f->Pic, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(479, 109) + rand);
-        mouse(f->Pic, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(479, 109) + rand);
+        markeer(f->Pic, {200, 10}, {479, 109});
         object = f->Pic->surface().image().copy(200, 10, 280, 100);
         QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
     });

@@ -93,7 +93,8 @@ TEST(GolfTekstLayout, DegenerateValuesGiveFiniteSensiblePlaces)
     // Arc 0: every character on the start angle (here 90 degrees: right of the centre).
     ExpectPlekken(GolfTekst::CircelTekst(0, 0, 10, 45, 0, 2), {{10, -0.0080}, {10, -0.0080}}, "arc 0");
     // Factors below 1 cannot come from the window; they count as 1 rather than divide by zero.
-    EXPECT_EQ(GolfTekst::EllipsTekst(340, 148, 100, 7, 0, -5, 200, 4), GolfTekst::CircelTekst(340, 148, 100, 7, 200, 4));
+    EXPECT_EQ(GolfTekst::EllipsTekst(340, 148, 100, 7, 0, -5, 200, 4),
+              GolfTekst::CircelTekst(340, 148, 100, 7, 200, 4));
 }
 
 TEST(GolfTekstLayout, CharactersOutsideTheBasicPlaneCountOnce)
