@@ -338,6 +338,8 @@ protected:
 
 TEST_F(GolfExportTest, WithoutABandTheWindowAsksForOneAndStaysOpen)
 {
+    for (int i = 0; i < 3; ++i)
+        dialogs.answer(Dialogs::vbOK);
     form->ExportKnop_Click();
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].prompt, guard);
