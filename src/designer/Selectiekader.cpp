@@ -5,6 +5,8 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 
+#include <algorithm>
+
 Selectiekader::Selectiekader(PictureBox *box) : layer_(box->addShape(Shape::Rectangle))
 {
     layer_->borderStyle = Shape::Dot;
@@ -81,11 +83,21 @@ bool Selectiekader::ExportNaarClipPic(const Vb::Surface &bron, const Shape *band
     Kaart *kaart = Kaart::Huidige();
     if (!kaart)
         return false;
-    // Nothing marked, or a click without a drag: there is no object to hand over.
-    if (!band || !band->Visible() || breedte <= 0 || hoogte <= 0) {
+    // Only the part of the band that lies on the picture is handed over: a
+    // band dragged past the edge is cut there.
+    double left = 0, top = 0, rechts = 0, onder = 0;
+    if (band) {
+        left = std::max(band->Left(), 0.0);
+        top = std::max(band->Top(), 0.0);
+        rechts = std::min(band->Left() + breedte, bron.ScaleWidth());
+        onder = std::min(band->Top() + hoogte, bron.ScaleHeight());
+    }
+    // Nothing marked, a click without a drag or a band off the picture: there
+    // is no object to hand over.
+    if (!band || !band->Visible() || breedte <= 0 || hoogte <= 0 || rechts <= left || onder <= top) {
         Dialogs::MsgBox(geenSelectie, Dialogs::vbOKOnly);
         return false;
     }
-    kaart->ExportNaarClipPic(bron, band->Left(), band->Top(), breedte, hoogte, hint);
+    kaart->ExportNaarClipPic(bron, left, top, rechts - left, onder - top, hint);
     return true;
 }

@@ -66,8 +66,9 @@ public:
     // The message when Export finds nothing marked.
     static QString GeenSelectieTekst();
     // Hands the marked part of `bron` to the card's floating object (the
-    // region form of the hand-over). False, after the message `geenSelectie`,
-    // when nothing is marked; the window then stays open.
+    // region form of the hand-over); a band reaching past the picture is cut
+    // at its edges. False, after the message `geenSelectie`, when nothing is
+    // marked or the band holds no pixel of the picture; the window then stays open.
     bool ExportNaarClipPic(const Vb::Surface &bron, const QString &hint = QString(),
                            const QString &geenSelectie = GeenSelectieTekst()) const;
     // The same for a band whose size the window keeps itself.

@@ -7,8 +7,8 @@
 #include "platform/Vb.h"
 #include "platform/Willekeur.h"
 
-#include <QStyle>
-#include <QStyleOptionSlider>
+#include "support/TestSupport.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,19 +34,7 @@ struct Luisteraar {
     }
 };
 
-QPoint duimMidden(const VbScrollBar &s)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(&s);
-    opt.orientation = s.orientation();
-    opt.minimum = s.minimum();
-    opt.maximum = s.maximum();
-    opt.sliderPosition = s.sliderPosition();
-    opt.sliderValue = s.value();
-    opt.singleStep = s.singleStep();
-    opt.pageStep = s.pageStep();
-    return s.style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, &s).center();
-}
+QPoint duimMidden(const VbScrollBar &s) { return TestSupport::ScrollBarPart(s, QStyle::SC_ScrollBarSlider).center(); }
 
 } // namespace
 

@@ -7,7 +7,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
-
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,20 @@ int CountColour(const QImage &img, Vb::Color c, QRect area)
             if (PixelAt(img, x, y) == c)
                 ++n;
     return n;
+}
+
+QRect ScrollBarPart(const QScrollBar &bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(&bar);
+    opt.orientation = bar.orientation();
+    opt.minimum = bar.minimum();
+    opt.maximum = bar.maximum();
+    opt.sliderPosition = bar.sliderPosition();
+    opt.sliderValue = bar.value();
+    opt.singleStep = bar.singleStep();
+    opt.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar);
 }
 
 } // namespace TestSupport

@@ -6,12 +6,15 @@
 #include "platform/Surface.h"
 
 #include <QImage>
+#include <QStyle>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <deque>
 #include <string>
 #include <vector>
+
+class QScrollBar;
 
 namespace TestSupport {
 
@@ -68,5 +71,8 @@ std::vector<std::string> ToRows(const QImage &img, const std::vector<std::pair<c
 Vb::Color PixelAt(const QImage &img, int x, int y);
 // Counts the pixels of a colour in a rectangle (the whole image by default).
 int CountColour(const QImage &img, Vb::Color c, QRect area = QRect());
+
+// Where a part of a scroll bar lies (its thumb, an arrow), in its own pixels.
+QRect ScrollBarPart(const QScrollBar &bar, QStyle::SubControl part);
 
 } // namespace TestSupport
