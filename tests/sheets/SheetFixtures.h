@@ -1,0 +1,68 @@
+#pragma once
+// Hand-made picture sheets for the arrow and logo windows: every cell a
+// plain colour of its own with a black marker pixel, written into the test's
+// program folder where the windows look for them.
+
+#include "platform/Vb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+namespace SheetFixtures {
+
+// The marker of every cell, in the cell's own coordinates.
+constexpr int MarkX = 10, MarkY = 20;
+constexpr Vb::Color Black = 0;
+
+// Arrow sheet: cell (row r, column c) is RGB(12 r + 3, 60 c + 10, 100).
+inline Vb::Color PijlKleur(int r, int c) { return Vb::RGB(12 * r + 3, 60 * c + 10, 100); }
+
+inline QImage PijlVel(int rows = 20)
+{
+    QImage sheet(400, 100 * rows, QImage::Format_RGB32);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 4; ++c) {
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x)
+                    sheet.setPixel(100 * c + x, 100 * r + y, Vb::ToQRgb(PijlKleur(r, c)));
+            sheet.setPixel(100 * c + MarkX, 100 * r + MarkY, Vb::ToQRgb(Black));
+        }
+    return sheet;
+}
+
+// Logo sheet: logo n is RGB(5 n + 1, 100, 220 - n); the strips between the
+// logos are the gap colour, which a preview must never show.
+constexpr Vb::Color Tussenruimte = 1 + 256 * 2 + 65536 * 3;
+inline Vb::Color LogoKleur(int n) { return Vb::RGB(5 * n + 1, 100, 220 - n); }
+
+inline QImage LogoVel()
+{
+    QImage sheet(540, 300, QImage::Format_RGB32);
+    sheet.fill(Vb::ToQRgb(Tussenruimte));
+    for (int n = 0; n < 45; ++n) {
+        const int x0 = 60 * (n % 9), y0 = 60 * (n / 9);
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x)
+                sheet.setPixel(x0 + x, y0 + y, Vb::ToQRgb(LogoKleur(n)));
+        sheet.setPixel(x0 + MarkX, y0 + MarkY, Vb::ToQRgb(Black));
+    }
+    return sheet;
+}
+
+// Writes a sheet as a bitmap under the program folder's "Data" name.
+inline bool Leg(const QString &programFolder, const QString &name, const QImage &sheet)
+{
+    QDir(programFolder).mkpath(QStringLiteral("Data"));
+    return sheet.save(QDir(programFolder).filePath(QStringLiteral("Data/") + name), "BMP");
+}
+
+inline bool LegBytes(const QString &programFolder, const QString &name, const QByteArray &bytes)
+{
+    QDir(programFolder).mkpath(QStringLiteral("Data"));
+    QFile f(QDir(programFolder).filePath(QStringLiteral("Data/") + name));
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace SheetFixtures
