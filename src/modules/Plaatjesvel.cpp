@@ -8,9 +8,13 @@
 
 namespace Plaatjesvel {
 
-QImage Lees(const QString &relatief)
+bool Laad(Vb::Surface &houder, const QString &relatief)
 {
-    return Bibliotheek::LeesAfbeelding(Files::InProgramFolder(relatief));
+    const QImage vel = Bibliotheek::LeesAfbeelding(Files::InProgramFolder(relatief));
+    if (vel.isNull())
+        return false;
+    houder.setImage(vel);
+    return true;
 }
 
 QPoint Hoek(int nummer, int perRij, int stapX, int stapY)

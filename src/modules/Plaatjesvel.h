@@ -11,10 +11,11 @@
 
 namespace Plaatjesvel {
 
-// The sheet at a path below the program folder ("\Data\Arrows.arr"), read by
-// its contents whatever its extension; the null image when it is missing or
-// cannot be read.
-QImage Lees(const QString &relatief);
+// Loads the sheet at a path below the program folder ("\Data\Arrows.arr"),
+// read by its contents whatever its extension, into the hidden picture that
+// holds it (which takes its size). False, and the holder unchanged, when the
+// sheet is missing or cannot be read.
+bool Laad(Vb::Surface &houder, const QString &relatief);
 
 // The top-left corner of cell `nummer` (0, 1, ...) of a grid with `perRij`
 // cells to a row, stapX pixels apart along a row and stapY pixels between

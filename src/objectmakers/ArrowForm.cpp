@@ -99,10 +99,8 @@ ArrowForm::ArrowForm(QWidget *parent) : Form(parent)
     connect(CancelKnop, &VistaButton::Click, this, &ArrowForm::CancelKnop_Click);
 
     // The sheet. Without it the view says so, the slider is idle and no cell can be picked.
-    const QImage vel = Plaatjesvel::Lees(QString::fromLatin1(VelBestand));
-    VelGeladen = !vel.isNull();
+    VelGeladen = Plaatjesvel::Laad(BackPic, QString::fromLatin1(VelBestand));
     if (VelGeladen) {
-        BackPic.setImage(vel);
         ToonRij(0);
     } else {
         Vb::Surface &s = Pic->surface();

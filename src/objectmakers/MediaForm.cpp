@@ -55,10 +55,8 @@ MediaForm::MediaForm(QWidget *parent) : Form(parent)
     connect(CancelKnop, &VistaButton::Click, this, &MediaForm::CancelKnop_Click);
 
     // The sheet. Without it the window says so and the preview stays empty.
-    const QImage vel = Plaatjesvel::Lees(QString::fromLatin1(VelBestand));
-    VelGeladen = !vel.isNull();
+    VelGeladen = Plaatjesvel::Laad(BackPic, QString::fromLatin1(VelBestand));
     if (VelGeladen) {
-        BackPic.setImage(vel);
         ToonLogo(0);
     } else {
         InfoLabel->setCaption(QStringLiteral("Fout bij het laden van de afbeeldingen!"));

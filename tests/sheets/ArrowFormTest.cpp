@@ -259,19 +259,9 @@ protected:
         main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
     }
     // Opens the window with "Pijlen en Pins" and lets `werk` use it.
-    void open(std::function<void(ArrowForm *)> werk)
+    void open(const std::function<void(ArrowForm *)> &werk)
     {
-        bool gedaan = false;
-        Modal::QueueDriver([&](QDialog *d) {
-            auto *f = qobject_cast<ArrowForm *>(d);
-            ASSERT_NE(f, nullptr);
-            werk(f);
-            gedaan = true;
-            if (f->isVisible())
-                f->reject();
-        });
-        emit main->Knop[6]->Click();
-        EXPECT_TRUE(gedaan);
+        Bedien<ArrowForm>([this] { emit main->Knop[6]->Click(); }, werk);
     }
     const QImage sheet = PijlVel();
 };

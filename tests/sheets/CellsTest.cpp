@@ -72,20 +72,25 @@ TEST(Plaatjesvel, CopiesTheCellExactlyAndFillsWhatLiesBeyondTheSheet)
     EXPECT_EQ(ToRows(doel.image(), Legend), (std::vector<std::string>{"......", "....kk", "....kk"}));
 }
 
-TEST(Plaatjesvel, ReadsTheSheetByItsContentsBelowTheProgramFolder)
+TEST(Plaatjesvel, LoadsTheSheetByItsContentsBelowTheProgramFolder)
 {
     TestSupport::TempProgramFolder folder;
-    EXPECT_TRUE(Plaatjesvel::Lees(QStringLiteral("\\Data\\Arrows.arr")).isNull());
+    Vb::Surface houder(3, 3, RGB(1, 2, 3));
+    const QImage leeg = houder.image();
+    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Arrows.arr")));
     ASSERT_TRUE(SheetFixtures::Leg(folder.path(), QStringLiteral("Arrows.arr"), SheetFixtures::PijlVel(2)));
-    const QImage vel = Plaatjesvel::Lees(QStringLiteral("\\Data\\Arrows.arr"));
+    ASSERT_TRUE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Arrows.arr")));
+    const QImage vel = houder.image();
     ASSERT_EQ(vel.size(), QSize(400, 200));
     EXPECT_EQ(PixelAt(vel, 110, 120), SheetFixtures::Black);
     EXPECT_EQ(PixelAt(vel, 399, 199), SheetFixtures::PijlKleur(1, 3));
-    // Not a picture, and a folder under the sheet's name: nothing.
+    // Not a picture, and a folder under the sheet's name: nothing, and the holder keeps what it had.
+    houder = Vb::Surface(3, 3, RGB(1, 2, 3));
     ASSERT_TRUE(SheetFixtures::LegBytes(folder.path(), QStringLiteral("logo.arr"), "BM geen bitmap"));
-    EXPECT_TRUE(Plaatjesvel::Lees(QStringLiteral("\\Data\\logo.arr")).isNull());
+    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\logo.arr")));
     QDir(folder.path()).mkpath(QStringLiteral("Data/Plaatjes.arr"));
-    EXPECT_TRUE(Plaatjesvel::Lees(QStringLiteral("\\Data\\Plaatjes.arr")).isNull());
+    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Plaatjes.arr")));
+    EXPECT_EQ(houder.image(), leeg);
 }
 
 TEST(PijlBeeld, QuarterTurnIsClockwise)

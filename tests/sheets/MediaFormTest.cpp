@@ -165,19 +165,10 @@ protected:
         main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
         Algemeen::TekenModus = 0;
     }
-    void open(std::function<void(MediaForm *)> werk)
+    // Opens the window from the Tools menu and lets `werk` use it.
+    void open(const std::function<void(MediaForm *)> &werk)
     {
-        bool gedaan = false;
-        Modal::QueueDriver([&](QDialog *d) {
-            auto *f = qobject_cast<MediaForm *>(d);
-            ASSERT_NE(f, nullptr);
-            werk(f);
-            gedaan = true;
-            if (f->isVisible())
-                f->reject();
-        });
-        main->ToolsMedia->trigger();
-        EXPECT_TRUE(gedaan);
+        Bedien<MediaForm>([this] { main->ToolsMedia->trigger(); }, werk);
     }
     const QImage sheet = LogoVel();
 };

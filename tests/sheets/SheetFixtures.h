@@ -3,12 +3,17 @@
 // plain colour of its own with a black marker pixel, written into the test's
 // program folder where the windows look for them.
 
+#include "platform/Form.h"
 #include "platform/Vb.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
 
 namespace SheetFixtures {
 
@@ -63,6 +68,24 @@ inline bool LegBytes(const QString &programFolder, const QString &name, const QB
     QDir(programFolder).mkpath(QStringLiteral("Data"));
     QFile f(QDir(programFolder).filePath(QStringLiteral("Data/") + name));
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Opens a window as `opener` does (a button or menu item of the main
+// window), lets `werk` work it like a user and closes it if werk left it open.
+template <class Venster>
+void Bedien(const std::function<void()> &opener, const std::function<void(Venster *)> &werk)
+{
+    bool gedaan = false;
+    Modal::QueueDriver([&](QDialog *d) {
+        auto *venster = qobject_cast<Venster *>(d);
+        ASSERT_NE(venster, nullptr);
+        werk(venster);
+        gedaan = true;
+        if (venster->isVisible())
+            venster->reject();
+    });
+    opener();
+    EXPECT_TRUE(gedaan);
 }
 
 } // namespace SheetFixtures

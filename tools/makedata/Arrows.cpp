@@ -16,6 +16,7 @@
 // its neighbour. Everything is drawn from fixed numbers: every build writes
 // the same file.
 #include "MakeData.h"
+#include "Vormen.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -27,6 +28,8 @@
 #include <vector>
 
 namespace {
+
+using MakeData::Veelhoek;
 
 constexpr int Cel = 100, PerRij = 4, Rijen = 20;
 
@@ -52,14 +55,6 @@ void fill(QPainter &p, const QPainterPath &shape, const QColor &colour, QPointF 
     p.drawPath(shape);
 }
 
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    path.closeSubpath();
-    return path;
-}
-
 // The eight directions, clockwise from east; a row shows east, south, west,
 // north and the next north-east, south-east, south-west, north-west.
 constexpr double Richting[8] = {0, 90, 180, 270, -45, 45, 135, 225};
@@ -69,7 +64,7 @@ constexpr double Richting[8] = {0, 90, 180, 270, -45, 45, 135, 225};
 void blockArrow(QPainter &p, double angle)
 {
     turn(p, angle);
-    fill(p, polygon({{12, 40}, {56, 40}, {56, 22}, {88, 50}, {56, 78}, {56, 60}, {12, 60}}), QColor(225, 45, 40),
+    fill(p, Veelhoek({{12, 40}, {56, 40}, {56, 22}, {88, 50}, {56, 78}, {56, 60}, {12, 60}}), QColor(225, 45, 40),
          {0, 22}, {0, 78});
 }
 
@@ -86,7 +81,7 @@ QPainterPath roundArrowShape()
 {
     QPainterPath shaft;
     shaft.addRoundedRect(QRectF(12, 39, 48, 22), 6, 6);
-    return shaft.united(polygon({{52, 20}, {88, 50}, {52, 80}}));
+    return shaft.united(Veelhoek({{52, 20}, {88, 50}, {52, 80}}));
 }
 
 void roundArrow(QPainter &p, double angle)
@@ -114,14 +109,14 @@ void discArrow(QPainter &p, double angle)
     turn(p, angle);
     p.setBrush(Qt::white);
     p.setPen(Qt::NoPen);
-    p.drawPath(polygon({{24, 43}, {52, 43}, {52, 28}, {76, 50}, {52, 72}, {52, 57}, {24, 57}}));
+    p.drawPath(Veelhoek({{24, 43}, {52, 43}, {52, 28}, {76, 50}, {52, 72}, {52, 57}, {24, 57}}));
 }
 
 void doubleArrow(QPainter &p, double angle)
 {
     turn(p, angle);
     fill(p,
-         polygon({{10, 50}, {32, 26}, {32, 41}, {68, 41}, {68, 26}, {90, 50}, {68, 74}, {68, 59}, {32, 59}, {32, 74}}),
+         Veelhoek({{10, 50}, {32, 26}, {32, 41}, {68, 41}, {68, 26}, {90, 50}, {68, 74}, {68, 59}, {32, 59}, {32, 74}}),
          QColor(135, 70, 180), {0, 26}, {0, 74});
 }
 
@@ -131,7 +126,7 @@ QPainterPath head(QPointF tip, double degrees, double length = 20, double half =
     QTransform t;
     t.translate(tip.x(), tip.y());
     t.rotate(degrees);
-    return t.map(polygon({{0, 0}, {-length, -half}, {-length, half}}));
+    return t.map(Veelhoek({{0, 0}, {-length, -half}, {-length, half}}));
 }
 
 void curvedArrow(QPainter &p, int kind)
@@ -265,24 +260,10 @@ void decoratedFlag(QPainter &p, const QColor &ground, const std::function<void(Q
     p.drawPath(wavingCloth());
 }
 
-QPainterPath star(QPointF c, double outer, double inner, int points = 5)
-{
-    QPolygonF poly;
-    for (int i = 0; i < 2 * points; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / points;
-        const double r = i % 2 ? inner : outer;
-        poly << QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    }
-    QPainterPath path;
-    path.addPolygon(poly);
-    path.closeSubpath();
-    return path;
-}
-
 void pennant(QPainter &p, const QColor &colour)
 {
     pole(p);
-    fill(p, polygon({{27, 16}, {88, 34}, {27, 52}}), colour, {27, 0}, {88, 0}, 1.5);
+    fill(p, Veelhoek({{27, 16}, {88, 34}, {27, 52}}), colour, {27, 0}, {88, 0}, 1.5);
 }
 
 void holeFlag(QPainter &p)
@@ -294,7 +275,7 @@ void holeFlag(QPainter &p)
     p.drawEllipse(QPointF(50, 86), 9, 3);
     p.setPen(QPen(QColor(90, 90, 90), 2.5));
     p.drawLine(QPointF(50, 14), QPointF(50, 86));
-    fill(p, polygon({{51, 14}, {84, 24}, {51, 34}}), QColor(230, 40, 40), {51, 0}, {84, 0}, 1.5);
+    fill(p, Veelhoek({{51, 14}, {84, 24}, {51, 34}}), QColor(230, 40, 40), {51, 0}, {84, 0}, 1.5);
 }
 
 // ---------------------------------------------------------------- pointers
@@ -333,13 +314,13 @@ void cursor(QPainter &p, const QColor &body, const QColor &edge)
 {
     p.setBrush(body);
     p.setPen(QPen(edge, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(polygon({{30, 12}, {30, 80}, {46, 65}, {57, 89}, {67, 85}, {56, 61}, {77, 61}}));
+    p.drawPath(Veelhoek({{30, 12}, {30, 80}, {46, 65}, {57, 89}, {67, 85}, {56, 61}, {77, 61}}));
 }
 
 void triangle(QPainter &p, double angle)
 {
     turn(p, angle);
-    fill(p, polygon({{22, 14}, {84, 50}, {22, 86}}), QColor(20, 150, 150), {0, 14}, {0, 86});
+    fill(p, Veelhoek({{22, 14}, {84, 50}, {22, 86}}), QColor(20, 150, 150), {0, 14}, {0, 86});
 }
 
 void chevrons(QPainter &p, double angle)
@@ -413,7 +394,7 @@ std::vector<Picture> pictures()
         decoratedFlag(p, QColor(30, 60, 150), [](QPainter &q) {
             q.setPen(Qt::NoPen);
             q.setBrush(QColor(255, 220, 60));
-            q.drawPath(star({57, 37}, 14, 6));
+            q.drawPath(MakeData::Ster({57, 37}, 14, 6));
         });
     });
     all.push_back([](QPainter &p) { pennant(p, QColor(225, 40, 40)); });

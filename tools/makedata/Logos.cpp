@@ -5,6 +5,7 @@
 // No symbol is anybody's mark. Drawn from fixed numbers: every build writes
 // the same file.
 #include "MakeData.h"
+#include "Vormen.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using MakeData::Veelhoek;
 
 constexpr int Maat = 50, Stap = 60, PerRij = 9, Rijen = 5;
 
@@ -35,14 +38,6 @@ struct Tekenaar {
     }
     void cut() const { solid(ground); }
 };
-
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    path.closeSubpath();
-    return path;
-}
 
 QPointF onCircle(QPointF c, double r, double degrees)
 {
@@ -82,13 +77,18 @@ void globe(const Tekenaar &t)
     t.p.drawLine(QPointF(14, 32), QPointF(36, 32));
 }
 
+// A speech balloon: a rounded box with a tail.
+QPainterPath balloon(const QRectF &box, double radius, std::initializer_list<QPointF> tail)
+{
+    QPainterPath b;
+    b.addRoundedRect(box, radius, radius);
+    return b.united(Veelhoek(tail));
+}
+
 void chat(const Tekenaar &t)
 {
     t.solid();
-    QPainterPath bubble;
-    bubble.addRoundedRect(QRectF(10, 12, 30, 21), 8, 8);
-    bubble = bubble.united(polygon({{15, 30}, {13, 40}, {24, 31}}));
-    t.p.drawPath(bubble);
+    t.p.drawPath(balloon(QRectF(10, 12, 30, 21), 8, {{15, 30}, {13, 40}, {24, 31}}));
 }
 
 void camera(const Tekenaar &t)
@@ -106,7 +106,7 @@ void play(const Tekenaar &t)
 {
     t.solid();
     t.p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    t.p.drawPath(polygon({{19, 14}, {36, 25}, {19, 36}}));
+    t.p.drawPath(Veelhoek({{19, 14}, {36, 25}, {19, 36}}));
 }
 
 void place(const Tekenaar &t)
@@ -138,24 +138,10 @@ void calendar(const Tekenaar &t)
             t.p.drawRect(QRectF(16 + 6.5 * c, 24 + 6 * r, 4, 4));
 }
 
-QPainterPath starShape(QPointF c, double outer, double inner)
-{
-    QPolygonF poly;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double r = i % 2 ? inner : outer;
-        poly << QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    }
-    QPainterPath path;
-    path.addPolygon(poly);
-    path.closeSubpath();
-    return path;
-}
-
 void star(const Tekenaar &t)
 {
     t.solid();
-    t.p.drawPath(starShape({25, 26.5}, 15, 6.5));
+    t.p.drawPath(MakeData::Ster({25, 26.5}, 15, 6.5));
 }
 
 void heart(const Tekenaar &t)
@@ -173,7 +159,7 @@ void heart(const Tekenaar &t)
 void house(const Tekenaar &t)
 {
     t.solid();
-    t.p.drawPath(polygon({{9, 26}, {25, 11}, {41, 26}}));
+    t.p.drawPath(Veelhoek({{9, 26}, {25, 11}, {41, 26}}));
     t.p.drawRect(QRectF(15, 24, 20, 15));
     t.cut();
     t.p.drawRect(QRectF(22, 30, 6, 9));
@@ -235,7 +221,7 @@ void music(const Tekenaar &t)
     t.solid();
     t.p.drawEllipse(QPointF(17, 34), 5, 4);
     t.p.drawEllipse(QPointF(33, 31), 5, 4);
-    t.p.drawPath(polygon({{20.5, 13}, {37.5, 9}, {37.5, 15}, {20.5, 19}}));
+    t.p.drawPath(Veelhoek({{20.5, 13}, {37.5, 9}, {37.5, 15}, {20.5, 19}}));
     t.stroke(2.5);
     t.p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::FlatCap));
     t.p.drawLine(QPointF(21.25, 34), QPointF(21.25, 14));
@@ -247,7 +233,7 @@ void cart(const Tekenaar &t)
     t.stroke(2.5);
     t.p.drawPolyline(QPolygonF({{9, 13}, {14, 13}, {18, 30}, {36, 30}}));
     t.solid();
-    t.p.drawPath(polygon({{15.5, 17}, {40, 17}, {37, 27}, {18, 27}}));
+    t.p.drawPath(Veelhoek({{15.5, 17}, {40, 17}, {37, 27}, {18, 27}}));
     t.p.drawEllipse(QPointF(20, 35.5), 2.8, 2.8);
     t.p.drawEllipse(QPointF(34, 35.5), 2.8, 2.8);
 }
@@ -312,7 +298,7 @@ void bell(const Tekenaar &t)
 void bookmark(const Tekenaar &t)
 {
     t.solid();
-    t.p.drawPath(polygon({{16, 10}, {34, 10}, {34, 40}, {25, 32}, {16, 40}}));
+    t.p.drawPath(Veelhoek({{16, 10}, {34, 10}, {34, 40}, {25, 32}, {16, 40}}));
 }
 
 void cloud(const Tekenaar &t)
@@ -330,7 +316,7 @@ void download(const Tekenaar &t)
 {
     t.solid();
     t.p.drawRect(QRectF(22, 10, 6, 14));
-    t.p.drawPath(polygon({{14, 22}, {36, 22}, {25, 33}}));
+    t.p.drawPath(Veelhoek({{14, 22}, {36, 22}, {25, 33}}));
     t.stroke(3);
     t.p.drawPolyline(QPolygonF({{11, 31}, {11, 38}, {39, 38}, {39, 31}}));
 }
@@ -383,9 +369,9 @@ void plus(const Tekenaar &t)
 void document(const Tekenaar &t)
 {
     t.solid();
-    t.p.drawPath(polygon({{14, 9}, {29, 9}, {36, 16}, {36, 41}, {14, 41}}));
+    t.p.drawPath(Veelhoek({{14, 9}, {29, 9}, {36, 16}, {36, 41}, {14, 41}}));
     t.cut();
-    t.p.drawPath(polygon({{29, 9}, {29, 16}, {36, 16}}));
+    t.p.drawPath(Veelhoek({{29, 9}, {29, 16}, {36, 16}}));
     for (double y : {22.0, 27.0, 32.0})
         t.p.drawRect(QRectF(18, y, y < 30 ? 14 : 9, 2));
 }
@@ -397,7 +383,7 @@ void pencil(const Tekenaar &t)
     t.p.translate(-25, -25);
     t.solid();
     t.p.drawRect(QRectF(13, 21, 20, 8));
-    t.p.drawPath(polygon({{34, 21}, {42, 25}, {34, 29}}));
+    t.p.drawPath(Veelhoek({{34, 21}, {42, 25}, {34, 29}}));
     t.p.drawRoundedRect(QRectF(7, 21, 5, 8), 1.5, 1.5);
 }
 
@@ -456,10 +442,7 @@ void hash(const Tekenaar &t)
 void message(const Tekenaar &t)
 {
     t.solid();
-    QPainterPath bubble;
-    bubble.addRoundedRect(QRectF(9, 11, 32, 22), 9, 9);
-    bubble = bubble.united(polygon({{29, 30}, {37, 40}, {22, 32}}));
-    t.p.drawPath(bubble);
+    t.p.drawPath(balloon(QRectF(9, 11, 32, 22), 9, {{29, 30}, {37, 40}, {22, 32}}));
     t.cut();
     for (double x : {17.0, 25.0, 33.0})
         t.p.drawEllipse(QPointF(x, 22), 2.4, 2.4);
@@ -469,7 +452,7 @@ void video(const Tekenaar &t)
 {
     t.solid();
     t.p.drawRoundedRect(QRectF(9, 16, 22, 18), 3, 3);
-    t.p.drawPath(polygon({{30, 25}, {41, 17}, {41, 33}}));
+    t.p.drawPath(Veelhoek({{30, 25}, {41, 17}, {41, 33}}));
 }
 
 void headphones(const Tekenaar &t)
@@ -485,7 +468,7 @@ void bulb(const Tekenaar &t)
 {
     t.solid();
     t.p.drawEllipse(QPointF(25, 20), 10, 10);
-    t.p.drawPath(polygon({{18, 25}, {32, 25}, {29, 33}, {21, 33}}));
+    t.p.drawPath(Veelhoek({{18, 25}, {32, 25}, {29, 33}, {21, 33}}));
     t.stroke(2.2);
     t.p.drawLine(QPointF(21, 35.5), QPointF(29, 35.5));
     t.p.drawLine(QPointF(22.5, 39), QPointF(27.5, 39));
@@ -496,7 +479,7 @@ void flag(const Tekenaar &t)
     t.stroke(2.5);
     t.p.drawLine(QPointF(15, 10), QPointF(15, 41));
     t.solid();
-    t.p.drawPath(polygon({{16, 11}, {38, 13}, {32, 19.5}, {38, 26}, {16, 24}}));
+    t.p.drawPath(Veelhoek({{16, 11}, {38, 13}, {32, 19.5}, {38, 26}, {16, 24}}));
 }
 
 void gift(const Tekenaar &t)
@@ -517,7 +500,7 @@ void photo(const Tekenaar &t)
     t.stroke(2.5);
     t.p.drawRoundedRect(QRectF(10, 13, 30, 24), 2, 2);
     t.solid();
-    t.p.drawPath(polygon({{12, 35}, {21, 24}, {27, 30}, {31, 26}, {38, 35}}));
+    t.p.drawPath(Veelhoek({{12, 35}, {21, 24}, {27, 30}, {31, 26}, {38, 35}}));
     t.p.drawEllipse(QPointF(32, 19.5), 3, 3);
 }
 
