@@ -42,19 +42,11 @@ QImage cel(const QImage &sheet, int row, int column) { return sheet.copy(100 * c
 QPoint gedraaid(QPoint p) { return {99 - p.y(), p.x()}; }
 QPoint gespiegeld(QPoint p) { return {99 - p.x(), p.y()}; }
 
-class ArrowFormTest : public ::testing::Test {
+class ArrowFormTest : public OpVel<ArrowForm> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Leg(folder.path(), QStringLiteral("Arrows.arr"), sheet));
-        form = std::make_unique<ArrowForm>();
-    }
+    ArrowFormTest() : OpVel(QStringLiteral("Arrows.arr"), PijlVel()) {}
     QImage groot() const { return form->Picture1->surface().image(); }
     QImage klein() const { return form->MiniPic->surface().image(); }
-
-    TestSupport::TempProgramFolder folder;
-    const QImage sheet = PijlVel();
-    std::unique_ptr<ArrowForm> form;
 };
 
 TEST_F(ArrowFormTest, OpensOnTheFirstRowWithNothingPicked)
@@ -250,20 +242,13 @@ INSTANTIATE_TEST_SUITE_P(MissendKapotMap, ArrowFormZonderVel, ::testing::Values(
 
 // ---------------------------------------------------------------- through the main window
 
-class ArrowFormExport : public TestSupport::MainWindowFixture {
+class ArrowFormExport : public OpVelVanuitMain<ArrowForm> {
 protected:
-    void SetUp() override
+    // "Pijlen en Pins" on the button bar.
+    ArrowFormExport()
+        : OpVelVanuitMain(QStringLiteral("Arrows.arr"), PijlVel(), [](Main &m) { emit m.Knop[6]->Click(); })
     {
-        ASSERT_TRUE(Leg(folder.path(), QStringLiteral("Arrows.arr"), sheet));
-        MainWindowFixture::SetUp();
-        main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
     }
-    // Opens the window with "Pijlen en Pins" and lets `werk` use it.
-    void open(const std::function<void(ArrowForm *)> &werk)
-    {
-        Bedien<ArrowForm>([this] { emit main->Knop[6]->Click(); }, werk);
-    }
-    const QImage sheet = PijlVel();
 };
 
 TEST_F(ArrowFormExport, LargePictureWithItsEditsBecomesTheFloatingArrow)
@@ -320,8 +305,7 @@ TEST_F(ArrowFormExport, ExportBeforeAnyPickOnlyCloses)
         QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
         EXPECT_FALSE(f->isVisible());
     });
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    verwachtKaartOngemoeid();
     EXPECT_EQ(Algemeen::TekenModus, 99);
 }
 
@@ -332,8 +316,7 @@ TEST_F(ArrowFormExport, CancelLeavesTheCardAlone)
         QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
         EXPECT_FALSE(f->isVisible());
     });
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    verwachtKaartOngemoeid();
     EXPECT_EQ(Algemeen::TekenModus, 99);
 }
 

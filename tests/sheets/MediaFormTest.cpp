@@ -39,18 +39,10 @@ void verwachtLogo(const QImage &preview, const QImage &sheet, QPoint hoek)
         }
 }
 
-class MediaFormTest : public ::testing::Test {
+class MediaFormTest : public OpVel<MediaForm> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Leg(folder.path(), QStringLiteral("logo.arr"), sheet));
-        form = std::make_unique<MediaForm>();
-    }
+    MediaFormTest() : OpVel(QStringLiteral("logo.arr"), LogoVel()) {}
     QImage preview() const { return form->Pic->surface().image(); }
-
-    TestSupport::TempProgramFolder folder;
-    const QImage sheet = LogoVel();
-    std::unique_ptr<MediaForm> form;
 };
 
 TEST_F(MediaFormTest, OpensOnTheFirstLogoOutlinedInWhite)
@@ -156,21 +148,18 @@ TEST(MediaFormZonderVel, SaysSoLeavesThePreviewEmptyAndRefusesExport)
 
 // ---------------------------------------------------------------- through the main window
 
-class MediaFormExport : public TestSupport::MainWindowFixture {
+class MediaFormExport : public OpVelVanuitMain<MediaForm> {
 protected:
+    // "Social Media Logo's" in the Tools menu.
+    MediaFormExport()
+        : OpVelVanuitMain(QStringLiteral("logo.arr"), LogoVel(), [](Main &m) { m.ToolsMedia->trigger(); })
+    {
+    }
     void SetUp() override
     {
-        ASSERT_TRUE(Leg(folder.path(), QStringLiteral("logo.arr"), sheet));
-        MainWindowFixture::SetUp();
-        main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+        OpVelVanuitMain::SetUp();
         Algemeen::TekenModus = 0;
     }
-    // Opens the window from the Tools menu and lets `werk` use it.
-    void open(const std::function<void(MediaForm *)> &werk)
-    {
-        Bedien<MediaForm>([this] { main->ToolsMedia->trigger(); }, werk);
-    }
-    const QImage sheet = LogoVel();
 };
 
 TEST_F(MediaFormExport, ExportRightAfterOpeningHandsOverTheFirstLogo)
@@ -200,8 +189,7 @@ TEST_F(MediaFormExport, CancelLeavesTheCardAlone)
         QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
         EXPECT_FALSE(f->isVisible());
     });
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    verwachtKaartOngemoeid();
 }
 
 } // namespace

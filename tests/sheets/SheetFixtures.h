@@ -3,8 +3,13 @@
 // plain colour of its own with a black marker pixel, written into the test's
 // program folder where the windows look for them.
 
+#include "designer/Main.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/PictureBox.h"
 #include "platform/Vb.h"
+#include "support/MainWindowFixture.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace SheetFixtures {
 
@@ -87,5 +93,60 @@ void Bedien(const std::function<void()> &opener, const std::function<void(Venste
     opener();
     EXPECT_TRUE(gedaan);
 }
+
+// A window made on a hand-made sheet, by itself.
+template <class Venster>
+class OpVel : public ::testing::Test {
+protected:
+    OpVel(const QString &naam, const QImage &vel) : naam_(naam), sheet(vel) {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(Leg(folder.path(), naam_, sheet));
+        form = std::make_unique<Venster>();
+    }
+
+private:
+    QString naam_;
+
+protected:
+    TestSupport::TempProgramFolder folder;
+    const QImage sheet;
+    std::unique_ptr<Venster> form;
+};
+
+// A window on a hand-made sheet, opened from a shown main window whose
+// status line reads "Informatie...".
+template <class Venster>
+class OpVelVanuitMain : public TestSupport::MainWindowFixture {
+protected:
+    OpVelVanuitMain(const QString &naam, const QImage &vel, std::function<void(Main &)> opener)
+        : naam_(naam), opener_(std::move(opener)), sheet(vel)
+    {
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Leg(folder.path(), naam_, sheet));
+        MainWindowFixture::SetUp();
+        main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    }
+    // Opens the window as a user does and lets `werk` use it.
+    void open(const std::function<void(Venster *)> &werk)
+    {
+        Bedien<Venster>([this] { opener_(*main); }, werk);
+    }
+    // No object waits and the status line is as it was.
+    void verwachtKaartOngemoeid() const
+    {
+        EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+        EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    }
+
+private:
+    QString naam_;
+    std::function<void(Main &)> opener_;
+
+protected:
+    const QImage sheet;
+};
 
 } // namespace SheetFixtures
