@@ -8,10 +8,10 @@
 
 namespace Plaatjesvel {
 
-bool Laad(Vb::Surface &houder, const QString &relatief)
+bool Laad(Vb::Surface &houder, const QString &relatief, QSize minimum)
 {
     const QImage vel = Bibliotheek::LeesAfbeelding(Files::InProgramFolder(relatief));
-    if (vel.isNull())
+    if (vel.isNull() || vel.width() < minimum.width() || vel.height() < minimum.height())
         return false;
     houder.setImage(vel);
     return true;

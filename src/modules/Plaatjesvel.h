@@ -7,15 +7,17 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 namespace Plaatjesvel {
 
 // Loads the sheet at a path below the program folder ("\Data\Arrows.arr"),
 // read by its contents whatever its extension, into the hidden picture that
-// holds it (which takes its size). False, and the holder unchanged, when the
-// sheet is missing or cannot be read.
-bool Laad(Vb::Surface &houder, const QString &relatief);
+// holds it (which takes its size). A sheet smaller than `minimum` (its whole
+// grid) counts as unreadable: no cell is ever cut half empty. False, and the
+// holder unchanged, when the sheet is missing or unreadable.
+bool Laad(Vb::Surface &houder, const QString &relatief, QSize minimum);
 
 // The top-left corner of cell `nummer` (0, 1, ...) of a grid with `perRij`
 // cells to a row, stapX pixels apart along a row and stapY pixels between

@@ -98,8 +98,10 @@ ArrowForm::ArrowForm(QWidget *parent) : Form(parent)
     connect(ExportKnop, &VistaButton::Click, this, &ArrowForm::ExportKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &ArrowForm::CancelKnop_Click);
 
-    // The sheet. Without it the view says so, the slider is idle and no cell can be picked.
-    VelGeladen = Plaatjesvel::Laad(BackPic, QString::fromLatin1(VelBestand));
+    // The sheet. Without it (or with too small a one) the view says so, the
+    // slider is idle, no cell can be picked and Export is refused.
+    VelGeladen = Plaatjesvel::Laad(BackPic, QString::fromLatin1(VelBestand),
+                                   QSize(CellenPerRij * Cel, (LaatsteRij + 1) * Cel));
     if (VelGeladen) {
         ToonRij(0);
     } else {

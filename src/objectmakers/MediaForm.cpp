@@ -54,8 +54,11 @@ MediaForm::MediaForm(QWidget *parent) : Form(parent)
     connect(ExportKnop, &VistaButton::Click, this, &MediaForm::ExportKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &MediaForm::CancelKnop_Click);
 
-    // The sheet. Without it the window says so and the preview stays empty.
-    VelGeladen = Plaatjesvel::Laad(BackPic, QString::fromLatin1(VelBestand));
+    // The sheet. Without it (or with too small a one) the window says so, the
+    // preview stays empty, the slider is idle and Export is refused.
+    // The last logo ends 50 pixels into its cell: the strips after it need not be there.
+    VelGeladen = Plaatjesvel::Laad(BackPic, QString::fromLatin1(VelBestand),
+                                   QSize((PerRij - 1) * Stap + Maat, (Aantal / PerRij - 1) * Stap + Maat));
     if (VelGeladen) {
         ToonLogo(0);
     } else {

@@ -179,16 +179,6 @@ TEST_F(ArrowFormTest, TurnAndMirrorBeforeAnyPickWorkOnTheBlankPictures)
     EXPECT_FALSE(form->AfbeeldingGekozen);
 }
 
-TEST_F(ArrowFormTest, ASheetShortOfRowsShowsItsMissingRowsEmpty)
-{
-    ASSERT_TRUE(Leg(folder.path(), QStringLiteral("Arrows.arr"), PijlVel(10)));
-    form = std::make_unique<ArrowForm>();
-    form->HScroll1->setValue(9);
-    EXPECT_EQ(form->Pic->surface().image(), sheet.copy(0, 900, 400, 100));
-    form->HScroll1->setValue(15);
-    EXPECT_EQ(CountColour(form->Pic->surface().image(), White), 400 * 100);
-}
-
 // ---------------------------------------------------------------- without a sheet
 
 class ArrowFormZonderVel : public ::testing::TestWithParam<int> {};
@@ -200,6 +190,7 @@ TEST_P(ArrowFormZonderVel, SaysSoInTheViewIgnoresPicksAndRefusesExport)
     case 0: break; // missing
     case 1: ASSERT_TRUE(LegBytes(folder.path(), QStringLiteral("Arrows.arr"), "BM geen bitmap")); break;
     case 2: QDir(folder.path()).mkpath(QStringLiteral("Data/Arrows.arr")); break;
+    case 3: ASSERT_TRUE(Leg(folder.path(), QStringLiteral("Arrows.arr"), PijlVel(19))); break; // a row short
     }
     TestSupport::ScriptedDialogs dialogs;
     Main main;
@@ -238,7 +229,7 @@ TEST_P(ArrowFormZonderVel, SaysSoInTheViewIgnoresPicksAndRefusesExport)
     EXPECT_FALSE(form.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(MissendKapotMap, ArrowFormZonderVel, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(MissendKapotMapTeKlein, ArrowFormZonderVel, ::testing::Values(0, 1, 2, 3));
 
 // ---------------------------------------------------------------- through the main window
 

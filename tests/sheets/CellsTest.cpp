@@ -77,19 +77,22 @@ TEST(Plaatjesvel, LoadsTheSheetByItsContentsBelowTheProgramFolder)
     TestSupport::TempProgramFolder folder;
     Vb::Surface houder(3, 3, RGB(1, 2, 3));
     const QImage leeg = houder.image();
-    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Arrows.arr")));
+    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Arrows.arr"), QSize(400, 200)));
     ASSERT_TRUE(SheetFixtures::Leg(folder.path(), QStringLiteral("Arrows.arr"), SheetFixtures::PijlVel(2)));
-    ASSERT_TRUE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Arrows.arr")));
+    ASSERT_TRUE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Arrows.arr"), QSize(400, 200)));
     const QImage vel = houder.image();
     ASSERT_EQ(vel.size(), QSize(400, 200));
     EXPECT_EQ(PixelAt(vel, 110, 120), SheetFixtures::Black);
     EXPECT_EQ(PixelAt(vel, 399, 199), SheetFixtures::PijlKleur(1, 3));
-    // Not a picture, and a folder under the sheet's name: nothing, and the holder keeps what it had.
+    // Too small for its grid, not a picture, a folder under the sheet's name:
+    // nothing, and the holder keeps what it had.
     houder = Vb::Surface(3, 3, RGB(1, 2, 3));
+    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Arrows.arr"), QSize(400, 201)));
+    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Arrows.arr"), QSize(401, 200)));
     ASSERT_TRUE(SheetFixtures::LegBytes(folder.path(), QStringLiteral("logo.arr"), "BM geen bitmap"));
-    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\logo.arr")));
+    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\logo.arr"), QSize(1, 1)));
     QDir(folder.path()).mkpath(QStringLiteral("Data/Plaatjes.arr"));
-    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Plaatjes.arr")));
+    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Plaatjes.arr"), QSize(1, 1)));
     EXPECT_EQ(houder.image(), leeg);
 }
 

@@ -96,6 +96,17 @@ TEST_F(MediaFormTest, SliderCutsEachLogoAtItsSixtyPixelPitch)
     }
 }
 
+TEST(MediaFormKleinsteVel, ASheetEndingAtTheLastLogoIsEnough)
+{
+    TestSupport::TempProgramFolder folder;
+    const QImage sheet = LogoVel().copy(0, 0, 530, 290);
+    ASSERT_TRUE(Leg(folder.path(), QStringLiteral("logo.arr"), sheet));
+    MediaForm form;
+    ASSERT_TRUE(form.VelGeladen);
+    form.HScroll1->setValue(44);
+    verwachtLogo(form.Pic->surface().image(), sheet, {480, 240});
+}
+
 TEST_F(MediaFormTest, DraggingTheThumbUpdatesAtEveryStep)
 {
     form->HScroll1->setSliderDown(true);
@@ -112,11 +123,13 @@ TEST_F(MediaFormTest, DraggingTheThumbUpdatesAtEveryStep)
 
 TEST(MediaFormZonderVel, SaysSoLeavesThePreviewEmptyAndRefusesExport)
 {
-    for (bool kapot : {false, true}) {
-        SCOPED_TRACE(kapot);
+    for (int geval : {0, 1, 2}) {
+        SCOPED_TRACE(geval);
         TestSupport::TempProgramFolder folder;
-        if (kapot) {
+        if (geval == 1) {
             ASSERT_TRUE(LegBytes(folder.path(), QStringLiteral("logo.arr"), "GIF89a afgebroken"));
+        } else if (geval == 2) { // one pixel short of the last logo
+            ASSERT_TRUE(Leg(folder.path(), QStringLiteral("logo.arr"), LogoVel().copy(0, 0, 530, 289)));
         }
         TestSupport::ScriptedDialogs dialogs;
         Main main;

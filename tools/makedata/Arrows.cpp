@@ -394,7 +394,7 @@ std::vector<Picture> pictures()
         decoratedFlag(p, QColor(30, 60, 150), [](QPainter &q) {
             q.setPen(Qt::NoPen);
             q.setBrush(QColor(255, 220, 60));
-            q.drawPath(MakeData::Ster({57, 37}, 14, 6));
+            q.drawPolygon(MakeData::Ster({57, 37}, 14, 6));
         });
     });
     all.push_back([](QPainter &p) { pennant(p, QColor(225, 40, 40)); });

@@ -141,7 +141,7 @@ void calendar(const Tekenaar &t)
 void star(const Tekenaar &t)
 {
     t.solid();
-    t.p.drawPath(MakeData::Ster({25, 26.5}, 15, 6.5));
+    t.p.drawPolygon(MakeData::Ster({25, 26.5}, 15, 6.5));
 }
 
 void heart(const Tekenaar &t)

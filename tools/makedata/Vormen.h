@@ -21,7 +21,7 @@ inline QPainterPath Veelhoek(std::initializer_list<QPointF> points)
 }
 
 // A star of `points` points round c, the first pointing up.
-inline QPainterPath Ster(QPointF c, double outer, double inner, int points = 5)
+inline QPolygonF Ster(QPointF c, double outer, double inner, int points = 5)
 {
     QPolygonF poly;
     for (int i = 0; i < 2 * points; ++i) {
@@ -29,10 +29,7 @@ inline QPainterPath Ster(QPointF c, double outer, double inner, int points = 5)
         const double r = i % 2 ? inner : outer;
         poly << QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
     }
-    QPainterPath path;
-    path.addPolygon(poly);
-    path.closeSubpath();
-    return path;
+    return poly;
 }
 
 } // namespace MakeData
