@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Vb.h"
 #include "support/MainWindowFixture.h"
+#include "support/Openen.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -76,24 +77,6 @@ inline bool LegBytes(const QString &programFolder, const QString &name, const QB
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// Opens a window as `opener` does (a button or menu item of the main
-// window), lets `werk` work it like a user and closes it if werk left it open.
-template <class Venster>
-void Bedien(const std::function<void()> &opener, const std::function<void(Venster *)> &werk)
-{
-    bool gedaan = false;
-    Modal::QueueDriver([&](QDialog *d) {
-        auto *venster = qobject_cast<Venster *>(d);
-        ASSERT_NE(venster, nullptr);
-        werk(venster);
-        gedaan = true;
-        if (venster->isVisible())
-            venster->reject();
-    });
-    opener();
-    EXPECT_TRUE(gedaan);
-}
-
 // A window made on a hand-made sheet, by itself.
 template <class Venster>
 class OpVel : public ::testing::Test {
@@ -132,7 +115,7 @@ protected:
     // Opens the window as a user does and lets `werk` use it.
     void open(const std::function<void(Venster *)> &werk)
     {
-        Bedien<Venster>([this] { opener_(*main); }, werk);
+        Openen<Venster>([this] { opener_(*main); }, werk);
     }
     // No object waits and the status line is as it was.
     void verwachtKaartOngemoeid() const
