@@ -4,11 +4,10 @@
 #include "designer/Kaart.h"
 #include "designer/Vensters.h"
 #include "modules/Algemeen.h"
-#include "modules/Bibliotheek.h"
+#include "modules/Plaatjesvel.h"
 #include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/Files.h"
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
@@ -128,10 +127,10 @@ ScheidForm::ScheidForm(QWidget *parent) : Form(parent)
 
 void ScheidForm::LaadBlad()
 {
-    const QImage blad = Bibliotheek::LeesAfbeelding(Files::InProgramFolder(QStringLiteral("\\Data\\Plaatjes.arr")));
     const int rijen = (AantalTegels + Kolommen - 1) / Kolommen;
     // A sheet too small for all its tiles counts as unreadable: no half-empty tiles.
-    if (blad.isNull() || blad.width() < Kolommen * TegelMaat || blad.height() < rijen * TegelMaat) {
+    if (!Plaatjesvel::Laad(BackPic, QStringLiteral("\\Data\\Plaatjes.arr"),
+                           QSize(Kolommen * TegelMaat, rijen * TegelMaat))) {
         Vb::Surface &voorbeeld = Picture1->surface();
         voorbeeld.clearPicture();
         voorbeeld.CurrentX = 130;
@@ -139,16 +138,9 @@ void ScheidForm::LaadBlad()
         voorbeeld.Print(GeenDatabaseTekst());
         return;
     }
-    BackPic.setImage(blad);
-    int sx = 0, sy = 0;
-    for (int i = 0; i < AantalTegels; ++i) {
-        Gdi::BitBlt(Pic[std::size_t(i)]->surface(), 0, 0, TegelMaat, TegelMaat, BackPic, sx, sy, Gdi::SRCCOPY);
-        sx += TegelMaat;
-        if (i % Kolommen == Kolommen - 1) {
-            sx = 0;
-            sy += TegelMaat;
-        }
-    }
+    for (int i = 0; i < AantalTegels; ++i)
+        Plaatjesvel::KopieerCel(Pic[std::size_t(i)]->surface(), 0, 0, BackPic.image(),
+                                Plaatjesvel::Hoek(i, Kolommen, TegelMaat, TegelMaat), TegelMaat, TegelMaat);
     bladGeladen_ = true;
 }
 

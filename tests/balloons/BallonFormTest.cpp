@@ -2,7 +2,7 @@
 // the two bars, mirror it either way, export it to the card or cancel.
 #include "objectmakers/BallonForm.h"
 
-#include "Openen.h"
+#include "support/Openen.h"
 
 #include "button/VistaButton.h"
 #include "designer/ButtonPictures.h"

@@ -5,7 +5,7 @@
 // a missing or bad sheet leaves a window that refuses to work.
 #include "objectmakers/ScheidForm.h"
 
-#include "Openen.h"
+#include "support/Openen.h"
 
 #include "button/VistaButton.h"
 #include "designer/Kaart.h"

@@ -37,6 +37,8 @@ private:
 
 // Writes a JPEG with a fixed quality; false on failure.
 bool SaveJpeg(const QImage &img, const QString &path, int quality = 90);
+// Writes a 24-bit Windows bitmap, whatever the file's extension; false on failure.
+bool SaveBmp(const QImage &img, const QString &path);
 // Writes bytes to a file, creating its folder; false on failure.
 bool WriteFile(const QString &path, const QByteArray &bytes);
 

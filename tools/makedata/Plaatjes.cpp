@@ -6,9 +6,8 @@
 // cover the whole tile. Every tile repeats without a seam: whatever passes
 // one edge comes back in at the opposite one.
 #include "MakeData.h"
+#include "Vormen.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -35,17 +34,6 @@ const Kleuring Kleuringen[3] = {
 QPen pen(const QColor &c, double w, Qt::PenCapStyle cap = Qt::RoundCap)
 {
     return QPen(c, w, Qt::SolidLine, cap, Qt::RoundJoin);
-}
-
-QPolygonF ster(QPointF m, double buiten, double binnen)
-{
-    QPolygonF p;
-    for (int k = 0; k < 10; ++k) {
-        const double a = -M_PI / 2 + k * M_PI / 5;
-        const double r = k % 2 ? binnen : buiten;
-        p << QPointF(m.x() + r * std::cos(a), m.y() + r * std::sin(a));
-    }
-    return p;
 }
 
 QPainterPath hart(QPointF m, double s)
@@ -124,8 +112,8 @@ void Motief(QPainter &p, int motief, const Kleuring &k)
     case 8: // stars
         p.setPen(pen(k.inkt, 1));
         p.setBrush(k.accent);
-        p.drawPolygon(ster(QPointF(10, 21), 8, 3.5));
-        p.drawPolygon(ster(QPointF(30, 21), 8, 3.5));
+        p.drawPolygon(MakeData::Ster(QPointF(10, 21), 8, 3.5));
+        p.drawPolygon(MakeData::Ster(QPointF(30, 21), 8, 3.5));
         break;
     case 9: // hearts
         p.setPen(Qt::NoPen);
@@ -248,12 +236,7 @@ bool Plaatjes(const QDir &programDir)
     for (int i = 0; i < Kolommen * Rijen; ++i)
         p.drawImage((i % Kolommen) * Tegel, (i / Kolommen) * Tegel, Tegelbeeld(i));
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&buffer, "bmp").write(blad)) // 32 bits without alpha are written as 24
-        return false;
-    return MakeData::WriteFile(programDir.filePath(QStringLiteral("Data/Plaatjes.arr")), bytes);
+    return MakeData::SaveBmp(blad, programDir.filePath(QStringLiteral("Data/Plaatjes.arr")));
 }
 
 const MakeData::Register registratie("Plaatjes", Plaatjes);

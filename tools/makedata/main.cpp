@@ -30,6 +30,16 @@ bool SaveJpeg(const QImage &img, const QString &path, int quality)
     return w.write(img.convertToFormat(QImage::Format_RGB32));
 }
 
+bool SaveBmp(const QImage &img, const QString &path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // An opaque 32-bit picture is written with 24 bits to the pixel.
+    QImageWriter w(&buffer, "bmp");
+    return w.write(img.convertToFormat(QImage::Format_RGB32)) && WriteFile(path, bytes);
+}
+
 bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -1,6 +1,7 @@
 #pragma once
 // Opens a tool window the way the user does (a button or a menu item of the
-// main window) and hands it to `werk` while it is shown modally.
+// main window) and hands it to `werk` while it is shown modally; a window
+// that `werk` leaves open is closed without effect afterwards.
 
 #include "platform/Form.h"
 
@@ -19,6 +20,8 @@ void Openen(const std::function<void()> &opener, const std::function<void(Venste
         ASSERT_NE(f, nullptr);
         gezien = true;
         werk(f);
+        if (f->isVisible())
+            f->reject();
     });
     opener();
     EXPECT_TRUE(gezien);
