@@ -56,6 +56,8 @@ SchaduwForm::SchaduwForm(QWidget *parent) : Form(parent)
     Combo3->setEditText(QStringLiteral("Arial"));
     Combo1->setCurrentIndex(11);
     Text2->setText(QStringLiteral("Example Schaduwtekst"));
+    for (int diepte = 100; diepte <= 300; diepte += 10)
+        Combo2->addItem(QString::number(diepte));
     Combo2->setCurrentIndex(5);
     Option2[0]->setChecked(true);
     Herteken();
