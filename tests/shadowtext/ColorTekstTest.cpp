@@ -2,6 +2,7 @@
 // menu: the width slider and its marker, Start with good and bad sizes, the
 // band and Export.
 #include "ShadowPixels.h"
+#include "TekstMenu.h"
 
 #include "button/VistaButton.h"
 #include "designer/Main.h"
@@ -41,23 +42,9 @@ protected:
         MainWindowFixture::TearDown();
     }
 
-    // "Teksten" > "Regenboog Tekst" on the button bar; the driver works the window.
     void open(const std::function<void(ColorTekst *)> &driver)
     {
-        bool gezien = false;
-        Modal::QueueDriver([&](QDialog *d) {
-            auto *form = qobject_cast<ColorTekst *>(d);
-            ASSERT_NE(form, nullptr);
-            gezien = true;
-            driver(form);
-            if (form->isVisible())
-                form->CancelKnop_Click();
-        });
-        Popup::QueueChoice([](QMenu *m) { return Popup::Find(m, QStringLiteral("Regenboog Tekst")); });
-        main->Knop_Click(3);
-        EXPECT_TRUE(gezien);
-        EXPECT_EQ(Popup::PendingChoices(), 0);
-        EXPECT_EQ(Modal::PendingDrivers(), 0);
+        OpenUitTekstMenu<ColorTekst>(main.get(), QStringLiteral("Regenboog Tekst"), driver);
     }
 
     // The drawing area has a one-pixel frame: its pixel (x, y) is widget point (x + 1, y + 1).

@@ -3,6 +3,7 @@
 // and sizes that are no numbers keep the picture, Export hands the whole
 // picture to the card.
 #include "ShadowPixels.h"
+#include "TekstMenu.h"
 
 #include "button/VistaButton.h"
 #include "designer/Main.h"
@@ -248,21 +249,9 @@ TEST_F(SchaduwFormTest, ADepthOrSizeThatIsNoNumberKeepsThePicture)
 
 class SchaduwExportTest : public TestSupport::MainWindowFixture {
 protected:
-    // "Teksten" > "Schaduw Tekst" on the button bar; the driver works the window.
     void open(const std::function<void(SchaduwForm *)> &driver)
     {
-        bool gezien = false;
-        Modal::QueueDriver([&](QDialog *d) {
-            auto *form = qobject_cast<SchaduwForm *>(d);
-            ASSERT_NE(form, nullptr);
-            gezien = true;
-            driver(form);
-        });
-        Popup::QueueChoice([](QMenu *m) { return Popup::Find(m, QStringLiteral("Schaduw Tekst")); });
-        main->Knop_Click(3);
-        EXPECT_TRUE(gezien);
-        EXPECT_EQ(Popup::PendingChoices(), 0);
-        EXPECT_EQ(Modal::PendingDrivers(), 0);
+        OpenUitTekstMenu<SchaduwForm>(main.get(), QStringLiteral("Schaduw Tekst"), driver);
     }
 };
 

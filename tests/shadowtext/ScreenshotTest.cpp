@@ -1,6 +1,8 @@
 // Pictures of the shadow and rainbow text windows for a person to look at.
 // Runs only when SHOTS_DIR names a folder, on a real display (for example
 // under Xvfb with QT_QPA_PLATFORM=xcb); skipped otherwise.
+#include "TekstMenu.h"
+
 #include "button/VistaButton.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
@@ -18,13 +20,10 @@ using Screenshots = TestSupport::MainWindowFixture;
 
 void openFromTextMenu(Main *main, const QString &item, const std::function<void(QDialog *)> &driver)
 {
-    Modal::QueueDriver([driver](QDialog *d) {
+    ShadowTest::OpenUitTekstMenu<QDialog>(main, item, [driver](QDialog *d) {
         d->move(0, 0);
         driver(d);
-        d->reject();
     });
-    Popup::QueueChoice([item](QMenu *m) { return Popup::Find(m, item); });
-    main->Knop_Click(3);
 }
 
 TEST_F(Screenshots, ShadowAndRainbowText)
