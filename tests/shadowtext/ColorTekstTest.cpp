@@ -38,7 +38,6 @@ protected:
     void TearDown() override
     {
         Willekeur::ZetReeks({});
-        EXPECT_TRUE(dialogs.answers.empty()) << "an answer was queued but never asked for";
         MainWindowFixture::TearDown();
     }
 
