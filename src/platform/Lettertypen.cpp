@@ -26,4 +26,12 @@ QStringList Namen()
     return namen;
 }
 
+std::optional<double> Grootte(const QString &tekst)
+{
+    const double grootte = double(float(Vb::Val(tekst)));
+    if (!(grootte > 0 && grootte <= GrootsteGrootte))
+        return std::nullopt;
+    return grootte;
+}
+
 } // namespace Lettertypen

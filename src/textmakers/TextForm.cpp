@@ -28,9 +28,6 @@ Vensters::Registreer registratie("TextForm", [] { return new TextForm; });
 
 constexpr Vb::Color Achtergrond = 230 + 256 * 230 + 65536 * 190; // RGB(230, 230, 190)
 
-// Sizes outside this range are not fonts any more; the size stays as it was.
-constexpr double GrootsteLettergrootte = 2160;
-
 const Vb::FontSpec Arial9{QStringLiteral("Arial"), 9};
 
 void arial9(QWidget *w) { Layout::SetFont(w, QStringLiteral("Arial"), 9); }
@@ -193,12 +190,11 @@ void TextForm::Combo1_Click() { Combo1_Change(); }
 
 void TextForm::Combo2_Change()
 {
-    // The leading number of the text, in single precision; a text without a
-    // usable size keeps the size the text has.
-    const double size = double(float(Vb::Val(Combo2->currentText())));
-    if (!(size > 0 && size <= GrootsteLettergrootte))
+    // A text without a usable size keeps the size the text has.
+    const std::optional<double> size = Lettertypen::Grootte(Combo2->currentText());
+    if (!size)
         return;
-    font_.Size = size;
+    font_.Size = *size;
     Toepassen();
 }
 

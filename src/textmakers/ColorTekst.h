@@ -1,0 +1,67 @@
+#pragma once
+// "Regenboog Tekst": every character of a text gets its own random face,
+// style, size and colour. Start lays the text out in the drawing area, line
+// by line at a fixed pitch within the chosen width; the user marks the part to
+// keep with the rubber band and "Export" hands it to the card as a floating
+// object.
+
+#include "platform/Form.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class LineShape;
+class PictureBox;
+class QComboBox;
+class QLineEdit;
+class Selectiekader;
+class Shape;
+class VbLabel;
+class VbScrollBar;
+class VistaButton;
+
+class ColorTekst : public Form {
+    Q_OBJECT
+public:
+    explicit ColorTekst(QWidget *parent = nullptr);
+    ~ColorTekst() override;
+
+    // ---- controls ---------------------------------------------------------
+    QLineEdit *Text1 = nullptr;
+    QComboBox *Combo1 = nullptr; // smallest size
+    QComboBox *Combo2 = nullptr; // largest size
+    VbLabel *Label3 = nullptr;
+    VistaButton *OkKnop = nullptr; // "Start"
+    PictureBox *Pic = nullptr;
+    VbScrollBar *HScroll1 = nullptr; // the reserve at the right end of each line
+    VbLabel *Label2 = nullptr;
+    LineShape *Line1 = nullptr; // where lines end
+    VbLabel *Label4 = nullptr;
+    VbLabel *Label1 = nullptr;
+    Shape *Layer = nullptr; // the rubber band
+    VistaButton *ExportKnop = nullptr;
+    VistaButton *CancelKnop = nullptr;
+
+    // ---- handlers ---------------------------------------------------------
+    void HScroll1_Change();
+    void HScroll1_Scroll();
+    void OkKnop_Click();
+    void ExportKnop_Click();
+    void CancelKnop_Click();
+    void Pic_MouseDown(int button, int shift, double x, double y);
+    void Pic_MouseMove(int button, int shift, double x, double y);
+    void Pic_MouseUp(int button, int shift, double x, double y);
+
+    // ---- state --------------------------------------------------------------
+    QStringList Lettertypen;
+    std::int16_t MinimaleGrootte = 0;
+    std::int16_t MaximaleGrootte = 0;
+    float RegelHoogte = 0;
+    const Selectiekader &Kader() const { return *kader_; }
+
+private:
+    void BouwBesturing();
+    std::unique_ptr<Selectiekader> kader_;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The rainbow text of "Regenboog Tekst" without its window: every character
+// gets its own random face, bold, italic, size and colour, and the text runs
+// on from line to line at a fixed pitch, wrapping per character.
+
+#include "platform/Surface.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace RegenboogTekst {
+
+// The platform's sixteen standard colours (0 black ... 15 bright white).
+Vb::Color StandaardKleur(int index);
+
+// A smallest or largest size (points, as typed) that a character can get:
+// at least 1 once rounded to a whole number, at most the platform's largest font.
+bool BruikbareGrootte(double punten);
+
+// What one character is printed with.
+struct Letter {
+    QString Naam;
+    bool Vet = false;
+    bool Schuin = false;
+    double Grootte = 0;
+    int Kleur = 0; // index of the standard colours, 0 to 14
+};
+
+// The five random draws of one character, in this order: face (one of
+// `lettertypen`, equally likely), bold (r < 0.5), italic (r < 0.5), size
+// (max - min) * r + min, colour Int(r * 15) (bright white never occurs).
+Letter KiesLetter(const QStringList &lettertypen, std::int16_t minimaal, std::int16_t maximaal);
+
+// How the text is laid out.
+struct Opmaak {
+    QStringList Lettertypen;
+    std::int16_t MinimaleGrootte = 20;
+    std::int16_t MaximaleGrootte = 30;
+    // The reserve kept free at the right end of each line (the width slider).
+    int Reserve = 20;
+    // The distance from line to line, in pixels, whatever sizes the characters get.
+    double RegelHoogte = 0;
+};
+
+// Where lines start.
+inline constexpr double Kantlijn = 10;
+
+// Prints one character at the surface's current position (its cell's top at
+// CurrentY) and moves on by its width; when the position then lies within the
+// reserve + 10 of the right edge, the next character starts a new line.
+void PrintRegenboogLetter(Vb::Surface &pic, const QString &ch, const Opmaak &opmaak);
+
+// The characters of a text as they are printed one by one (a pair of
+// surrogates stays one character).
+QStringList Tekens(const QString &tekst);
+
+// Clears the surface and prints the whole text from (10, 10).
+void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak);
+
+} // namespace RegenboogTekst

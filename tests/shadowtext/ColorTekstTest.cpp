@@ -1,0 +1,278 @@
+// "Regenboog Tekst" as a user works it, opened from the main window's text
+// menu: the width slider and its marker, Start with good and bad sizes, the
+// band and Export.
+#include "ShadowPixels.h"
+#include "TekstMenu.h"
+
+#include "button/VistaButton.h"
+#include "designer/Main.h"
+#include "designer/Selectiekader.h"
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "platform/Willekeur.h"
+#include "support/MainWindowFixture.h"
+#include "textmakers/ColorTekst.h"
+#include "textmakers/RegenboogTekst.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ShadowTest;
+using Vb::RGB;
+
+namespace {
+
+const QString Hint = QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
+const QString GeenBand = QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
+                                        "ter grootte van het object, of klik op Annuleren.");
+const QString MaxKleiner = QStringLiteral("Maximale grootte is kleiner dan de minimale grootte,\r\n"
+                                          "wijzig een van beide...");
+const QString Ongeldig = QStringLiteral("Ongeldige tekstgrootte,\r\nkies een grootte van 1 tot en met 2160...");
+
+class ColorTekstTest : public TestSupport::MainWindowFixture {
+protected:
+    void TearDown() override
+    {
+        Willekeur::ZetReeks({});
+        MainWindowFixture::TearDown();
+    }
+
+    void open(const std::function<void(ColorTekst *)> &driver)
+    {
+        OpenUitTekstMenu<ColorTekst>(main.get(), QStringLiteral("Regenboog Tekst"), driver);
+    }
+
+    // The drawing area has a one-pixel frame: its pixel (x, y) is widget point (x + 1, y + 1).
+    static QPoint op(int x, int y) { return QPoint(x + 1, y + 1); }
+    static void band(ColorTekst *f, QPoint van, QPoint tot)
+    {
+        QTest::mousePress(f->Pic, Qt::LeftButton, Qt::NoModifier, op(van.x(), van.y()));
+        QMouseEvent beweeg(QEvent::MouseMove, QPointF(op(tot.x(), tot.y())),
+                           f->Pic->mapToGlobal(QPointF(op(tot.x(), tot.y()))), Qt::NoButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(f->Pic, &beweeg);
+        QTest::mouseRelease(f->Pic, Qt::LeftButton, Qt::NoModifier, op(tot.x(), tot.y()));
+    }
+    // The picture Start should draw with this sequence of draws.
+    static QImage verwacht(ColorTekst *f, const std::vector<float> &reeks, const QString &tekst, int min, int max)
+    {
+        Vb::Surface s = WitVlak(544, 198, Vb::vbPixels, Vb::FontSpec{QStringLiteral("Arial"), 20});
+        Willekeur::ZetReeks(reeks);
+        RegenboogTekst::Teken(s, tekst,
+                              {f->Lettertypen, std::int16_t(min), std::int16_t(max), f->HScroll1->value(),
+                               f->RegelHoogte});
+        Willekeur::ZetReeks(reeks);
+        return s.image();
+    }
+    static std::vector<float> reeks(int n)
+    {
+        std::vector<float> r;
+        for (int i = 0; i < n; ++i)
+            r.push_back(float((i * 37) % 100) / 100.0f);
+        return r;
+    }
+};
+
+TEST_F(ColorTekstTest, OpensFromTheTextMenuInItsStartState)
+{
+    open([&](ColorTekst *f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Regenboog Tekst"));
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("Voorbeeld van regenboogtekst"));
+        for (QComboBox *c : {f->Combo1, f->Combo2}) {
+            ASSERT_EQ(c->count(), 31);
+            EXPECT_EQ(c->itemText(0), QStringLiteral("20"));
+            EXPECT_EQ(c->itemText(30), QStringLiteral("80"));
+        }
+        EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("20"));
+        EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("30"));
+        EXPECT_EQ(f->Combo1->toolTip(), QStringLiteral(" Minimale Tekstgrootte "));
+        EXPECT_EQ(f->Combo2->toolTip(), QStringLiteral(" Maximale Tekstgrootte "));
+        EXPECT_EQ(f->Label3->Caption(), QStringLiteral("Min.     Max."));
+        EXPECT_EQ(f->OkKnop->Caption(), QStringLiteral("Start"));
+        EXPECT_EQ(f->HScroll1->minimum(), 20);
+        EXPECT_EQ(f->HScroll1->maximum(), 500);
+        EXPECT_EQ(f->HScroll1->value(), 20);
+        EXPECT_EQ(f->Label2->Caption(), QStringLiteral("Tekstbreedte (490)"));
+        EXPECT_TRUE(f->Line1->Visible());
+        EXPECT_EQ(QLineF(f->Line1->X1(), f->Line1->Y1(), f->Line1->X2(), f->Line1->Y2()), QLineF(520, 0, 520, 200));
+        EXPECT_EQ(f->Line1->borderColor, RGB(192, 192, 192));
+        EXPECT_FALSE(f->Label4->isVisibleTo(f));
+        EXPECT_FALSE(f->Layer->Visible());
+        EXPECT_EQ(f->Lettertypen, (QStringList{QStringLiteral("Times New Roman"), QStringLiteral("Courier New"),
+                                               QStringLiteral("Comic Sans MS"), QStringLiteral("Arial")}));
+        // The drawing area: 546 x 200 with its frame, "Klik op Start" in it.
+        EXPECT_EQ(f->Pic->size(), QSize(546, 200));
+        const QRect klik = Omvang(f->Pic->surface().image(), 0);
+        ASSERT_FALSE(klik.isEmpty());
+        EXPECT_GE(klik.left(), 240);
+        EXPECT_GE(klik.top(), 85);
+        // The line pitch is the height of "A" in Arial 20.
+        EXPECT_EQ(f->RegelHoogte, float(QFontMetrics(Vb::FontSpec{QStringLiteral("Arial"), 20}.toQFont()).height()));
+        // The ruled background.
+        EXPECT_EQ(TestSupport::PixelAt(f->surface().image(), 3, 0), RGB(190, 190, 140));
+        EXPECT_EQ(TestSupport::PixelAt(f->surface().image(), 3, 1), RGB(210, 210, 170));
+        EXPECT_EQ(TestSupport::PixelAt(f->surface().image(), 3, 2), RGB(190, 190, 140));
+    });
+}
+
+TEST_F(ColorTekstTest, TheWidthSliderMovesTheMarkerAndItsLabel)
+{
+    open([&](ColorTekst *f) {
+        for (int waarde : {500, 20, 255}) {
+            f->HScroll1->setValue(waarde);
+            EXPECT_EQ(f->Label2->Caption(), QStringLiteral("Tekstbreedte (%1)").arg(510 - waarde));
+            EXPECT_EQ(f->Line1->X1(), 540 - waarde);
+            EXPECT_EQ(f->Line1->X2(), 540 - waarde);
+        }
+        // While the thumb is dragged too.
+        f->HScroll1->setSliderDown(true);
+        f->HScroll1->setSliderPosition(100);
+        EXPECT_EQ(f->Label2->Caption(), QStringLiteral("Tekstbreedte (410)"));
+        EXPECT_EQ(f->Line1->X1(), 440);
+        f->HScroll1->setSliderDown(false);
+    });
+}
+
+TEST_F(ColorTekstTest, StartLaysTheTextOutWithItsDraws)
+{
+    open([&](ColorTekst *f) {
+        const QString tekst = f->Text1->text();
+        const std::vector<float> r = reeks(5 * int(tekst.size()));
+        const QImage beeld = verwacht(f, r, tekst, 20, 30);
+        QTest::mouseClick(f->OkKnop, Qt::LeftButton);
+        EXPECT_EQ(Willekeur::Resterend(), 0);
+        EXPECT_EQ(f->MinimaleGrootte, 20);
+        EXPECT_EQ(f->MaximaleGrootte, 30);
+        EXPECT_EQ(f->Pic->surface().image(), beeld);
+        EXPECT_TRUE(f->Label4->isVisibleTo(f));
+
+        // A new Start: new draws, a new picture in place of the old.
+        f->Combo1->setEditText(QStringLiteral("40"));
+        f->Combo2->setEditText(QStringLiteral("40.4"));
+        f->HScroll1->setValue(300);
+        f->Text1->setText(QStringLiteral("Kaartje"));
+        std::vector<float> r2 = reeks(5 * 7);
+        for (float &x : r2)
+            x = 1 - x;
+        const QImage beeld2 = verwacht(f, r2, QStringLiteral("Kaartje"), 40, 40);
+        ASSERT_NE(beeld2, beeld);
+        f->OkKnop_Click();
+        EXPECT_EQ(f->Pic->surface().image(), beeld2);
+    });
+}
+
+TEST_F(ColorTekstTest, TwoStartsWithTheSameTextDiffer)
+{
+    open([&](ColorTekst *f) {
+        f->OkKnop_Click();
+        const QImage eerste = f->Pic->surface().image().copy();
+        f->OkKnop_Click();
+        EXPECT_NE(f->Pic->surface().image(), eerste);
+    });
+}
+
+TEST_F(ColorTekstTest, SizesThatAreNoUsableSizeAreRefusedBeforeStartDraws)
+{
+    struct Geval {
+        const char *min, *max;
+        const QString &melding;
+    } gevallen[] = {
+        {"30", "20", MaxKleiner}, {"80", "78", MaxKleiner}, {"20.5", "20.4", MaxKleiner},
+        {"abc", "30", Ongeldig},  {"20", "", Ongeldig},     {"0", "30", Ongeldig},
+        {"-4", "30", Ongeldig},   {"0.4", "30", Ongeldig},  {"20", "5000", Ongeldig},
+        {"20", "99999999999", Ongeldig}, {"30", "abc", Ongeldig},
+    };
+    open([&](ColorTekst *f) {
+        const QImage voor = f->Pic->surface().image().copy();
+        Willekeur::ZetReeks({0.5f});
+        for (const Geval &g : gevallen) {
+            f->Combo1->setEditText(QString::fromUtf8(g.min));
+            f->Combo2->setEditText(QString::fromUtf8(g.max));
+            dialogs.answer(Dialogs::vbOK);
+            f->OkKnop_Click();
+            ASSERT_FALSE(dialogs.requests.empty());
+            EXPECT_EQ(dialogs.requests.back().prompt, g.melding) << g.min << " " << g.max;
+            EXPECT_EQ(dialogs.requests.back().buttons & 7, Dialogs::vbOKOnly);
+            EXPECT_EQ(f->Pic->surface().image(), voor) << g.min << " " << g.max;
+            EXPECT_FALSE(f->Label4->isVisibleTo(f));
+            EXPECT_EQ(Willekeur::Resterend(), 1);
+        }
+        EXPECT_EQ(dialogs.requests.size(), std::size(gevallen));
+    });
+}
+
+TEST_F(ColorTekstTest, AnEmptyTextClearsTheAreaAndShowsTheHint)
+{
+    open([&](ColorTekst *f) {
+        f->Text1->clear();
+        f->OkKnop_Click();
+        EXPECT_EQ(TestSupport::CountColour(f->Pic->surface().image(), Wit), 544 * 198);
+        EXPECT_TRUE(f->Label4->isVisibleTo(f));
+        EXPECT_TRUE(dialogs.requests.empty());
+    });
+}
+
+TEST_F(ColorTekstTest, ExportWithoutABandAsksForOneAndStaysOpen)
+{
+    open([&](ColorTekst *f) {
+        f->OkKnop_Click();
+        dialogs.answer(Dialogs::vbOK);
+        QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
+        ASSERT_EQ(dialogs.requests.size(), 1u);
+        EXPECT_EQ(dialogs.requests[0].prompt, GeenBand);
+        EXPECT_EQ(dialogs.requests[0].buttons & 7, Dialogs::vbOKOnly);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+        // A click without a drag marks nothing to hand over either.
+        QTest::mouseClick(f->Pic, Qt::LeftButton, Qt::NoModifier, op(50, 50));
+        dialogs.answer(Dialogs::vbOK);
+        f->ExportKnop_Click();
+        EXPECT_EQ(dialogs.requests.size(), 2u);
+        EXPECT_TRUE(f->isVisible());
+    });
+    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+}
+
+TEST_F(ColorTekstTest, ExportHandsTheBandsPixelsToTheCardAndTheBandSurvivesANewStart)
+{
+    QImage getekend;
+    open([&](ColorTekst *f) {
+        f->OkKnop_Click();
+        band(f, {5, 8}, {204, 107});
+        EXPECT_TRUE(f->Layer->Visible());
+        EXPECT_EQ(f->Kader().SelectieBreedte(), 200);
+        EXPECT_EQ(f->Kader().SelectieHoogte(), 100);
+        // A new layout under the same band.
+        f->OkKnop_Click();
+        getekend = f->Pic->surface().image().copy();
+        QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        EXPECT_FALSE(f->isVisible());
+    });
+    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_EQ(main->ClipPic->pos(), QPoint(0, 0));
+    EXPECT_EQ(main->ClipPic->size(), QSize(200, 100));
+    EXPECT_EQ(main->InfoLabel->Caption(), Hint);
+    EXPECT_EQ(main->ClipPic->surface().image(), getekend.copy(5, 8, 198, 98));
+    EXPECT_GT(198 * 98 - TestSupport::CountColour(main->ClipPic->surface().image(), Wit), 0);
+    EXPECT_TRUE(dialogs.requests.empty());
+}
+
+TEST_F(ColorTekstTest, AnnulerenLeavesTheCardAlone)
+{
+    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    open([&](ColorTekst *f) {
+        f->OkKnop_Click();
+        band(f, {5, 8}, {204, 107});
+        QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
+        EXPECT_EQ(f->result(), QDialog::Rejected);
+    });
+    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+}
+
+} // namespace
