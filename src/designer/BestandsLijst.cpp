@@ -1,5 +1,7 @@
 #include "BestandsLijst.h"
 
+#include "platform/Files.h"
+
 #include <QFile>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -39,7 +41,7 @@ QString Pad(const QListWidgetItem *item) { return item ? item->data(PadRol).toSt
 bool VerwijderGekozen(QListWidget *list)
 {
     QListWidgetItem *item = Gekozen(list);
-    if (!item || !QFile::remove(Pad(item)))
+    if (!item || !Files::RemoveFile(Pad(item)))
         return false;
     const QSignalBlocker stil(list);
     delete list->takeItem(list->row(item));

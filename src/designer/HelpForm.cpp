@@ -89,11 +89,14 @@ QStringList HelpForm::Regels() const
 
 void HelpForm::HelpTextLaden()
 {
-    // A missing or unreadable file shows no lines; no message.
+    // A missing or unreadable file shows no lines; no message. No more lines
+    // are read than the help picture can show.
     QStringList lines;
-    TextFile::ReadLines(Files::InProgramFolder(QStringLiteral("\\Data\\Help.lib")), lines);
+    TextFile::ReadLines(Files::InProgramFolder(QStringLiteral("\\Data\\Help.lib")), lines, MaxRegels());
     HelpList->addItems(lines);
 }
+
+int HelpForm::MaxRegels() { return (MaxHoogte - VoetAfstand - EersteRegelY) / RegelAfstand; }
 
 int HelpForm::PictureHeight(qint64 lines, int minimum)
 {

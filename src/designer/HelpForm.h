@@ -55,6 +55,8 @@ public:
     // The tallest text picture the window makes; the lines that would run
     // into the footer of such a picture are left out.
     static constexpr int MaxHoogte = 32767;
+    // The most lines the help picture can show (and the most that are read).
+    static int MaxRegels();
     // The height of the text picture for a number of lines, at least `minimum`.
     static int PictureHeight(qint64 lines, int minimum);
 

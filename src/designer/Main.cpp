@@ -82,6 +82,9 @@ Main::Main(QWidget *parent) : QMainWindow(parent)
     Algemeen::ZetStartwaarden();
     LoadSaveMod::LaadInstellingen();
     Timer1->start();
+    // The layout is fixed in twips: the window keeps its size and is not maximised.
+    setFixedSize(sizeHint());
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
 Main::~Main()
@@ -111,10 +114,7 @@ void Main::BouwBovenbalk()
 void Main::BouwBibliotheek()
 {
     Frame1 = frame(central_, 105, 1050, 3600, 7440);
-    Combo1 = new QComboBox(Frame1);
-    Layout::SetBackColor(Combo1, RGB(20, 0, 0));
-    Layout::SetForeColor(Combo1, RGB(250, 250, 250));
-    Place(Combo1, 165, 300, 3255, 330);
+    Combo1 = Bouw::Lijst(Frame1, RGB(20, 0, 0), RGB(250, 250, 250), false, 165, 300, 3255, 330);
     List1 = new QListWidget(Frame1);
     Layout::SetBackColor(List1, RGB(20, 0, 0));
     Layout::SetForeColor(List1, RGB(220, 220, 220));
@@ -382,6 +382,18 @@ bool Main::Afsluiten()
     hide();
     QCoreApplication::exit(0);
     return true;
+}
+
+void Main::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    // The layout is fixed: a maximised or full-screen window would only show
+    // a bare area around it, so the window goes back to its own size.
+    constexpr Qt::WindowStates groot = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (e->type() == QEvent::WindowStateChange && (windowState() & groot)) {
+        setWindowState(windowState() & ~groot);
+        resize(minimumSize());
+    }
 }
 
 void Main::closeEvent(QCloseEvent *e)

@@ -261,6 +261,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     // Start-up, in the order of the load handler.

@@ -64,6 +64,10 @@ const QString ClipartHint =
 constexpr Color Wit = 0xFFFFFF;
 constexpr Color Zwart = 0;
 
+// The eraser's size as it draws: a typed size can be any whole number, but a
+// disc or outline far larger than the card draws nothing more, so none is tried.
+double gumMaat() { return std::min<double>(Algemeen::GumGrootte, 2000); }
+
 bool isTool(int modus) { return modus >= 1 && modus <= 10; }
 // The tools that draw inside the rubber band (and the copy tool).
 bool isKaderTool(int modus) { return (modus >= 2 && modus <= 7) || modus == 9; }
@@ -143,7 +147,7 @@ void Main::KeerLijnVoorbeeld()
 
 void Main::GumSchijf(double x, double y)
 {
-    const double grootte = Algemeen::GumGrootte;
+    const double grootte = gumMaat();
     const double straal = grootte / 2 - 2;
     if (straal < 0)
         return; // an eraser smaller than 4 pixels has no disc
@@ -167,8 +171,8 @@ void Main::Pic_MouseDown(int button, int, double x, double y)
     Selectiekader::ZetStartpunt(x, y);
     BewaarUndo();
     pic.DrawWidth = integerWaarde(Combo2);
-    Gom->setTop(y - Algemeen::GumGrootte);
-    Gom->setLeft(x - Algemeen::GumGrootte);
+    Gom->setTop(y - gumMaat());
+    Gom->setLeft(x - gumMaat());
 
     if (button == Vb::vbLeftButton) {
         const int modus = Algemeen::TekenModus;
@@ -188,8 +192,8 @@ void Main::Pic_MouseDown(int button, int, double x, double y)
             pic.FillStyle = Vb::vbFSTransparent;
             OntwerpVeranderd();
         } else if (modus == 10) {
-            Gom->setWidth(Algemeen::GumGrootte);
-            Gom->setHeight(Algemeen::GumGrootte);
+            Gom->setWidth(gumMaat());
+            Gom->setHeight(gumMaat());
             Gom->setVisible(true);
             GumSchijf(x, y);
         }
@@ -204,8 +208,8 @@ void Main::Pic_MouseMove(int button, int, double x, double y)
     CoorLabel->setCaption(Vb::NumText(x) + QStringLiteral(" x ") + Vb::NumText(y) + QStringLiteral("  /  RGB : ") +
                           QString::number(Vb::Red(kleur)) + QStringLiteral(", ") + QString::number(Vb::Green(kleur)) +
                           QStringLiteral(", ") + QString::number(Vb::Blue(kleur)));
-    Gom->setTop(y - Algemeen::GumGrootte);
-    Gom->setLeft(x - Algemeen::GumGrootte);
+    Gom->setTop(y - gumMaat());
+    Gom->setLeft(x - gumMaat());
     const bool lijnen = Check1->isChecked();
     if (lijnen) {
         HorLijn->setPoints(0, y, 560, y);

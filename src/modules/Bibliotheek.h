@@ -48,7 +48,8 @@ QString InfoRegel(const QSize &size, qint64 bytes, const QDateTime &when);
 // reach, the card's back colour.
 QImage OpKaart(const QImage &background, const QSize &card, Vb::Color backColor);
 
-// The file of a design name: designs folder + name + ".bmp".
+// The file of a design name: the design of that name already in the designs
+// folder (its extension in any case), or designs folder + name + ".bmp".
 QString OntwerpBestand(const QString &naam);
 // The picture as a 24-bit Windows bitmap.
 QByteArray BmpBytes(const QImage &picture);

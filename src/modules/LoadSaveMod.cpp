@@ -4,7 +4,6 @@
 #include "platform/Files.h"
 #include "platform/Vb.h"
 
-#include <QFile>
 
 namespace LoadSaveMod {
 
@@ -66,11 +65,9 @@ private:
 
 bool LeesInstellingen(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!Files::ReadWhole(path, bytes, 64 * 1024)) // a settings file is a few lines
         return false;
-    const QByteArray bytes = f.read(64 * 1024); // a settings file is a few lines
-    f.close();
     Velden velden(bytes);
     QString veld;
     for (int i = 0; i < 3; ++i)

@@ -4,6 +4,7 @@
 #include "Form.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 
 namespace Bouw {
@@ -31,6 +32,9 @@ QComboBox *Lijst(QWidget *parent, Vb::Color back, Vb::Color fore, bool typen, do
     }
     Layout::SetBackColor(c, back);
     Layout::SetForeColor(c, fore);
+    // The open list shows the same colours as the closed one.
+    Layout::SetBackColor(c->view(), back);
+    Layout::SetForeColor(c->view(), fore);
     Layout::Place(c, left, top, width, height);
     return c;
 }

@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace Files {
 
@@ -79,21 +82,45 @@ std::vector<Entry> FilesIn(const QString &folder, const QString &pattern)
     });
 }
 
-bool FileExists(const QString &path)
+bool IsRegularFile(const QString &path)
 {
-    if (path.isEmpty())
+    struct stat st {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsSymLink(const QString &path)
+{
+    struct stat st {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool FileExists(const QString &path) { return IsRegularFile(path); }
+
+bool ReadWhole(const QString &path, QByteArray &bytes, qint64 maxBytes)
+{
+    bytes.clear();
+    // A pipe, a device or a folder would block or mean nothing: only regular files are read.
+    if (!IsRegularFile(path))
         return false;
-    const QFileInfo fi(path);
-    return fi.exists() && fi.isFile();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    bytes = maxBytes < 0 ? f.readAll() : f.read(maxBytes);
+    return f.error() == QFileDevice::NoError;
+}
+
+bool RemoveFile(const QString &path)
+{
+    // Only a regular file itself: never a link (nor what it points to), a folder or a device.
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return QFile::remove(path);
 }
 
 bool FolderExists(const QString &path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
-qint64 FileLen(const QString &path)
-{
-    const QFileInfo fi(path);
-    return fi.exists() && fi.isFile() ? fi.size() : -1;
-}
+qint64 FileLen(const QString &path) { return IsRegularFile(path) ? QFileInfo(path).size() : -1; }
 
 QDateTime FileDateTime(const QString &path)
 {
@@ -103,7 +130,8 @@ QDateTime FileDateTime(const QString &path)
 
 bool IsPlainName(const QString &name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    // A name beginning with "." would be hidden from every listing (and "." and ".." are no names).
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return false;
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
@@ -111,12 +139,14 @@ bool IsPlainName(const QString &name)
 bool WriteWhole(const QString &path, const QByteArray &bytes)
 {
     // Never through a symbolic link: that would write wherever the link points.
-    if (path.isEmpty() || QFileInfo(path).isSymLink())
+    if (path.isEmpty() || IsSymLink(path))
         return false;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (f.write(bytes) != bytes.size()) {
+    // A full disk may only show when the buffered bytes are flushed, and the
+    // commit does not look at that: the old file must stay.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         f.cancelWriting();
         return false;
     }

@@ -30,12 +30,23 @@ std::vector<Entry> Folders(const QString &folder);
 // without regard to case, sorted without regard to case, hidden ones left out.
 std::vector<Entry> FilesIn(const QString &folder, const QString &pattern);
 
-bool FileExists(const QString &path); // true for a file, false for a folder or nothing
+// True for a regular file (also through a link to one); false for a folder,
+// a pipe, a device or nothing.
+bool IsRegularFile(const QString &path);
+bool IsSymLink(const QString &path); // the path itself is a symbolic link
+bool FileExists(const QString &path); // a regular file is there
+// Reads a regular file (at most maxBytes when that is not -1); false for
+// anything else or when it cannot be read.
+bool ReadWhole(const QString &path, QByteArray &bytes, qint64 maxBytes = -1);
+// Deletes a regular file; a symbolic link, a folder or anything else is left
+// alone and gives false.
+bool RemoveFile(const QString &path);
 bool FolderExists(const QString &path);
 qint64 FileLen(const QString &path);         // -1 when it cannot be read
 QDateTime FileDateTime(const QString &path); // invalid when it cannot be read
 
-// A name that stays inside its folder: not empty, no "/" or "\", not "." or "..".
+// A name that stays inside its folder and shows in its listings: not empty,
+// no "/" or "\", not beginning with "." (hidden, and "." and "..").
 bool IsPlainName(const QString &name);
 // Write bytes to a file through a temporary file beside it, replacing the old
 // file only once the new one is complete. False for a path that is a

@@ -93,6 +93,8 @@ double Papier::ScaleHeight() const
 void Papier::record(const QString &op, double x, double y, double w, double h, const QString &text,
                     const QString &font, Vb::Color c)
 {
+    if (!Opnemen)
+        return;
     Call call;
     call.op = op;
     call.x = x;

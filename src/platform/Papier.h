@@ -9,8 +9,8 @@
 // black); the orientation stays as set.
 //
 // No device here: a printer (or a test's page) supplies the paint device by
-// overriding the three device hooks. Every call can also be recorded, so
-// tests can check the positions without reading the paper.
+// overriding the three device hooks. When asked (tests), every call is also
+// recorded, so the positions can be checked without reading the paper.
 
 #include "Surface.h"
 
@@ -69,6 +69,7 @@ public:
         Vb::Color colour = 0;
     };
     std::vector<Call> calls;
+    bool Opnemen = false; // record the calls (a running program keeps none)
     void ClearCalls() { calls.clear(); }
 
 protected:

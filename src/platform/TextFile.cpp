@@ -1,5 +1,7 @@
 #include "TextFile.h"
 
+#include "Files.h"
+
 #include <QFile>
 
 namespace TextFile {
@@ -62,14 +64,34 @@ QStringList SplitLines(const QByteArray &bytes)
     return lines;
 }
 
-bool ReadLines(const QString &path, QStringList &lines)
+bool ReadLines(const QString &path, QStringList &lines, qsizetype maxLines)
 {
+    if (!Files::IsRegularFile(path))
+        return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = f.readAll();
-    const bool ok = f.error() == QFileDevice::NoError;
-    lines << SplitLines(bytes);
+    QByteArray bytes;
+    bool ok = true;
+    if (maxLines < 0) {
+        bytes = f.readAll();
+    } else {
+        // Read on until the lines asked for are complete: a line end after
+        // them, or the end of the file.
+        qsizetype ends = 0;
+        while (ends <= maxLines && !f.atEnd()) {
+            const QByteArray part = f.read(64 * 1024);
+            if (part.isEmpty())
+                break;
+            ends += part.count('\n') + part.count('\r');
+            bytes += part;
+        }
+    }
+    ok = f.error() == QFileDevice::NoError;
+    QStringList read = SplitLines(bytes);
+    if (maxLines >= 0 && read.size() > maxLines)
+        read.resize(maxLines);
+    lines << read;
     return ok;
 }
 

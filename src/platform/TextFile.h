@@ -18,9 +18,11 @@ QByteArray ToAnsi(const QString &text);
 
 // The lines of a file's bytes.
 QStringList SplitLines(const QByteArray &bytes);
-// Reads a whole file into `lines` (appended). False when the file cannot be
-// opened or read; the lines read before a failure stay in `lines`.
-bool ReadLines(const QString &path, QStringList &lines);
+// Reads a file into `lines` (appended): all of it, or its first maxLines
+// lines when maxLines is not -1 (the rest of a huge file is not read). Only a
+// regular file is read. False when the file cannot be opened or read; the
+// lines read before a failure stay in `lines`.
+bool ReadLines(const QString &path, QStringList &lines, qsizetype maxLines = -1);
 // Lines as file bytes, each ended by CR LF.
 QByteArray JoinLines(const QStringList &lines);
 

@@ -1,12 +1,12 @@
 #include "Catalogus.h"
 
+#include "modules/Bibliotheek.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Papier.h"
 #include "platform/Screen.h"
 
 #include <QDir>
-#include <QImageReader>
 
 #include <algorithm>
 #include <limits>
@@ -64,8 +64,7 @@ bool PrintAlleAchtergronden(Papier &p, const QString &bibliotheek, const QString
     Screen::SetMousePointer(Screen::vbHourglass);
     for (const QString &categorie : categorieen) {
         for (const Files::Entry &bestand : Files::FilesIn(Map(bibliotheek, categorie), patroon)) {
-            QImageReader lezer(bestand.path);
-            const QImage plaatje = lezer.read();
+            const QImage plaatje = Bibliotheek::LeesAfbeelding(bestand.path);
             if (plaatje.isNull())
                 continue; // an unreadable picture is left out, the grid goes on
             p.PaintPicture(plaatje, x, y, DuimBreedte, DuimHoogte);

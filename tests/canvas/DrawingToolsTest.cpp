@@ -295,6 +295,25 @@ TEST_F(CanvasTest, EraserSmallerThanFourDrawsNoDisc)
     }
 }
 
+TEST_F(CanvasTest, AHugeEraserDrawsAsTheLargestOneThatMeansSomething)
+{
+    // A typed size of 3000000000 is kept as the largest 32-bit number; the
+    // eraser draws it as a disc of 2000, which already reaches past the card.
+    colour(0, 0, 255);
+    tool(10);
+    Algemeen::GumGrootte = 2000;
+    press({500, 300});
+    release({500, 300});
+    const QImage grootste = image().copy();
+    EXPECT_GT(count(Blauw), 0);
+    canvas().Cls();
+    Algemeen::GumGrootte = std::numeric_limits<std::int32_t>::max();
+    press({500, 300});
+    EXPECT_EQ(main->Gom->Width(), 2000);
+    release({500, 300});
+    EXPECT_EQ(image(), grootste);
+}
+
 TEST_F(CanvasTest, RightClickPicksTheColourIntoSwatchSlidersAndLabels)
 {
     Gdi::SetPixel(canvas(), 50, 60, Vb::RGB(12, 34, 56));

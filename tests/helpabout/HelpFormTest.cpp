@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using HelpTest::InkBox;
@@ -161,14 +163,27 @@ TEST_F(HelpWindow, VeryLongHelpFileKeepsToTheTallestPicture)
 {
     EXPECT_EQ(HelpForm::PictureHeight(200, 289), 3400);
     EXPECT_EQ(HelpForm::PictureHeight(Q_INT64_C(3000000000), 289), HelpForm::MaxHoogte);
+    // No more lines are kept than the tallest picture shows.
+    ASSERT_LT(HelpForm::MaxRegels(), 2500);
     auto w = open(HelpTest::NumberedLines(2500));
-    EXPECT_EQ(w->HelpList->count(), 2500);
+    EXPECT_EQ(w->HelpList->count(), HelpForm::MaxRegels());
+    EXPECT_EQ(w->HelpList->item(HelpForm::MaxRegels() - 1)->text(),
+              QStringLiteral("Regel %1").arg(HelpForm::MaxRegels() - 1));
     const QImage &img = w->SlidePic4->surface().image();
     ASSERT_EQ(img.height(), HelpForm::MaxHoogte);
     EXPECT_EQ(w->SchuifBereik, HelpForm::MaxHoogte - 289);
     const QRect footer = InkBox(img, TitleColour, QRect(0, 30, 633, img.height()));
     EXPECT_EQ(footer.top() - InkOfText(HelpForm::VoetTekst(), Regular).top(), HelpForm::MaxHoogte - 30);
     EXPECT_LT(InkBox(img, LineColour).bottom(), footer.top());
+}
+
+TEST_F(HelpWindow, APipeInPlaceOfTheHelpFileShowsNoLinesAndDoesNotWait)
+{
+    // Opening a pipe for reading would wait for a writer that never comes.
+    QDir().mkpath(folder.file(QStringLiteral("Data")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file(QStringLiteral("Data/Help.lib"))).constData(), 0644), 0);
+    HelpForm w;
+    EXPECT_EQ(w.HelpList->count(), 0);
 }
 
 // ---------------------------------------------------------------- dragging

@@ -29,6 +29,7 @@ protected:
         p.SelectPrinter(Printer::PdfPrinterName());
         p.SetOutputFile(pdfPath());
         p.ClearCalls();
+        p.Opnemen = true;
     }
     void TearDown() override
     {
@@ -36,6 +37,7 @@ protected:
         p.SetOutputFile(previousOutput);
         p.SelectPrinter(previousDevice);
         p.ClearCalls();
+        p.Opnemen = false;
     }
     QString pdfPath() const { return folder.file(QStringLiteral("help.pdf")); }
     std::vector<Printer::Call> prints() const

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <sys/stat.h>
+
 
 using namespace LibraryTest;
 using TestSupport::PixelAt;
@@ -143,6 +145,44 @@ TEST_F(BibliotheekFolders, AFullDiskKeepsTheOldDesign)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
     EXPECT_EQ(QDir(folder.file(QStringLiteral("Ontwerpen"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(BibliotheekFolders, ABitmapCutShortReadsAsNothing)
+{
+    const QByteArray heel = Bibliotheek::BmpBytes(Ruis(560, 360, 4));
+    const struct {
+        const char *naam;
+        qsizetype lengte;
+        bool leesbaar;
+    } gevallen[] = {
+        {"Heel.bmp", heel.size(), true},
+        {"EenRijTeKort.bmp", heel.size() - 560 * 3, false},
+        {"EenByteTeKort.bmp", heel.size() - 1, false},
+        {"AlleenDeKop.bmp", 54, false},
+        {"InDeKop.bmp", 20, false},
+    };
+    for (const auto &g : gevallen) {
+        const QString pad = folder.file(QString::fromLatin1(g.naam));
+        Schrijf(pad, heel.left(g.lengte));
+        EXPECT_EQ(!Bibliotheek::LeesAfbeelding(pad).isNull(), g.leesbaar) << g.naam;
+    }
+    // One bit and eight bits a pixel, whole: their rows are padded to four bytes.
+    for (const QImage::Format formaat : {QImage::Format_Mono, QImage::Format_Indexed8}) {
+        const QString pad = folder.file(QStringLiteral("Smal.bmp"));
+        SchrijfBeeld(pad, Effen(13, 5, qRgb(0, 0, 0)).convertToFormat(formaat), "BMP");
+        EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad).size(), QSize(13, 5)) << formaat;
+    }
+}
+
+TEST_F(BibliotheekFolders, OnlyRegularFilesAreRead)
+{
+    const QString pijp = folder.file(QStringLiteral("Pijp.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pijp).constData(), 0644), 0);
+    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pijp).isNull()); // opening it would wait for a writer
+    // A link to a picture is read as the picture.
+    SchrijfBeeld(folder.file(QStringLiteral("Echt.bmp")), Effen(4, 3, qRgb(1, 2, 3)), "BMP");
+    ASSERT_TRUE(QFile::link(folder.file(QStringLiteral("Echt.bmp")), folder.file(QStringLiteral("Link.bmp"))));
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(folder.file(QStringLiteral("Link.bmp"))).size(), QSize(4, 3));
 }
 
 TEST_F(BibliotheekFolders, UnreadablePicturesReadAsNothing)

@@ -15,12 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <random>
 
-#include <sys/resource.h>
 
 namespace LibraryTest {
 
@@ -57,29 +55,7 @@ inline void SchrijfBeeld(const QString &path, const QImage &img, const char *for
     ASSERT_TRUE(img.save(path, format)) << path.toStdString();
 }
 
-// A full disk while it lives: a limit on the size of the files this process may write.
-class VolleSchijf {
-public:
-    explicit VolleSchijf(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~VolleSchijf()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    VolleSchijf(const VolleSchijf &) = delete;
-    VolleSchijf &operator=(const VolleSchijf &) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+using TestSupport::VolleSchijf;
 
 // The designs and library folders with a main window on them.
 class MetHoofdvenster : public ::testing::Test {

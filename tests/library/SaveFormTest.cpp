@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace LibraryTest;
@@ -91,8 +92,9 @@ TEST_F(SaveFormTest, RefusesAnEmptyBlankOrUnnamedName)
 
 TEST_F(SaveFormTest, FailuresKeepTheWindowOpenAndWriteNothingOutsideTheFolder)
 {
+    // A name beginning with "." would be a hidden file that no list ever shows again.
     const QString names[] = {QStringLiteral("a/b"), QStringLiteral("../Buiten"), QStringLiteral("x\\y"),
-                             QStringLiteral("."), QStringLiteral("..")};
+                             QStringLiteral("."), QStringLiteral(".."), QStringLiteral(".geheim")};
     for (const QString &naam : names) {
         dialogs.requests.clear();
         dialogs.answer(Dialogs::vbOK);
@@ -124,6 +126,44 @@ TEST_F(SaveFormTest, FailuresKeepTheWindowOpenAndWriteNothingOutsideTheFolder)
         EXPECT_EQ(dialogs.lastPrompt(), Mislukt);
     });
     EXPECT_FALSE(QDir(folder.file(QStringLiteral("Ontwerpen"))).exists());
+}
+
+TEST_F(SaveFormTest, ADesignSavedUnderItsOwnNameReplacesItsOwnFile)
+{
+    // Opened as HOOFDLETTERS.BMP, offered under its name, saved: one file, the new card.
+    Schrijf(ontwerp(QStringLiteral("HOOFDLETTERS.BMP")), Bibliotheek::BmpBytes(Effen(560, 360, qRgb(1, 2, 3))));
+    werk<OpenForm>(1, [](OpenForm *f) {
+        f->List1->setCurrentRow(0);
+        emit f->OkKnop->Click();
+    });
+    ASSERT_EQ(main->NaamKaart->text(), QStringLiteral("HOOFDLETTERS"));
+    const QImage card = Ruis(560, 360, 7);
+    zetKaart(card);
+    opslaan([](SaveForm *f) {
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("HOOFDLETTERS"));
+        emit f->SaveKnop->Click();
+    });
+    EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("HOOFDLETTERS.BMP")});
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("HOOFDLETTERS.BMP"))), card);
+}
+
+TEST_F(SaveFormTest, ADesignFileThatIsALinkIsNotWrittenThrough)
+{
+    QTemporaryDir elders;
+    const QString doel = QDir(elders.path()).filePath(QStringLiteral("iets.bmp"));
+    Schrijf(doel, "van iemand anders");
+    ASSERT_TRUE(QFile::link(doel, ontwerp(QStringLiteral("Link.bmp"))));
+    dialogs.answer(Dialogs::vbOK);
+    opslaan([](SaveForm *f) {
+        f->Text1->setText(QStringLiteral("Link"));
+        emit f->SaveKnop->Click();
+        EXPECT_TRUE(f->isVisible());
+    });
+    EXPECT_EQ(dialogs.lastPrompt(), Mislukt);
+    QFile f(doel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("van iemand anders"));
+    EXPECT_TRUE(QFileInfo(ontwerp(QStringLiteral("Link.bmp"))).isSymLink());
 }
 
 TEST_F(SaveFormTest, ProgressRunsTo100AndIgnoresTheButtonsAndCloseBox)

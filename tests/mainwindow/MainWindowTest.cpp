@@ -11,6 +11,7 @@
 #include "platform/Shell.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -182,6 +183,29 @@ TEST_F(MainWindowTest, HelpMenuItemActsExactlyAsTheHelpButton)
     EXPECT_FALSE(main->Frame6c->isVisibleTo(main.get()));
     EXPECT_EQ(Algemeen::TekenModus, 99);
     EXPECT_EQ(gevraagd, QStringList{QStringLiteral("HelpForm")});
+}
+
+TEST_F(MainWindowTest, KeepsItsSizeAndIsNotMaximised)
+{
+    // The controls stand at fixed places: a larger window would only show a bare area around them.
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    const QSize size = main->size();
+    main->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->size(), size);
+    main->resize(size + QSize(300, 200));
+    EXPECT_EQ(main->size(), size);
+    EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(MainWindowTest, TheCategoryListOpensInItsOwnColours)
+{
+    // Closed and open, the list is light text on a very dark red.
+    for (QWidget *w : {static_cast<QWidget *>(main->Combo1), static_cast<QWidget *>(main->Combo1->view())}) {
+        EXPECT_EQ(w->palette().color(QPalette::Base), QColor(20, 0, 0)) << w->metaObject()->className();
+        EXPECT_EQ(w->palette().color(QPalette::Text), QColor(250, 250, 250)) << w->metaObject()->className();
+    }
 }
 
 TEST_F(MainWindowTest, HoverHintsAppearAndClear)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -257,4 +258,51 @@ TEST(SettingsFileUnwritable, AReadOnlyFolderKeepsItsOldFile)
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(Read(path), old); // the old file is whole, never half written
+}
+
+TEST(SettingsFileUnwritable, AFullDiskKeepsTheOldFile)
+{
+    TestSupport::TempProgramFolder folder;
+    const QString path = folder.file(QStringLiteral("Divudevuvove.ini"));
+    const QByteArray old = File("250,712.5", "45,60", "5000,3200");
+    Write(path, old);
+    Algemeen::ZetStartwaarden();
+    LoadSaveMod::LaadInstellingen();
+    Algemeen::KaartHoogte = 9999;
+    bool written = true;
+    {
+        // The few bytes fit the write buffer; the disk only fills when they are flushed.
+        TestSupport::VolleSchijf vol(16);
+        written = LoadSaveMod::BewaarInstellingen();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Divudevuvove.ini")})
+        << "no temporary file is left";
+}
+
+TEST(SettingsFileUnwritable, ALinkedSettingsFileIsNotWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    TestSupport::TempProgramFolder folder;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("iets.txt"));
+    Write(target, "van iemand anders");
+    const QString path = folder.file(QStringLiteral("Divudevuvove.ini"));
+    ASSERT_TRUE(QFile::link(target, path));
+    Algemeen::ZetStartwaarden();
+    LoadSaveMod::LaadInstellingen(); // not a settings file: start values, and no rewrite through the link
+    EXPECT_EQ(Held(), StartValues);
+    EXPECT_FALSE(LoadSaveMod::BewaarInstellingen());
+    EXPECT_EQ(Read(target), QByteArray("van iemand anders"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+}
+
+TEST(SettingsFileUnwritable, APipeInPlaceOfTheSettingsFileDoesNotHoldUpTheStart)
+{
+    TestSupport::TempProgramFolder folder;
+    const QString path = folder.file(QStringLiteral("Divudevuvove.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    Algemeen::ZetStartwaarden();
+    LoadSaveMod::LaadInstellingen(); // would wait for a writer if it opened the pipe
+    EXPECT_EQ(Held(), StartValues);
 }

@@ -15,12 +15,14 @@ void Fixture::SetUp()
     printer().SelectPrinter(Printer::PdfPrinterName());
     printer().SetOutputFile(pdf());
     printer().ClearCalls();
+    printer().Opnemen = true;
 }
 
 void Fixture::TearDown()
 {
     Printer::SetInstalledPrinters(std::nullopt);
     printer().ClearCalls();
+    printer().Opnemen = false;
 }
 
 QString Fixture::pdf() const { return QDir(dir.path()).filePath(QStringLiteral("afdruk.pdf")); }

@@ -104,3 +104,27 @@ TEST_F(PrinterObject, EveryDocumentStartsWithThePrintersOwnFont)
     ASSERT_TRUE(printer().EndDoc());
     ExpectTekst(calls(QStringLiteral("Print")).at(0), QStringLiteral("x"), 600, 600, QStringLiteral("Arial;10"), 0);
 }
+
+TEST(Papier, RecordsItsCallsOnlyWhenAsked)
+{
+    // A page of its own that draws into a picture.
+    class Blad : public Papier {
+    public:
+        QImage beeld{100, 140, QImage::Format_RGB32};
+
+    protected:
+        QPaintDevice *openDevice(int, bool &) override { return &beeld; }
+        bool newDevicePage() override { return true; }
+        void closeDevice() override {}
+    };
+    Blad blad;
+    for (int i = 0; i < 1000; ++i)
+        blad.Print(QStringLiteral("regel"));
+    EXPECT_TRUE(blad.EndDoc());
+    EXPECT_TRUE(blad.calls.empty()); // a running program keeps no record of what it printed
+    blad.Opnemen = true;
+    blad.Print(QStringLiteral("regel"));
+    blad.EndDoc();
+    ASSERT_EQ(blad.calls.size(), 2u);
+    EXPECT_EQ(blad.calls[0].op, QStringLiteral("Print"));
+}

@@ -10,9 +10,12 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <deque>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 class QScrollBar;
 
@@ -59,6 +62,30 @@ public:
 private:
     QTemporaryDir dir;
     QString previous;
+};
+
+// A full disk while it lives: a limit on the size of the files this process may write.
+class VolleSchijf {
+public:
+    explicit VolleSchijf(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~VolleSchijf()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    VolleSchijf(const VolleSchijf &) = delete;
+    VolleSchijf &operator=(const VolleSchijf &) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
 };
 
 // The built program's folder with its shipped data.
