@@ -1,0 +1,108 @@
+#pragma once
+// Helpers of the rotated-text tests: a reference drawing made with the font
+// record directly, the main window with a menu path to either window, and
+// mouse work on a drawing area.
+#include "platform/Pixels.h"
+
+#include "designer/Main.h"
+#include "platform/Form.h"
+#include "platform/Gdi.h"
+#include "platform/PictureBox.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace RotatedText {
+
+// What TextOut draws on a w x h area of the back colour: the reference a
+// window's drawing is compared with, pixel for pixel.
+inline QImage Referentie(int w, int h, Vb::Color back, Vb::Color fore, int x, int y, const QString &tekst,
+                         const Gdi::LogFont &lf)
+{
+    Vb::Surface s(w, h, back);
+    s.ForeColor = fore;
+    Gdi::TextOut(s, x, y, tekst, lf);
+    return s.image();
+}
+
+inline Gdi::LogFont Font(int height, int weight, int escapement, const QString &face = QStringLiteral("Arial"))
+{
+    Gdi::LogFont lf;
+    lf.Height = height;
+    lf.Weight = weight;
+    lf.Escapement = escapement;
+    lf.FaceName = face;
+    return lf;
+}
+
+// A mouse event on a picture box at a point of its picture (inside its frame).
+inline void Muis(PictureBox *vlak, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    const QPointF p(at + QPoint(vlak->borderStyle(), vlak->borderStyle()));
+    QMouseEvent e(type, p, vlak->mapToGlobal(p), button, held, Qt::NoModifier);
+    QApplication::sendEvent(vlak, &e);
+}
+
+// A left drag from one point of the picture to another.
+inline void Sleep(PictureBox *vlak, QPoint van, QPoint naar)
+{
+    Muis(vlak, QEvent::MouseButtonPress, van, Qt::LeftButton, Qt::LeftButton);
+    Muis(vlak, QEvent::MouseMove, (van + naar) / 2, Qt::NoButton, Qt::LeftButton);
+    Muis(vlak, QEvent::MouseMove, naar, Qt::NoButton, Qt::LeftButton);
+    Muis(vlak, QEvent::MouseButtonRelease, naar, Qt::LeftButton, Qt::NoButton);
+}
+
+// A shown main window in a private program folder; opens a window from the
+// text menu "Teksten" > "Rotatie Tekst" > item and lets the driver work it.
+class MetHoofdvenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        main = std::make_unique<Main>();
+        main->show();
+    }
+    void TearDown() override
+    {
+        Modal::ClearDrivers();
+        Popup::ClearChoices();
+        main.reset();
+    }
+    template <typename Venster> void open(const QString &item, std::function<void(Venster *)> driver)
+    {
+        bool ran = false;
+        Modal::QueueDriver([&](QDialog *d) {
+            auto *venster = qobject_cast<Venster *>(d);
+            ASSERT_NE(venster, nullptr);
+            ran = true;
+            driver(venster);
+        });
+        Popup::QueueChoice([item](QMenu *m) { return Popup::Find(m, item); });
+        main->Knop_Click(3);
+        EXPECT_TRUE(ran);
+    }
+    bool objectZichtbaar() const { return main->ClipPic->isVisibleTo(main.get()); }
+
+    TestSupport::TempProgramFolder folder;
+    TestSupport::ScriptedDialogs dialogs;
+    std::unique_ptr<Main> main;
+};
+
+inline QString GeenSelectie()
+{
+    return QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
+                          "ter grootte van het object, of klik op Annuleren.");
+}
+inline QString Hint()
+{
+    return QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
+}
+
+} // namespace RotatedText
