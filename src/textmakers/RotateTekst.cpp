@@ -33,7 +33,7 @@ QComboBox *lijst(QWidget *parent, double left, double top, double width)
     return Bouw::Lijst(parent, RGB(0, 40, 0), LichtGrijs, true, left, top, width, 330);
 }
 
-QCheckBox *vinkje(QWidget *parent, const QString &caption, double top, Vb::FontSpec stijl)
+QCheckBox *vinkje(QWidget *parent, const QString &caption, double top, const Vb::FontSpec &stijl)
 {
     return Bouw::Vinkje(parent, caption, Achtergrond, 6270, top, 1950, 270, stijl);
 }
@@ -68,15 +68,10 @@ RotateTekst::RotateTekst(QWidget *parent) : Form(parent)
         Layout::SetBackColor(Option1[i], Achtergrond);
         Place(Option1[i], 6270, 1530 + 270 * double(i), 1950, 270);
     }
-    Vb::FontSpec stijl;
-    stijl.Bold = true;
-    Check1 = vinkje(this, QStringLiteral("Vet gedrukt"), 2190, stijl);
-    stijl = {};
-    stijl.Italic = true;
-    Check2 = vinkje(this, QStringLiteral("Schuinschrift"), 2460, stijl);
-    stijl = {};
-    stijl.Underline = true;
-    Check3 = vinkje(this, QStringLiteral("Onderstreept"), 2730, stijl);
+    // Each style's caption is shown in its own style.
+    Check1 = vinkje(this, QStringLiteral("Vet gedrukt"), 2190, {.Bold = true});
+    Check2 = vinkje(this, QStringLiteral("Schuinschrift"), 2460, {.Italic = true});
+    Check3 = vinkje(this, QStringLiteral("Onderstreept"), 2730, {.Underline = true});
 
     Label3 = Bouw::Staal(this, RGB(0, 0, 0), 6270, 3150, 1470, 885);
     for (std::size_t i = 0; i < 3; ++i)
@@ -141,17 +136,17 @@ void RotateTekst::StartKnop_Click()
 void RotateTekst::PrintGedraaideTekst(const QString &text, float x, float y, const QString &face, int height,
                                       int weight, int escapement, bool italic, bool underline, bool strikeout)
 {
-    Gdi::LogFont lf;
-    lf.Height = height;
-    lf.Width = 0;
-    lf.Escapement = escapement;
-    lf.Orientation = escapement;
-    lf.Weight = weight;
-    lf.Italic = italic;
-    lf.Underline = underline;
-    lf.StrikeOut = strikeout;
-    lf.Quality = Gdi::DEFAULT_QUALITY;
-    lf.FaceName = face;
+    // The font for this drawing alone; the platform chooses its width.
+    const Gdi::LogFont lf{.Height = height,
+                          .Width = 0,
+                          .Escapement = escapement,
+                          .Orientation = escapement,
+                          .Weight = weight,
+                          .Italic = italic,
+                          .Underline = underline,
+                          .StrikeOut = strikeout,
+                          .Quality = Gdi::DEFAULT_QUALITY,
+                          .FaceName = face};
     Vb::Surface &s = Pic->surface();
     s.CurrentX = x;
     s.CurrentY = y;

@@ -103,15 +103,11 @@ void TextRotate::BouwBesturing()
     Combo1 = lijst(Frame2, 120, 180, 3300);
     Combo2 = lijst(Frame2, 120, 630, 900);
     Label3 = Bouw::Bijschrift(Frame2, QStringLiteral("Grootte Tekst"), 1110, 690);
-    const char *const stijlen[4] = {"Bold", "Underline", "Strikeout", "Italic"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        Vb::FontSpec stijl;
-        stijl.Bold = i == 0;
-        stijl.Underline = i == 1;
-        stijl.Strikethrough = i == 2;
-        stijl.Italic = i == 3;
-        Check1[i] = vinkje(Frame2, QString::fromLatin1(stijlen[i]), 120, 1080 + 300 * double(i), 1500, stijl);
-    }
+    // Each style's caption is shown in its own style.
+    Check1[0] = vinkje(Frame2, QStringLiteral("Bold"), 120, 1080, 1500, {.Bold = true});
+    Check1[1] = vinkje(Frame2, QStringLiteral("Underline"), 120, 1380, 1500, {.Underline = true});
+    Check1[2] = vinkje(Frame2, QStringLiteral("Strikeout"), 120, 1680, 1500, {.Strikethrough = true});
+    Check1[3] = vinkje(Frame2, QStringLiteral("Italic"), 120, 1980, 1500, {.Italic = true});
     Check1[0]->setChecked(true);
     Check3 = vinkje(Frame2, QStringLiteral("Anti-Aliasing"), 1740, 1080, 1680);
     Check3->setChecked(true);

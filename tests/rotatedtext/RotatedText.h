@@ -5,9 +5,11 @@
 #include "platform/Pixels.h"
 
 #include "designer/Main.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -60,21 +62,27 @@ inline void Sleep(PictureBox *vlak, QPoint van, QPoint naar)
     Muis(vlak, QEvent::MouseButtonRelease, naar, Qt::LeftButton, Qt::NoButton);
 }
 
-// A shown main window in a private program folder; opens a window from the
-// text menu "Teksten" > "Rotatie Tekst" > item and lets the driver work it.
-class MetHoofdvenster : public ::testing::Test {
+inline QString GeenSelectie()
+{
+    return QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
+                          "ter grootte van het object, of klik op Annuleren.");
+}
+inline QString Hint()
+{
+    return QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
+}
+
+// A left click without a drag: a band of 0 x 0 at the point.
+inline void Klik(PictureBox *vlak, QPoint op)
+{
+    Muis(vlak, QEvent::MouseButtonPress, op, Qt::LeftButton, Qt::LeftButton);
+    Muis(vlak, QEvent::MouseButtonRelease, op, Qt::LeftButton, Qt::NoButton);
+}
+
+// The main window; opens a window from the text menu "Teksten" >
+// "Rotatie Tekst" > item and lets the driver work it.
+class MetHoofdvenster : public TestSupport::MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        main = std::make_unique<Main>();
-        main->show();
-    }
-    void TearDown() override
-    {
-        Modal::ClearDrivers();
-        Popup::ClearChoices();
-        main.reset();
-    }
     template <typename Venster> void open(const QString &item, std::function<void(Venster *)> driver)
     {
         bool ran = false;
@@ -89,20 +97,20 @@ protected:
         EXPECT_TRUE(ran);
     }
     bool objectZichtbaar() const { return main->ClipPic->isVisibleTo(main.get()); }
-
-    TestSupport::TempProgramFolder folder;
-    TestSupport::ScriptedDialogs dialogs;
-    std::unique_ptr<Main> main;
+    // The floating object holds exactly the band's part of the drawing (its
+    // picture area, the band less its frame), in black and white only.
+    void verwachtObject(const QImage &getekend, QRect band) const
+    {
+        EXPECT_TRUE(dialogs.requests.empty());
+        ASSERT_TRUE(objectZichtbaar());
+        EXPECT_EQ(main->ClipPic->pos(), QPoint(0, 0));
+        EXPECT_EQ(main->ClipPic->size(), band.size());
+        EXPECT_EQ(main->InfoLabel->Caption(), Hint());
+        const QImage object = main->ClipPic->surface().image();
+        ASSERT_EQ(object.size(), band.size() - QSize(2, 2));
+        EXPECT_EQ(object, getekend.copy(band.left(), band.top(), band.width() - 2, band.height() - 2));
+        EXPECT_EQ(Pixels::ColoursOf(object), (std::set<Vb::Color>{0, 0xFFFFFF}));
+    }
 };
-
-inline QString GeenSelectie()
-{
-    return QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
-                          "ter grootte van het object, of klik op Annuleren.");
-}
-inline QString Hint()
-{
-    return QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
-}
 
 } // namespace RotatedText
