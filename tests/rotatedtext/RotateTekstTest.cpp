@@ -162,6 +162,8 @@ class RotateTekstExport : public RotatedText::MetHoofdvenster {};
 TEST_F(RotateTekstExport, ExportWithoutABandAsksForOneAndStaysOpen)
 {
     main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    dialogs.answer(Dialogs::vbOK); // no band yet
+    dialogs.answer(Dialogs::vbOK); // a band of 0 x 0
     open<RotateTekst>(QStringLiteral("360 Graden"), [&](RotateTekst *f) {
         QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
         ASSERT_EQ(dialogs.requests.size(), 1u);

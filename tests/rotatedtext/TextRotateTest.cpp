@@ -274,6 +274,8 @@ class TextRotateExport : public RotatedText::MetHoofdvenster {};
 TEST_F(TextRotateExport, ExportWithoutABandAsksForOneAndStaysOpen)
 {
     main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    dialogs.answer(Dialogs::vbOK); // no band yet
+    dialogs.answer(Dialogs::vbOK); // a band of 0 x 0
     open<TextRotate>(QStringLiteral("90 Graden"), [&](TextRotate *f) {
         QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
         ASSERT_EQ(dialogs.requests.size(), 1u);
