@@ -3,6 +3,7 @@
 // record directly, the main window with a menu path to either window, and
 // mouse work on a drawing area.
 #include "platform/Pixels.h"
+#include "support/Openen.h"
 
 #include "designer/Main.h"
 #include "platform/Controls.h"
@@ -83,18 +84,14 @@ inline void Klik(PictureBox *vlak, QPoint op)
 // "Rotatie Tekst" > item and lets the driver work it.
 class MetHoofdvenster : public TestSupport::MainWindowFixture {
 protected:
-    template <typename Venster> void open(const QString &item, std::function<void(Venster *)> driver)
+    template <typename Venster> void open(const QString &item, const std::function<void(Venster *)> &driver)
     {
-        bool ran = false;
-        Modal::QueueDriver([&](QDialog *d) {
-            auto *venster = qobject_cast<Venster *>(d);
-            ASSERT_NE(venster, nullptr);
-            ran = true;
-            driver(venster);
-        });
-        Popup::QueueChoice([item](QMenu *m) { return Popup::Find(m, item); });
-        main->Knop_Click(3);
-        EXPECT_TRUE(ran);
+        Openen<Venster>(
+            [&] {
+                Popup::QueueChoice([item](QMenu *m) { return Popup::Find(m, item); });
+                main->Knop_Click(3);
+            },
+            driver);
     }
     bool objectZichtbaar() const { return main->ClipPic->isVisibleTo(main.get()); }
     // The floating object holds exactly the band's part of the drawing (its
