@@ -4,9 +4,12 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -526,23 +529,45 @@ bool RoundRect(Surface &dc, int l, int t, int r, int b, int cornerW, int cornerH
 
 // ---------------------------------------------------------------- text
 
+namespace {
+
+// The magnitude of a record's size field, limited to MaxFontPixels (the
+// most negative 32-bit value has no positive counterpart).
+int limitedPixels(int v) { return int(std::min<std::int64_t>(std::abs(std::int64_t(v)), MaxFontPixels)); }
+
+// The em in pixels for a record's height: a cell height is scaled by the
+// face's own ratio of em to ascent + descent, measured once at a large size.
+int emPixels(QFont f, int height)
+{
+    if (height < 0)
+        return std::max(1, limitedPixels(height));
+    const int cell = height == 0 ? DefaultCellHeight : limitedPixels(height);
+    constexpr int reference = 1000;
+    f.setPixelSize(reference);
+    const QFontMetricsF fm(f);
+    const double cellAtReference = fm.ascent() + fm.descent();
+    if (!(cellAtReference > 0))
+        return cell;
+    return std::max(1, int(std::lround(cell * reference / cellAtReference)));
+}
+
+} // namespace
+
+bool Antialiased(const LogFont &lf) { return lf.Quality == ANTIALIASED_QUALITY || lf.Quality == CLEARTYPE_QUALITY; }
+
 QFont FontFromLogFont(const LogFont &lf)
 {
-    int px = lf.Height < 0 ? -lf.Height : lf.Height;
-    if (px == 0)
-        px = 16;
-    QFont f = Vb::MakePixelFont(lf.FaceName, px, false, lf.Italic, lf.Underline, lf.StrikeOut, lf.Weight > 0 ? lf.Weight : 400);
-    if (lf.Height > 0) {
-        // A positive height is the cell height (ascent + descent): scale the em to fit it.
-        const QFontMetrics fm(f);
-        if (fm.height() > 0 && fm.height() != px)
-            f.setPixelSize(std::max(1, int(std::lround(double(px) * px / fm.height()))));
-    }
-    if (lf.Width > 0) {
-        const QFontMetrics fm(f);
-        const int natural = fm.averageCharWidth();
+    const QString face = lf.FaceName.isEmpty() ? QStringLiteral("Arial") : lf.FaceName;
+    const int weight = lf.Weight <= 0 ? FW_NORMAL : std::min(lf.Weight, 1000);
+    QFont f = Vb::MakePixelFont(face, 1, false, lf.Italic, lf.Underline, lf.StrikeOut, weight);
+    if (Antialiased(lf))
+        f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    f.setPixelSize(emPixels(f, lf.Height));
+    if (lf.Width != 0) {
+        // The average character width: stretch the face's own proportions to it.
+        const double natural = QFontMetricsF(f).averageCharWidth();
         if (natural > 0)
-            f.setStretch(std::clamp(int(std::lround(100.0 * lf.Width / natural)), 1, 4000));
+            f.setStretch(std::clamp(int(std::lround(100.0 * limitedPixels(lf.Width) / natural)), 1, 4000));
     }
     return f;
 }
@@ -553,18 +578,56 @@ bool TextOut(Surface &dc, int x, int y, const QString &text, const LogFont &lf)
         return true;
     const QFont f = FontFromLogFont(lf);
     const QFontMetrics fm(f);
-    QPainter p(&dc.image());
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(f);
-    p.translate(x, y);
-    if (lf.Escapement != 0)
-        p.rotate(-lf.Escapement / 10.0); // counter-clockwise on the screen
-    if (!dc.FontTransparent)
-        p.fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()), QColor(Vb::ToQRgb(dc.BackColor)));
-    p.setPen(QColor(Vb::ToQRgb(dc.ForeColor)));
-    p.drawText(0, fm.ascent(), text);
-    p.end();
+    const QRect cell(0, 0, fm.horizontalAdvance(text), fm.height());
+    QTransform turn;
+    turn.translate(x, y);
+    if (const int tenths = lf.Escapement % 3600; tenths != 0)
+        turn.rotate(-tenths / 10.0); // counter-clockwise on the screen, whose y axis points down
+    QImage &img = dc.image();
+
+    if (!dc.FontTransparent) {
+        QPainter p(&img);
+        p.setTransform(turn);
+        p.fillRect(cell, QColor(Vb::ToQRgb(dc.BackColor)));
+    }
+    const QColor ink(Vb::ToQRgb(dc.ForeColor));
+    if (Antialiased(lf)) {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setTransform(turn);
+        p.setFont(f);
+        p.setPen(ink);
+        p.drawText(0, fm.ascent(), text);
+    } else {
+        // Turned or large letters and their lines come out of Qt with blended
+        // edges whatever the hints say; the platform draws each pixel in the
+        // text colour or not at all. So the text is drawn as coverage into a
+        // mask of the part of the surface it can reach, and every pixel at
+        // least half covered takes the text colour.
+        const QRect area = turn.mapRect(QRectF(cell).adjusted(-2, -2, 2, 2)).toAlignedRect() & img.rect();
+        if (area.isEmpty())
+            return true;
+        QImage mask(area.size(), QImage::Format_Alpha8);
+        mask.fill(0);
+        {
+            QPainter p(&mask);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, false);
+            p.setTransform(turn * QTransform::fromTranslate(-area.left(), -area.top()));
+            p.setFont(f);
+            p.setPen(Qt::black);
+            p.drawText(0, fm.ascent(), text);
+        }
+        const QRgb colour = ink.rgb();
+        for (int row = 0; row < area.height(); ++row) {
+            const uchar *cover = mask.constScanLine(row);
+            QRgb *out = reinterpret_cast<QRgb *>(img.scanLine(area.top() + row)) + area.left();
+            for (int col = 0; col < area.width(); ++col)
+                if (cover[col] >= 128)
+                    out[col] = colour;
+        }
+    }
     dc.changed();
     return true;
 }

@@ -93,22 +93,59 @@ bool Ellipse(Surface &dc, int l, int t, int r, int b);
 bool RoundRect(Surface &dc, int l, int t, int r, int b, int cornerW, int cornerH);
 
 // --- fonts and text -------------------------------------------------------
-// The platform's font record.
+// Weights: 0 lets the platform choose (normal), 400 normal, 700 bold.
+constexpr int FW_DONTCARE = 0;
+constexpr int FW_NORMAL = 400;
+constexpr int FW_BOLD = 700;
+// Output qualities. Only the antialiased ones smooth the letters' edges;
+// every other quality draws each pixel in the text colour or not at all.
+constexpr int DEFAULT_QUALITY = 0;
+constexpr int DRAFT_QUALITY = 1;
+constexpr int PROOF_QUALITY = 2;
+constexpr int NONANTIALIASED_QUALITY = 3;
+constexpr int ANTIALIASED_QUALITY = 4;
+constexpr int CLEARTYPE_QUALITY = 5;
+// A height of 0 asks for the default font: cell height 16 pixels, as the
+// platform's system font.
+constexpr int DefaultCellHeight = 16;
+// Heights and widths beyond this many pixels are limited to it: no card
+// needs larger letters, and the text renderer would only waste time on them.
+constexpr int MaxFontPixels = 2000;
+
+// The platform's logical font record, the one font description of the text
+// calls. Character set, precisions and pitch change nothing here and are left
+// out; a clipping precision of CLIP_LH_ANGLES changes nothing either, because
+// a surface's y axis always points down.
 struct LogFont {
-    int Height = 0;      // < 0: character height in pixels; > 0: cell height; 0: default
-    int Width = 0;       // average character width, 0 = natural
-    int Escapement = 0;  // tenths of a degree, counter-clockwise
+    // > 0: cell height in pixels (ascent + descent, internal leading included);
+    // < 0: character height, the em, in pixels; 0: the default height.
+    int Height = 0;
+    // Average character width in pixels (its magnitude counts); 0: the face's
+    // own proportions at that height.
+    int Width = 0;
+    // Direction of the baseline in tenths of a degree, counter-clockwise.
+    int Escapement = 0;
+    // Ignored: the letters follow the escapement, as in the platform's
+    // compatible graphics mode that the windows draw in.
     int Orientation = 0;
-    int Weight = 400;    // 400 normal, 700 bold
+    int Weight = FW_DONTCARE; // 1..1000
     bool Italic = false;
     bool Underline = false;
     bool StrikeOut = false;
-    QString FaceName = QStringLiteral("Arial");
+    int Quality = DEFAULT_QUALITY;
+    // Empty: the platform chooses (Arial). An unknown face falls back to the
+    // nearest installed one.
+    QString FaceName;
 };
+// The one conversion of the record into a Qt font (pixel sized).
 QFont FontFromLogFont(const LogFont &lf);
-// Text with its cell's top-left at (x, y), in the surface's ForeColor, turned
-// counter-clockwise by the font's escapement about (x, y). The background is
-// left as it was when FontTransparent is set (SetBkMode TRANSPARENT).
+// The letters' edges are smoothed (ANTIALIASED_ or CLEARTYPE_QUALITY).
+bool Antialiased(const LogFont &lf);
+// Text with its unrotated cell's top-left at (x, y), in the surface's
+// ForeColor, turned counter-clockwise by the font's escapement about (x, y):
+// at 900 the text rises from the point. The background is left as it was
+// when FontTransparent is set (SetBkMode TRANSPARENT), else the cell is
+// filled with the BackColor.
 bool TextOut(Surface &dc, int x, int y, const QString &text, const LogFont &lf);
 
 // DrawText flags used by the windows.

@@ -143,7 +143,8 @@ QString GeneralDate(const QDateTime &when)
     return date + QLatin1Char(' ') + when.toString(QStringLiteral("H:mm:ss"));
 }
 
-std::optional<std::int16_t> CIntTekst(const QString &text)
+// The number a whole typed text holds, in C or Dutch format.
+static std::optional<double> getalTekst(const QString &text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -154,7 +155,26 @@ std::optional<std::int16_t> CIntTekst(const QString &text)
         v = QLocale(QLocale::Dutch).toDouble(t, &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
-    return CInt(v);
+    return v;
+}
+
+std::optional<std::int16_t> CIntTekst(const QString &text)
+{
+    const std::optional<double> v = getalTekst(text);
+    if (!v)
+        return std::nullopt;
+    return CInt(*v);
+}
+
+std::optional<std::int32_t> CLngTekst(const QString &text)
+{
+    const std::optional<double> v = getalTekst(text);
+    if (!v)
+        return std::nullopt;
+    const double r = RoundHalfEven(*v);
+    if (r < double(std::numeric_limits<std::int32_t>::min()) || r > double(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return std::int32_t(r);
 }
 
 } // namespace Vb
