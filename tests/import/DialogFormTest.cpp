@@ -90,9 +90,9 @@ TEST_F(DialogFormTest, ListsTheBitmapsJpegsAndGifsOfTheChosenFolder)
 {
     schrijf(QStringLiteral("b.JPG"), Effen(4, 4, qRgb(1, 2, 3)), "JPG");
     schrijf(QStringLiteral("a.bmp"), Effen(4, 4, qRgb(1, 2, 3)));
-    SchrijfBytes(bestand(QStringLiteral("C.gif")), GifBytes(Effen(4, 4, qRgb(1, 2, 3))));
+    Schrijf(bestand(QStringLiteral("C.gif")), GifBytes(Effen(4, 4, qRgb(1, 2, 3))));
     schrijf(QStringLiteral("d.png"), Effen(4, 4, qRgb(1, 2, 3)), "PNG");
-    SchrijfBytes(bestand(QStringLiteral("e.txt")), "tekst");
+    Schrijf(bestand(QStringLiteral("e.txt")), "tekst");
     QDir(plaatjes.path()).mkdir(QStringLiteral("map.bmp"));
     form->Dir1->setPath(plaatjes.path());
     QStringList shown;
@@ -283,9 +283,9 @@ TEST_F(DialogFormTest, AMoveBeforeAnyPressDrawsNoBand)
 TEST_F(DialogFormTest, AnUnreadableFileLeavesTheShownPictureAndLabels)
 {
     schrijf(QStringLiteral("goed.bmp"), Plaatsbeeld(200, 100));
-    SchrijfBytes(bestand(QStringLiteral("kapot.jpg")), QByteArray("\xFF\xD8\xFF\xE0 geen jpeg", 14));
-    SchrijfBytes(bestand(QStringLiteral("leeg.gif")), QByteArray());
-    SchrijfBytes(bestand(QStringLiteral("tekst.bmp")), QByteArray("Dit is geen plaatje."));
+    Schrijf(bestand(QStringLiteral("kapot.jpg")), QByteArray("\xFF\xD8\xFF\xE0 geen jpeg", 14));
+    Schrijf(bestand(QStringLiteral("leeg.gif")), QByteArray());
+    Schrijf(bestand(QStringLiteral("tekst.bmp")), QByteArray("Dit is geen plaatje."));
     kies(QStringLiteral("goed.bmp"));
     form->SizePic[4]->trigger();
     const QString label4 = form->Label4->Caption(), label5 = form->Label5->Caption();
@@ -313,7 +313,7 @@ TEST_F(DialogFormTest, AnUnreadableFileLeavesTheShownPictureAndLabels)
 TEST_F(DialogFormTest, PicturesTooLargeToHoldAreRefused)
 {
     // A header that declares 60000 x 50000 pixels: refused before it is read.
-    SchrijfBytes(bestand(QStringLiteral("reus.jpg")), ReuzenJpeg(60000, 50000));
+    Schrijf(bestand(QStringLiteral("reus.jpg")), ReuzenJpeg(60000, 50000));
     kies(QStringLiteral("reus.jpg"));
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].prompt, TeGroot);
@@ -477,7 +477,7 @@ TEST_F(DialogFormTest, ExportWithoutAPictureDoesNothing)
 TEST_F(ImportFixture, FromTheBackgroundMenuToTheCardAndIntoTheLibrary)
 {
     QDir().mkpath(folder.file(QStringLiteral("Achtergronden/Eigen")));
-    SchrijfBytes(bestand(QStringLiteral("vakantie.gif")), GifBytes(Effen(1120, 720, qRgb(40, 160, 90))));
+    Schrijf(bestand(QStringLiteral("vakantie.gif")), GifBytes(Effen(1120, 720, qRgb(40, 160, 90))));
 
     Modal::QueueDriver([this](QDialog *d) {
         auto *f = qobject_cast<DialogForm *>(d);
@@ -509,6 +509,33 @@ TEST_F(ImportFixture, FromTheBackgroundMenuToTheCardAndIntoTheLibrary)
     main->Achtergronds_Click(1);
     EXPECT_EQ(main->List1->count(), 1);
     EXPECT_EQ(main->List1->item(0)->text(), QStringLiteral("Vakantie"));
+}
+
+TEST_F(ImportFixture, APictureFromTheMenuFloatsAndIsPastedOnTheCard)
+{
+    schrijf(QStringLiteral("logo.bmp"), Effen(40, 30, qRgb(200, 0, 120)));
+    Modal::QueueDriver([this](QDialog *d) {
+        auto *f = qobject_cast<DialogForm *>(d);
+        ASSERT_NE(f, nullptr);
+        f->Dir1->setPath(plaatjes.path());
+        f->List1->setCurrentRow(0);
+        QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
+    });
+    main->Achtergronds_Click(7);
+    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_EQ(main->InfoLabel->Caption(), ObjectHint);
+    // A right click on the object and "Normaal": the picture lands inside the object's frame.
+    Popup::QueueChoice([](QMenu *m) { return Popup::Find(m, QStringLiteral("Normaal")); });
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(10, 10), main->ClipPic->mapToGlobal(QPointF(10, 10)), Qt::RightButton,
+                      type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(main->ClipPic, &e);
+    }
+    EXPECT_EQ(Popup::PendingChoices(), 0);
+    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+    const int b = main->ClipPic->borderStyle();
+    EXPECT_EQ(TestSupport::CountColour(kaart(), Vb::RGB(200, 0, 120)), 40 * 30);
+    EXPECT_EQ(TestSupport::CountColour(kaart(), Vb::RGB(200, 0, 120), QRect(b, b, 40, 30)), 40 * 30);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "objectmakers/DialogForm.h"
 
 #include "designer/Main.h"
+#include "library/LibraryFixture.h"
 #include "designer/Vensters.h"
 #include "modules/Algemeen.h"
 #include "platform/Controls.h"
@@ -28,6 +29,9 @@
 
 namespace ImportTest {
 
+using LibraryTest::Effen;
+using LibraryTest::Schrijf;
+
 // A picture whose every pixel tells where it lies: red = x, green = y, blue fixed.
 inline QImage Plaatsbeeld(int w, int h, int blue = 77)
 {
@@ -35,13 +39,6 @@ inline QImage Plaatsbeeld(int w, int h, int blue = 77)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             img.setPixel(x, y, qRgb(x & 255, y & 255, blue));
-    return img;
-}
-
-inline QImage Effen(int w, int h, QRgb c)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
     return img;
 }
 
@@ -98,14 +95,6 @@ inline QByteArray GifBytes(const QImage &img)
     }
     b.append(char(0)).append(';');
     return b;
-}
-
-inline void SchrijfBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // A main window, a folder of pictures and message boxes that the test answers.

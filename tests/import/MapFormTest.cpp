@@ -30,12 +30,7 @@ namespace {
 const QString Fout = QStringLiteral("Fout bij opslaan als JPG!");
 const QString Ongeldig = QStringLiteral("Ongeldige naam! Gebruik geen '/' of '\\', en niet '.' of '..' als naam.");
 
-QImage plaatje(int w, int h, QRgb c)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
+using LibraryTest::Effen;
 
 class MapFormTest : public ::testing::Test {
 protected:
@@ -43,8 +38,8 @@ protected:
     {
         for (const char *map : {"Zakelijk", "Feest", "natuur"})
             QDir().mkpath(achtergrond(QString::fromLatin1(map)));
-        LibraryTest::SchrijfBeeld(achtergrond(QStringLiteral("Feest/Zon.jpg")), plaatje(8, 8, qRgb(250, 200, 0)), "JPG");
-        LibraryTest::SchrijfBeeld(achtergrond(QStringLiteral("Feest/ballon.JPG")), plaatje(8, 8, qRgb(250, 0, 0)), "JPG");
+        LibraryTest::SchrijfBeeld(achtergrond(QStringLiteral("Feest/Zon.jpg")), Effen(8, 8, qRgb(250, 200, 0)), "JPG");
+        LibraryTest::SchrijfBeeld(achtergrond(QStringLiteral("Feest/ballon.JPG")), Effen(8, 8, qRgb(250, 0, 0)), "JPG");
         LibraryTest::Schrijf(achtergrond(QStringLiteral("Feest/lees mij.txt")), "tekst");
         open();
     }
@@ -56,7 +51,7 @@ protected:
     void open()
     {
         form = std::make_unique<MapForm>();
-        form->Afbeelding = plaatje(300, 200, qRgb(20, 90, 160));
+        form->Afbeelding = Effen(300, 200, qRgb(20, 90, 160));
         form->show();
     }
     QString achtergrond(const QString &rel) const { return folder.file(QStringLiteral("Achtergronden/") + rel); }
@@ -307,7 +302,7 @@ TEST_F(MapFormTest, ACategoryIsRemovedWithItsBackgroundsOnlyAfterYes)
     EXPECT_EQ(dialogs.requests[0].prompt, QStringLiteral("Map selecteren a.u.b."));
     EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
 
-    LibraryTest::SchrijfBeeld(achtergrond(QStringLiteral("natuur/Bos.jpg")), plaatje(8, 8, qRgb(0, 120, 0)), "JPG");
+    LibraryTest::SchrijfBeeld(achtergrond(QStringLiteral("natuur/Bos.jpg")), Effen(8, 8, qRgb(0, 120, 0)), "JPG");
     kiesMap(QStringLiteral("natuur"));
     dialogs.answer(Dialogs::vbNo);
     form->Folderkeuze_Click(2);
@@ -344,7 +339,7 @@ TEST_F(MapFormTest, ACategoryThatCannotGoIsReportedAsNotRemoved)
 
     // A category that is a link to a folder elsewhere: nothing there is deleted.
     QTemporaryDir elders;
-    LibraryTest::SchrijfBeeld(QDir(elders.path()).filePath(QStringLiteral("Foto.jpg")), plaatje(8, 8, qRgb(1, 2, 3)),
+    LibraryTest::SchrijfBeeld(QDir(elders.path()).filePath(QStringLiteral("Foto.jpg")), Effen(8, 8, qRgb(1, 2, 3)),
                               "JPG");
     ASSERT_TRUE(QFile::link(elders.path(), achtergrond(QStringLiteral("Gedeeld"))));
     form->LoadMappen();
