@@ -291,6 +291,7 @@ TEST_F(DialogFormTest, AnUnreadableFileLeavesTheShownPictureAndLabels)
     const QString label4 = form->Label4->Caption(), label5 = form->Label5->Caption();
     const QImage shown = viewport();
     for (const char *name : {"kapot.jpg", "leeg.gif", "tekst.bmp"}) {
+        dialogs.answer(Dialogs::vbOK);
         kies(QString::fromLatin1(name));
         ASSERT_FALSE(dialogs.requests.empty()) << name;
         EXPECT_EQ(dialogs.requests.back().prompt, Onleesbaar);
@@ -304,6 +305,7 @@ TEST_F(DialogFormTest, AnUnreadableFileLeavesTheShownPictureAndLabels)
     // A file that went away after it was listed.
     form->Dir1->setPath(plaatjes.path());
     QFile::remove(bestand(QStringLiteral("goed.bmp")));
+    dialogs.answer(Dialogs::vbOK);
     form->List1->setCurrentItem(form->List1->findItems(QStringLiteral("goed.bmp"), Qt::MatchExactly).front());
     EXPECT_EQ(dialogs.requests.size(), 4u);
     EXPECT_EQ(dialogs.lastPrompt(), Onleesbaar);
@@ -314,6 +316,7 @@ TEST_F(DialogFormTest, PicturesTooLargeToHoldAreRefused)
 {
     // A header that declares 60000 x 50000 pixels: refused before it is read.
     Schrijf(bestand(QStringLiteral("reus.jpg")), ReuzenJpeg(60000, 50000));
+    dialogs.answer(Dialogs::vbOK);
     kies(QStringLiteral("reus.jpg"));
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].prompt, TeGroot);
@@ -328,10 +331,12 @@ TEST_F(DialogFormTest, PicturesTooLargeToHoldAreRefused)
     schrijf(QStringLiteral("groot.bmp"), Plaatsbeeld(600, 600));
     kies(QStringLiteral("vierkant.bmp"));
     EXPECT_EQ(dialogs.requests.size(), 1u);
+    dialogs.answer(Dialogs::vbOK);
     kies(QStringLiteral("groot.bmp"));
     EXPECT_EQ(dialogs.requests.size(), 2u);
     EXPECT_EQ(dialogs.lastPrompt(), TeGroot);
     EXPECT_EQ(form->Orgineel.size(), QSize(400, 400));
+    dialogs.answer(Dialogs::vbOK);
     form->SizePic[8]->trigger();
     QImageReader::setAllocationLimit(limit);
     ASSERT_EQ(dialogs.requests.size(), 3u);
@@ -354,6 +359,7 @@ TEST_F(DialogFormTest, TheClipboardGivesABitmapAndTextIsIgnored)
     const QString label4 = form->Label4->Caption();
     form->SizePic[4]->trigger();
     QGuiApplication::clipboard()->setImage(Plaatsbeeld(640, 120, 9));
+    dialogs.answer(Dialogs::vbOK);
     form->EditClipboard->trigger();
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].prompt, QStringLiteral("Afbeelding gecopyeerd van Clipboard..."));

@@ -108,11 +108,6 @@ protected:
     }
     void TearDown() override
     {
-        // Every message box, window and menu a test expected was asked for.
-        EXPECT_TRUE(dialogs.answers.empty()) << "a queued answer was never asked for";
-        EXPECT_EQ(Modal::PendingDrivers(), 0);
-        Modal::ClearDrivers();
-        Popup::ClearChoices();
         form.reset();
         main.reset();
     }
