@@ -1,5 +1,6 @@
 #include "Importeren.h"
 
+#include "platform/Files.h"
 #include "platform/Vb.h"
 
 #include <QImageReader>
@@ -60,6 +61,8 @@ bool PastInGeheugen(const QSize &size)
 
 QSize GedeclareerdeMaat(const QString &path)
 {
+    if (!Files::FileExists(path)) // only regular files are read
+        return QSize();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.size();

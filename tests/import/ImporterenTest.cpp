@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Importeren;
 using ImportTest::ReuzenJpeg;
 
@@ -115,6 +117,10 @@ TEST(ImportLimiet, AHugeDeclaredSizeIsRefusedBeforeAnythingIsRead)
     EXPECT_FALSE(PastInGeheugen(QSize(int(MaxPixels() / 1024) + 1, 1024)));
     EXPECT_FALSE(PastInGeheugen(QSize()));
     EXPECT_FALSE(GedeclareerdeMaat(dir.filePath(QStringLiteral("niets.bmp"))).isValid());
+    // A pipe is no picture file: it is not opened (a read would wait for a writer).
+    const QString pipe = dir.filePath(QStringLiteral("pijp.jpg"));
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_FALSE(GedeclareerdeMaat(pipe).isValid());
 }
 
 TEST(ImportHelp, TwentyOneLinesWithTheirPlacesColoursAndWeights)
