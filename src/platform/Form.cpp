@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
 
@@ -92,6 +93,30 @@ void Form::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawImage(0, 0, surface_.image());
+}
+
+QMenuBar *Form::MaakMenuBalk()
+{
+    if (!menuBalk_) {
+        menuBalk_ = new QMenuBar(this);
+        menuBalk_->setNativeMenuBar(false);
+        menuBalk_->setFixedHeight(MenuBalkPx);
+        klant_ = new QWidget(this);
+        klant_->setGeometry(0, MenuBalkPx, width(), std::max(0, height() - MenuBalkPx));
+        menuBalk_->setGeometry(0, 0, width(), MenuBalkPx);
+    }
+    return menuBalk_;
+}
+
+QWidget *Form::Klant() { return klant_ ? klant_ : this; }
+
+void Form::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    if (menuBalk_) {
+        menuBalk_->setGeometry(0, 0, width(), MenuBalkPx);
+        klant_->setGeometry(0, MenuBalkPx, width(), std::max(0, height() - MenuBalkPx));
+    }
 }
 
 namespace Popup {

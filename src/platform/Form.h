@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QMenuBar;
 
 namespace Layout {
 // Twips to screen pixels, rounded half to even: one pixel is 15 twips.
@@ -42,11 +43,22 @@ public:
     // `stepTwips` from the top (y = 0, step, 2 step, ...), each across the whole width.
     void DrawRuling(Vb::Color colour, double stepTwips = 30);
 
+    // A menu bar across the top of the window (MenuBalkPx high; pass that to
+    // setOuterSize). The controls then go into Klant(), the client area below
+    // the bar, so that their twips count from the client area's top.
+    static constexpr int MenuBalkPx = 20;
+    QMenuBar *MaakMenuBalk();
+    // The client area: the window itself while it has no menu bar.
+    QWidget *Klant();
+
 protected:
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
 
 private:
     Vb::Surface surface_;
+    QMenuBar *menuBalk_ = nullptr;
+    QWidget *klant_ = nullptr;
 };
 
 class QMenu;

@@ -1,0 +1,59 @@
+#include "Achtergrondmap.h"
+
+#include "modules/Bibliotheek.h"
+#include "platform/Files.h"
+#include "platform/JpegLib.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Achtergrondmap {
+
+QString Bestand(const QString &categorie, const QString &naam)
+{
+    return Bibliotheek::AchtergrondMap() + QLatin1Char('/') + categorie + QLatin1Char('/') + naam +
+           QStringLiteral(".jpg");
+}
+
+QString TijdelijkeBitmap() { return Files::InProgramFolder(QStringLiteral("mydummy.bmp")); }
+
+bool BestaatAl(const QString &path) { return Files::FileExists(path) || QFileInfo(path).isSymLink(); }
+
+bool SlaOp(const QImage &picture, const QString &target)
+{
+    if (picture.isNull())
+        return false;
+    const QString bitmap = TijdelijkeBitmap();
+    const QByteArray bytes = Bibliotheek::BmpBytes(picture);
+    // Only a bitmap written completely just now is converted, never one left from before.
+    if (bytes.isEmpty() || !Files::WriteWhole(bitmap, bytes))
+        return false;
+    const bool ok = JpegLib::BmpToJpeg(bitmap, target, JpegKwaliteit);
+    QFile::remove(bitmap);
+    return ok;
+}
+
+bool MaakCategorie(const QString &naam)
+{
+    if (!Files::IsPlainName(naam) || !Files::FolderExists(Bibliotheek::AchtergrondMap()))
+        return false;
+    return QDir(Bibliotheek::AchtergrondMap()).mkdir(naam);
+}
+
+bool VerwijderCategorie(const QString &naam)
+{
+    if (!Files::IsPlainName(naam))
+        return false;
+    const QString folder = Bibliotheek::AchtergrondMap() + QLatin1Char('/') + naam;
+    const QFileInfo fi(folder);
+    if (fi.isSymLink() || !fi.isDir())
+        return false;
+    // A background that is itself a link loses the link, never the file it points to.
+    for (const Files::Entry &e : Bibliotheek::Achtergronden(folder))
+        QFile::remove(e.path);
+    QDir(Bibliotheek::AchtergrondMap()).rmdir(naam);
+    return !QFileInfo::exists(folder);
+}
+
+} // namespace Achtergrondmap

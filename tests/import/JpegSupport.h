@@ -1,0 +1,89 @@
+#pragma once
+// Reading back what a JPEG file was written with: its quantisation tables.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace ImportTest {
+
+// The 8-bit quantisation tables of a JPEG file, in the order of its DQT
+// segments, each in the zigzag order the file stores.
+inline std::vector<std::array<int, 64>> Kwantisatietabellen(const QString &path)
+{
+    QFile f(path);
+    std::vector<std::array<int, 64>> tables;
+    if (!f.open(QIODevice::ReadOnly))
+        return tables;
+    const QByteArray b = f.readAll();
+    auto u8 = [&b](qsizetype i) { return int(static_cast<unsigned char>(b[i])); };
+    qsizetype i = 2; // after SOI
+    while (i + 4 <= b.size() && u8(i) == 0xFF) {
+        const int marker = u8(i + 1);
+        const int length = u8(i + 2) * 256 + u8(i + 3);
+        if (marker == 0xDA) // start of scan: no tables after this
+            break;
+        if (marker == 0xDB) {
+            qsizetype p = i + 4;
+            while (p < i + 2 + length) {
+                const int precision = u8(p) >> 4;
+                std::array<int, 64> t{};
+                for (int k = 0; k < 64; ++k)
+                    t[std::size_t(k)] = precision ? u8(p + 1 + 2 * k) * 256 + u8(p + 2 + 2 * k) : u8(p + 1 + k);
+                tables.push_back(t);
+                p += 1 + 64 * (precision ? 2 : 1);
+            }
+        }
+        i += 2 + length;
+    }
+    return tables;
+}
+
+// A small JPEG whose frame header declares another size: a decoder that trusts
+// it would need that many pixels.
+inline QByteArray ReuzenJpeg(int w, int h)
+{
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(qRgb(10, 20, 30));
+    img.save(&buf, "JPEG");
+    for (qsizetype i = 2; i + 9 < b.size(); ++i)
+        if (uchar(b[i]) == 0xFF && (uchar(b[i + 1]) == 0xC0 || uchar(b[i + 1]) == 0xC2)) {
+            b[i + 5] = char(h >> 8);
+            b[i + 6] = char(h & 255);
+            b[i + 7] = char(w >> 8);
+            b[i + 8] = char(w & 255);
+            break;
+        }
+    return b;
+}
+
+// The luminance table the JPEG standard gives as an example (Annex K), in
+// natural order, scaled to a quality as the IJG library scales it.
+inline std::array<int, 64> LuminantieTabel(int quality)
+{
+    static const int basis[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                                  14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                                  18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                                  49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    static const int zigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                   12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                   35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                   58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+    const int scale = quality < 50 ? 5000 / quality : 200 - quality * 2;
+    std::array<int, 64> out{};
+    for (int k = 0; k < 64; ++k) {
+        const int q = (basis[zigzag[k]] * scale + 50) / 100;
+        out[std::size_t(k)] = q < 1 ? 1 : q > 255 ? 255 : q;
+    }
+    return out;
+}
+
+} // namespace ImportTest
