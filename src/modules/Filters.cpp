@@ -167,6 +167,17 @@ void Negatief(Surface &box)
     elkePixel(box, [](QRgb q) { return ~q & 0xFFFFFFu; });
 }
 
+void Drempel(Surface &box, double drempel)
+{
+    // Black or white for every channel sum 0..765 (a third of a sum is never a half, so no tie).
+    std::array<QRgb, 766> zwartWit{};
+    for (int som = 0; som < 766; ++som)
+        zwartWit[std::size_t(som)] = Vb::CLng(som / 3.0) >= drempel ? 0xFFFFFFu : 0u;
+    elkePixelOpzoeken(box.image(), box.image(), box.image().rect(),
+                      [&zwartWit](QRgb q) { return zwartWit[((q >> 16) & 255) + ((q >> 8) & 255) + (q & 255)]; });
+    box.changed();
+}
+
 void Pentekening(Surface &pic, const Surface &undoPic)
 {
     Gdi::StretchBlt(pic, 1, 1, pic.widthPx(), pic.heightPx(), undoPic, 0, 0, undoPic.widthPx(), undoPic.heightPx(),

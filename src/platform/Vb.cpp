@@ -143,7 +143,7 @@ QString GeneralDate(const QDateTime &when)
     return date + QLatin1Char(' ') + when.toString(QStringLiteral("H:mm:ss"));
 }
 
-std::optional<std::int16_t> CIntTekst(const QString &text)
+std::optional<double> CDblTekst(const QString &text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -154,7 +154,15 @@ std::optional<std::int16_t> CIntTekst(const QString &text)
         v = QLocale(QLocale::Dutch).toDouble(t, &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
-    return CInt(v);
+    return v;
+}
+
+std::optional<std::int16_t> CIntTekst(const QString &text)
+{
+    const std::optional<double> v = CDblTekst(text);
+    if (!v)
+        return std::nullopt;
+    return CInt(*v);
 }
 
 } // namespace Vb

@@ -42,6 +42,9 @@ double Val(const QString &text);
 // writes it), rounded half to even; nothing for any other text (the empty
 // text of a cancelled input box included), for "nan" and "inf".
 std::optional<std::int16_t> CIntTekst(const QString &text);
+// The same reading without the rounding: the typed number as it stands
+// ("90", "89.5", "89,5"), or nothing.
+std::optional<double> CDblTekst(const QString &text);
 // Str: a number with a leading blank for positive values (" 12", "-12", " 1.5").
 QString Str(double v);
 // The plain text of a number, as concatenation with & writes it ("12", "1.5", "-3").
