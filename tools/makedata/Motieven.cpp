@@ -311,7 +311,8 @@ void Schaar(Tekenaar &t)
 
 void Zaag(Tekenaar &t)
 {
-    const Gedraaid draai(t.painter(), {75, 92}, -24);
+    const Gedraaid draai(t.painter(), {72, 92}, -24);
+    t.painter().scale(0.9, 0.9); // the handle stays inside the box
     QPainterPath blad;
     blad.moveTo(-72, -18);
     blad.lineTo(48, -26);
