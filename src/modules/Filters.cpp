@@ -169,13 +169,15 @@ void Negatief(Surface &box)
 
 void Drempel(Surface &box, double drempel)
 {
-    // Black or white for every channel sum 0..765 (a third of a sum is never a half, so no tie).
-    std::array<QRgb, 766> zwartWit{};
-    for (int som = 0; som < 766; ++som)
-        zwartWit[std::size_t(som)] = Vb::CLng(som / 3.0) >= drempel ? 0xFFFFFFu : 0u;
-    elkePixelOpzoeken(box.image(), box.image(), box.image().rect(),
-                      [&zwartWit](QRgb q) { return zwartWit[((q >> 16) & 255) + ((q >> 8) & 255) + (q & 255)]; });
-    box.changed();
+    // The rounded mean m of a channel sum is whole and never a tie (a third is
+    // never a half), so m >= drempel exactly when m >= k = the next whole
+    // number, and that holds exactly when the sum reaches 3 k - 1.
+    const int k = drempel > 256 ? 256 : drempel > 0 ? int(std::ceil(drempel)) : 0;
+    const int grens = 3 * k - 1;
+    elkePixel(box, [grens](QRgb q) {
+        const int som = int((q >> 16) & 255) + int((q >> 8) & 255) + int(q & 255);
+        return QRgb(-int(som >= grens)) & 0xFFFFFFu; // written as a mask, so rows run several pixels at once
+    });
 }
 
 void Pentekening(Surface &pic, const Surface &undoPic)

@@ -5,6 +5,7 @@
 #include "button/VistaButton.h"
 #include "designer/Main.h"
 #include "modules/Algemeen.h"
+#include "modules/Filters.h"
 #include "objectmakers/ClipartForm.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace ClipartTest;
@@ -456,6 +458,27 @@ TEST_F(ClipartExportTest, ConvertClipartStampsTheColouredPixelsOnTheCard)
     EXPECT_EQ(TestSupport::CountColour(kaart, RGB(0, 128, 0)), 560 * 360 - 2);
     EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
     EXPECT_EQ(Screen::MousePointer(), Screen::vbCustom);
+}
+
+} // namespace
+
+namespace {
+
+// Every channel sum against thresholds whole, fractional, negative and beyond 255.
+TEST(Drempel, WhiteExactlyWhenTheRoundedMeanReachesTheThreshold)
+{
+    Vb::Surface s(766, 1);
+    for (int som = 0; som <= 765; ++som)
+        s.image().setPixel(som, 0, qRgb(std::min(som, 255), std::clamp(som - 255, 0, 255), std::max(som - 510, 0)));
+    const Vb::Surface origineel = s;
+    for (double drempel : {-1e9, -1.0, 0.0, 0.25, 0.5, 1.0, 89.5, 90.0, 90.5, 170.2, 254.9, 255.0, 255.5, 256.0, 1e9}) {
+        s = origineel;
+        Filters::Drempel(s, drempel);
+        for (int som = 0; som <= 765; ++som) {
+            const Vb::Color verwacht = Vb::CLng(som / 3.0) >= drempel ? White : Black;
+            ASSERT_EQ(PixelAt(s.image(), som, 0), verwacht) << drempel << " " << som;
+        }
+    }
 }
 
 } // namespace

@@ -60,6 +60,9 @@ TEST_F(Screenshots, ClipartAndLineArtWindows)
         Muis(f->CopyPic, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {120, 130});
         Muis(f->CopyPic, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {150, 130});
         TestSupport::SaveScreenshot(QStringLiteral("blackform-gum.png"));
+        // The eraser pointer, eight times enlarged (a screen grab leaves the pointer out).
+        f->GumCursor.pixmap().scaled(256, 256).save(
+            QDir(qEnvironmentVariable("SHOTS_DIR")).filePath(QStringLiteral("blackform-gum-pointer.png")));
         Muis(f->CopyPic, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {150, 130});
         QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
     });
