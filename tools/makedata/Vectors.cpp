@@ -35,6 +35,14 @@ QPainterPath spiraal(QPointF m, double r0, double slagen, double beginGraden, in
     return pad;
 }
 
+// A line curving from a to b, pulled toward c.
+void kromme(Tekenaar &t, QPointF a, QPointF c, QPointF b)
+{
+    QPainterPath pad(a);
+    pad.quadTo(c, b);
+    t.lijn(pad, Qt::black, Lijn);
+}
+
 // A leaf of length 2 rx, laid along the direction `graden` at m.
 void blaadje(Tekenaar &t, QPointF m, double rx, double ry, double graden)
 {
@@ -69,12 +77,8 @@ void ster(Tekenaar &t, QPointF m, double r, int punten = 5)
 // A corner flourish in a box of 180 x 180 with the corner at the top left.
 void hoekkrul(Tekenaar &t)
 {
-    QPainterPath boog(QPointF(14, 170));
-    boog.quadTo(14, 14, 170, 14);
-    t.lijn(boog, Qt::black, Lijn);
-    QPainterPath binnen(QPointF(40, 148));
-    binnen.quadTo(40, 40, 148, 40);
-    t.lijn(binnen, Qt::black, Lijn);
+    kromme(t, {14, 170}, {14, 14}, {170, 14});
+    kromme(t, {40, 148}, {40, 40}, {148, 40});
     t.lijn(spiraal({30, 158}, 16, 1.6, 180, -1), Qt::black, Lijn);
     t.lijn(spiraal({158, 30}, 16, 1.6, 270, 1), Qt::black, Lijn);
     for (double s : {0.3, 0.5, 0.7}) {
@@ -161,12 +165,8 @@ void lint(Tekenaar &t)
     band.quadTo(200, 114, 70, 140);
     band.closeSubpath();
     t.vlak(band, Qt::black);
-    QPainterPath zoom(QPointF(80, 78));
-    zoom.quadTo(200, 54, 320, 78);
-    t.lijn(zoom, Qt::black, Lijn);
-    QPainterPath zoom2(QPointF(80, 128));
-    zoom2.quadTo(200, 104, 320, 128);
-    t.lijn(zoom2, Qt::black, Lijn);
+    kromme(t, {80, 78}, {200, 54}, {320, 78});
+    kromme(t, {80, 128}, {200, 104}, {320, 128});
     ster(t, {200, 22}, 14);
     ster(t, {160, 30}, 8);
     ster(t, {240, 30}, 8);
