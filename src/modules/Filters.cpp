@@ -167,6 +167,19 @@ void Negatief(Surface &box)
     elkePixel(box, [](QRgb q) { return ~q & 0xFFFFFFu; });
 }
 
+void Drempel(Surface &box, double drempel)
+{
+    // The rounded mean m of a channel sum is whole and never a tie (a third is
+    // never a half), so m >= drempel exactly when m >= k = the next whole
+    // number, and that holds exactly when the sum reaches 3 k - 1.
+    const int k = drempel > 256 ? 256 : drempel > 0 ? int(std::ceil(drempel)) : 0;
+    const int grens = 3 * k - 1;
+    elkePixel(box, [grens](QRgb q) {
+        const int som = int((q >> 16) & 255) + int((q >> 8) & 255) + int(q & 255);
+        return QRgb(-int(som >= grens)) & 0xFFFFFFu; // written as a mask, so rows run several pixels at once
+    });
+}
+
 void Pentekening(Surface &pic, const Surface &undoPic)
 {
     Gdi::StretchBlt(pic, 1, 1, pic.widthPx(), pic.heightPx(), undoPic, 0, 0, undoPic.widthPx(), undoPic.heightPx(),

@@ -49,6 +49,12 @@ void Sepia(Surface &box);
 // Each channel v becomes 255 - v. Hourglass.
 void Negatief(Surface &box);
 
+// Black and white by a threshold: a pixel whose channel mean (R + G + B) / 3,
+// rounded, is at least `drempel` becomes white, every other pixel black. So 0
+// whitens every pixel and anything above 255 blackens every one. The caller
+// shows the hourglass where it wants one.
+void Drempel(Surface &box, double drempel);
+
 // Pen drawing: paints `undoPic` onto `pic` at (1, 1), stretched to pic's size,
 // with (NOT source) OR destination. Right after the canvas was copied into
 // `undoPic` this leaves dark lines at colour edges on white; column 0 and row 0 keep their pixels.

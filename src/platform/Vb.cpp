@@ -143,8 +143,7 @@ QString GeneralDate(const QDateTime &when)
     return date + QLatin1Char(' ') + when.toString(QStringLiteral("H:mm:ss"));
 }
 
-// The number a whole typed text holds, in C or Dutch format.
-static std::optional<double> getalTekst(const QString &text)
+std::optional<double> CDblTekst(const QString &text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -160,7 +159,7 @@ static std::optional<double> getalTekst(const QString &text)
 
 std::optional<std::int16_t> CIntTekst(const QString &text)
 {
-    const std::optional<double> v = getalTekst(text);
+    const std::optional<double> v = CDblTekst(text);
     if (!v)
         return std::nullopt;
     return CInt(*v);
@@ -168,7 +167,7 @@ std::optional<std::int16_t> CIntTekst(const QString &text)
 
 std::optional<std::int32_t> CLngTekst(const QString &text)
 {
-    const std::optional<double> v = getalTekst(text);
+    const std::optional<double> v = CDblTekst(text);
     if (!v)
         return std::nullopt;
     const double r = RoundHalfEven(*v);

@@ -45,6 +45,9 @@ std::optional<std::int16_t> CIntTekst(const QString &text);
 // CLng of such a text: the same reading, but nothing when the rounded value
 // does not fit 32 bits (the platform's overflow).
 std::optional<std::int32_t> CLngTekst(const QString &text);
+// The same reading without the rounding: the typed number as it stands
+// ("90", "89.5", "89,5"), or nothing.
+std::optional<double> CDblTekst(const QString &text);
 // Str: a number with a leading blank for positive values (" 12", "-12", " 1.5").
 QString Str(double v);
 // The plain text of a number, as concatenation with & writes it ("12", "1.5", "-3").
