@@ -1,9 +1,9 @@
 #include "Bibliotheek.h"
 
+#include "platform/BmpKop.h"
+
 #include <QBuffer>
 #include <QImageReader>
-
-#include <cstdlib>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -29,48 +29,11 @@ std::vector<Files::Entry> Achtergronden(const QString &folder)
 
 std::vector<Files::Entry> Ontwerpen() { return zonderExtensie(Files::FilesIn(OntwerpMap(), QStringLiteral("*.bmp"))); }
 
-namespace {
-
-quint32 le32(const QByteArray &b, int at)
-{
-    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
-           quint32(quint8(b[at + 3])) << 24;
-}
-quint16 le16(const QByteArray &b, int at) { return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8); }
-
-// A Windows bitmap whose pixel rows end before its header says they do: the
-// reader would fill the missing rows with whatever memory held.
-bool IsAfgekapteBitmap(const QString &path, qint64 lengte)
-{
-    QByteArray kop;
-    if (!Files::ReadWhole(path, kop, 54) || kop.size() < 26 || !kop.startsWith("BM"))
-        return false;
-    const quint32 begin = le32(kop, 10), kopLengte = le32(kop, 14);
-    qint64 breedte = 0, hoogte = 0, bits = 0, compressie = 0;
-    if (kopLengte == 12) { // the oldest header: 16-bit sizes
-        breedte = le16(kop, 18);
-        hoogte = le16(kop, 20);
-        bits = le16(kop, 24);
-    } else if (kop.size() >= 34) {
-        breedte = qint32(le32(kop, 18));
-        hoogte = qint32(le32(kop, 22));
-        bits = le16(kop, 28);
-        compressie = le32(kop, 30);
-    } else {
-        return true; // cut inside its header
-    }
-    // Compressed rows have no fixed length: the reader itself must tell.
-    if (compressie != 0 && compressie != 3 && compressie != 6)
-        return false;
-    const qint64 rij = (std::abs(breedte) * bits + 31) / 32 * 4;
-    return lengte < qint64(begin) + rij * std::abs(hoogte);
-}
-
-} // namespace
 
 QImage LeesAfbeelding(const QString &path)
 {
-    if (!Files::FileExists(path) || IsAfgekapteBitmap(path, Files::FileLen(path)))
+    QByteArray begin;
+    if (!Files::ReadWhole(path, begin, BmpKop::KopLengte) || !BmpKop::Heel(begin, Files::FileLen(path)))
         return QImage();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
