@@ -18,7 +18,7 @@ QString Bestand(const QString &categorie, const QString &naam)
 
 QString TijdelijkeBitmap() { return Files::InProgramFolder(QStringLiteral("mydummy.bmp")); }
 
-bool BestaatAl(const QString &path) { return Files::FileExists(path) || QFileInfo(path).isSymLink(); }
+bool BestaatAl(const QString &path) { return Files::FileExists(path) || Files::IsSymLink(path); }
 
 bool SlaOp(const QImage &picture, const QString &target)
 {
@@ -30,7 +30,7 @@ bool SlaOp(const QImage &picture, const QString &target)
     if (bytes.isEmpty() || !Files::WriteWhole(bitmap, bytes))
         return false;
     const bool ok = JpegLib::BmpToJpeg(bitmap, target, JpegKwaliteit);
-    QFile::remove(bitmap);
+    Files::RemoveFile(bitmap);
     return ok;
 }
 
@@ -47,11 +47,11 @@ bool VerwijderCategorie(const QString &naam)
         return false;
     const QString folder = Bibliotheek::AchtergrondMap() + QLatin1Char('/') + naam;
     const QFileInfo fi(folder);
-    if (fi.isSymLink() || !fi.isDir())
+    if (Files::IsSymLink(folder) || !fi.isDir())
         return false;
-    // A background that is itself a link loses the link, never the file it points to.
+    // Only regular files go: a background that is a link stays, and so does the category.
     for (const Files::Entry &e : Bibliotheek::Achtergronden(folder))
-        QFile::remove(e.path);
+        Files::RemoveFile(e.path);
     QDir(Bibliotheek::AchtergrondMap()).rmdir(naam);
     return !QFileInfo::exists(folder);
 }
