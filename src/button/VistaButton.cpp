@@ -1,5 +1,6 @@
 #include "VistaButton.h"
 
+#include "platform/Screen.h"
 #include "platform/Form.h"
 
 #include "platform/Keys.h"
@@ -173,7 +174,7 @@ bool VistaButton::SetState(int s)
     return true;
 }
 
-bool VistaButton::IsMouseOver() const { return QApplication::widgetAt(QCursor::pos()) == this; }
+bool VistaButton::IsMouseOver() const { return QApplication::widgetAt(Screen::CursorPos()) == this; }
 
 bool VistaButton::Inside(double x, double y) const
 {

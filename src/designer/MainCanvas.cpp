@@ -350,7 +350,7 @@ void Main::ClipPic_MouseMove(int button, int, double x, double y)
 void Main::ClipPic_MouseUp(int button, int, double, double)
 {
     if (button == Vb::vbRightButton)
-        Popup::Show(Plakken, QCursor::pos());
+        Popup::Show(Plakken, Screen::CursorPos());
 }
 
 void Main::Plak_Click(int index)

@@ -8,6 +8,7 @@
 #include "button/VistaButton.h"
 #include "modules/Filters.h"
 #include "modules/Gradient.h"
+#include "platform/Screen.h"
 #include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -108,7 +109,7 @@ void Main::Stappen_Click(int index)
 
 void Main::GradientKnop_Click()
 {
-    Popup::Show(Gradientkleur, QCursor::pos());
+    Popup::Show(Gradientkleur, Screen::CursorPos());
     InfoLabel->setCaption(QStringLiteral("De sub-items geven aan waar de linkerkleur begint."));
 }
 
@@ -166,7 +167,7 @@ void Main::HScroll5_Change()
     Label10->setCaption(QStringLiteral("Breedte / Hoogte (%1%)").arg(HScroll5->value()));
 }
 
-void Main::TransKnop_Click() { Popup::Show(Transparantie, QCursor::pos()); }
+void Main::TransKnop_Click() { Popup::Show(Transparantie, Screen::CursorPos()); }
 
 void Main::SoortRichting_Click(int index)
 {

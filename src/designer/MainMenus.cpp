@@ -188,7 +188,7 @@ void Main::Knop_Click(int index)
 {
     ShowPanel(Frame6);
     Algemeen::TekenModus = Algemeen::ToolvensterOpen;
-    const QPoint at = QCursor::pos();
+    const QPoint at = Screen::CursorPos();
     switch (index) {
     case 0: Popup::Show(Backgrounds, at); break;
     case 1: ToonModaal(Vensters::Maak(QStringLiteral("BallonForm"))); break;

@@ -26,6 +26,16 @@ void SetMousePointer(int value)
 
 int MousePointer() { return current; }
 
+static std::optional<QPoint> &testCursor()
+{
+    static std::optional<QPoint> pos;
+    return pos;
+}
+
+QPoint CursorPos() { return testCursor() ? *testCursor() : QCursor::pos(); }
+
+void SetTestCursor(std::optional<QPoint> pos) { testCursor() = pos; }
+
 void UseDevicePixels() { qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); }
 
 int TwipsPerPixelX() { return Vb::TwipsPerPixel; }

@@ -1,6 +1,10 @@
 #pragma once
 // The screen-wide mouse pointer and the screen's measures.
 
+#include <QPoint>
+
+#include <optional>
+
 namespace Screen {
 
 constexpr int vbDefault = 0;
@@ -16,6 +20,12 @@ int MousePointer();
 // device pixels, so one canvas pixel is one screen pixel also on a screen
 // that the desktop scales.
 void UseDevicePixels();
+
+// Where the pointer is on the screen, in device pixels. Tests may stand in a
+// pointer of their own (the empty value gives the real one back), so that
+// what asks where the pointer is works alike on every window system.
+QPoint CursorPos();
+void SetTestCursor(std::optional<QPoint> pos);
 
 int TwipsPerPixelX(); // 15 on every screen: the program works in device pixels
 int TwipsPerPixelY();

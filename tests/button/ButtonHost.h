@@ -1,11 +1,15 @@
 #pragma once
 // A shown window holding buttons, a pointer that moves over it as a user's
-// mouse does (through the platform, so the pointer position is real for the
-// hover watch), and a log of the events a button raises.
+// mouse does, and a log of the events a button raises. The pointer is the
+// test's own: its moves reach the window through the platform's input queue
+// and the hover watch reads its place, the same on every window system (a
+// real pointer warped under X arrives late and out of step).
 
 #include "button/VistaButton.h"
+#include "platform/Screen.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCursor>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,13 +85,14 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->setFocus(); // no button has the focus to begin with
+        parkPointer();
         QCoreApplication::processEvents();
     }
 
     void TearDown() override
     {
         window.reset();
-        parkPointer();
+        Screen::SetTestCursor(std::nullopt);
     }
 
     VistaButton *add(const QString &caption, int x, int y, int w, int h)
@@ -102,7 +108,9 @@ protected:
     // causes has come by the time this returns.
     void pointTo(QWidget *w, QPoint local)
     {
-        QCursor::setPos(w->mapToGlobal(local));
+        const QPoint global = w->mapToGlobal(local);
+        Screen::SetTestCursor(global);
+        QTest::mouseMove(window->windowHandle(), window->mapFromGlobal(global));
         QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
         tickHover();
     }
@@ -113,14 +121,19 @@ protected:
         parkPointer();
         tickHover();
     }
-    static void parkPointer()
+    // Off the window, at the screen's corner. The move reaches the window too,
+    // so the next move over a button is a move (the platform drops a move to
+    // where the pointer already was).
+    void parkPointer()
     {
-        QCursor::setPos(5, 5);
+        Screen::SetTestCursor(QPoint(5, 5));
+        if (window && window->windowHandle())
+            QTest::mouseMove(window->windowHandle(), window->mapFromGlobal(QPoint(5, 5)));
         QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     }
 
     // Mouse buttons through the window, as the platform delivers them, at the pointer.
-    QPoint atPointer() const { return window->mapFromGlobal(QCursor::pos()); }
+    QPoint atPointer() const { return window->mapFromGlobal(Screen::CursorPos()); }
     void press(Qt::MouseButton b = Qt::LeftButton)
     {
         QTest::mousePress(window->windowHandle(), b, Qt::NoModifier, atPointer());
@@ -130,6 +143,19 @@ protected:
         QTest::mouseRelease(window->windowHandle(), b, Qt::NoModifier, atPointer());
     }
     void doubleClick() { QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, atPointer()); }
+
+    // Lets the window system's events come until `done` holds (focus and
+    // activation arrive late under X); false when they never do.
+    static bool waitFor(const std::function<bool()> &done, int ms = 2000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+            QTest::qSleep(5);
+        }
+        return done();
+    }
 
     // One tick of every running hover watch.
     void tickHover()

@@ -50,7 +50,7 @@ TEST_F(ButtonInput, ExactlyOneMouseOutOnTheRunningTimerAfterThePointerLeaves)
     EventLog log(button);
     pointTo({10, 10});
     log.take();
-    QCursor::setPos(5, 5); // no tick by hand: the watch's own timer notices
+    parkPointer(); // no tick by hand: the watch's own timer notices
     for (int i = 0; i < 200 && log.count("MouseOut") == 0; ++i)
         QTest::qWait(5);
     QTest::qWait(50);
@@ -133,6 +133,7 @@ TEST_F(ButtonInput, EnterNeverClicksAndEscapeReachesTheWindowAsItsCloseBox)
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     b->setFocus();
+    ASSERT_TRUE(waitFor([b] { return b->HasFocus(); }));
     EventLog log(b);
     QTest::keyClick(b, Qt::Key_Return);
     QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
