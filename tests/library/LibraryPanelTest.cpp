@@ -1,6 +1,8 @@
 // The background library panel and the background menu of the main window,
 // driven as a user.
 #include "LibraryFixture.h"
+
+#include <QTemporaryDir>
 #include "button/VistaButton.h"
 #include "designer/BestandsLijst.h"
 #include "designer/Vensters.h"
@@ -196,6 +198,33 @@ TEST_F(LibraryPanelTest, VerwijderAsksAndRemovesFileAndEntry)
     emit main->DeleteKnop->Click();
     EXPECT_EQ(lijst(), QStringList{QStringLiteral("Twee")});
     EXPECT_EQ(main->Label3->Caption(), QStringLiteral("1 Bestanden"));
+}
+
+TEST_F(LibraryPanelTest, VerwijderDeletesOnlyARegularFile)
+{
+    // A background that is a link to a picture elsewhere: the link stays, and so does the picture.
+    QTemporaryDir elders;
+    const QString doel = QDir(elders.path()).filePath(QStringLiteral("Foto.jpg"));
+    SchrijfBeeld(doel, Effen(560, 360, qRgb(10, 200, 30)), "JPEG");
+    jpeg(QStringLiteral("Zomer/Een.jpg"), Effen(560, 360, qRgb(200, 240, 250)));
+    ASSERT_TRUE(QFile::link(doel, achtergrond(QStringLiteral("Zomer/Link.jpg"))));
+    menu(1);
+    kies(QStringLiteral("Link"));
+    dialogs.answer(Dialogs::vbYes);
+    emit main->DeleteKnop->Click();
+    EXPECT_TRUE(QFile::exists(doel));
+    EXPECT_TRUE(QFileInfo(achtergrond(QStringLiteral("Zomer/Link.jpg"))).isSymLink());
+    EXPECT_EQ(lijst(), (QStringList{QStringLiteral("Een"), QStringLiteral("Link")}));
+    // In a category that is itself a linked folder, a regular file goes as usual.
+    QDir().mkpath(QDir(elders.path()).filePath(QStringLiteral("Map")));
+    SchrijfBeeld(QDir(elders.path()).filePath(QStringLiteral("Map/Winter.jpg")), Effen(560, 360, qRgb(1, 2, 3)), "JPEG");
+    ASSERT_TRUE(QFile::link(QDir(elders.path()).filePath(QStringLiteral("Map")), achtergrond(QStringLiteral("Gedeeld"))));
+    menu(1);
+    main->Combo1->setCurrentIndex(main->Combo1->findText(QStringLiteral("Gedeeld")));
+    kies(QStringLiteral("Winter"));
+    dialogs.answer(Dialogs::vbYes);
+    emit main->DeleteKnop->Click();
+    EXPECT_TRUE(lijst().isEmpty());
 }
 
 TEST_F(LibraryPanelTest, MenuItemsSwitchPanelAndHintAndEndTheDrawingTool)
