@@ -58,25 +58,9 @@ inline void SchrijfTekst(const QString &pad, const QByteArray &tekst)
     f.write(tekst);
 }
 
-inline void Muis(QWidget *w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint p)
-{
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-// A drag with the left button from one point to another.
-inline void Sleep(QWidget *w, QPoint van, QPoint naar)
-{
-    Muis(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, van);
-    Muis(w, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, naar);
-    Muis(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, naar);
-}
-
-inline void Klik(QWidget *w, QPoint p, Qt::MouseButton button = Qt::LeftButton)
-{
-    Muis(w, QEvent::MouseButtonPress, button, button, p);
-    Muis(w, QEvent::MouseButtonRelease, button, Qt::NoButton, p);
-}
+using TestSupport::Klik;
+using TestSupport::Muis;
+using TestSupport::Sleep;
 
 // The image in Qt's 32-bit form without alpha, for exact comparison.
 inline QImage Rgb32(const QImage &img) { return img.convertToFormat(QImage::Format_RGB32); }

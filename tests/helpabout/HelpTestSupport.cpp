@@ -1,5 +1,7 @@
 #include "HelpTestSupport.h"
 
+#include "support/TestSupport.h"
+
 #include "platform/Files.h"
 
 #include <QApplication>
@@ -57,8 +59,7 @@ QRect InkOfText(const QString &text, const Vb::FontSpec &font)
 
 void SendMouse(QWidget *w, int type, Qt::MouseButton button, Qt::MouseButtons buttons, QPointF pos)
 {
-    QMouseEvent e(QEvent::Type(type), pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
+    TestSupport::Muis(w, QEvent::Type(type), button, buttons, pos);
 }
 
 } // namespace HelpTest

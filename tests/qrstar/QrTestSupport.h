@@ -2,6 +2,8 @@
 // What the QR-code and star tests share: reading a code back with a real
 // decoder, and the mouse as a user moves it over a drawing area.
 
+#include "support/TestSupport.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -62,24 +64,9 @@ inline QStringList Buiten(const QWidget *venster)
     return buiten;
 }
 
-inline void Muis(QWidget *w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint p)
-{
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using TestSupport::Muis;
+using TestSupport::Sleep;
 
-// A drag with the left button between two widget points.
-inline void Sleep(QWidget *w, QPoint van, QPoint naar)
-{
-    Muis(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, van);
-    Muis(w, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, naar);
-    Muis(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, naar);
-}
-
-inline void RechtsKlik(QWidget *w, QPoint p)
-{
-    Muis(w, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, p);
-    Muis(w, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, p);
-}
+inline void RechtsKlik(QWidget *w, QPoint p) { TestSupport::Klik(w, p, Qt::RightButton); }
 
 } // namespace QrTest

@@ -36,8 +36,7 @@ const Vb::Color Yellow = RGB(255, 255, 0), Black = RGB(0, 0, 0), White = RGB(255
 
 void mouse(QWidget *w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint p)
 {
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
+    TestSupport::Muis(w, type, button, held, p);
 }
 
 // A drag with the left button from one point to another of a widget.

@@ -49,9 +49,7 @@ inline Gdi::LogFont Font(int height, int weight, int escapement, const QString &
 // A mouse event on a picture box at a point of its picture (inside its frame).
 inline void Muis(PictureBox *vlak, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    const QPointF p(at + QPoint(vlak->borderStyle(), vlak->borderStyle()));
-    QMouseEvent e(type, p, vlak->mapToGlobal(p), button, held, Qt::NoModifier);
-    QApplication::sendEvent(vlak, &e);
+    TestSupport::Muis(vlak, type, button, held, at + QPoint(vlak->borderStyle(), vlak->borderStyle()));
 }
 
 // A left drag from one point of the picture to another.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -119,6 +121,25 @@ QString TempProgramFolder::file(const QString &relative) const { return QDir(dir
 void TempProgramFolder::copyShipped(const QString &relative) const
 {
     Files::CopyFolder(QDir(ShippedProgramFolder()).filePath(relative), file(relative));
+}
+
+void Muis(QWidget *w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF p)
+{
+    QMouseEvent e(type, p, w->mapToGlobal(p), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Sleep(QWidget *w, QPoint van, QPoint naar)
+{
+    Muis(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, van);
+    Muis(w, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, naar);
+    Muis(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, naar);
+}
+
+void Klik(QWidget *w, QPoint p, Qt::MouseButton button)
+{
+    Muis(w, QEvent::MouseButtonPress, button, button, p);
+    Muis(w, QEvent::MouseButtonRelease, button, Qt::NoButton, p);
 }
 
 QString ShippedProgramFolder() { return QStringLiteral(PROGRAM_DIR); }

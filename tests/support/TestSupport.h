@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Surface.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QStyle>
 #include <QString>
@@ -98,6 +99,13 @@ std::vector<std::string> ToRows(const QImage &img, const std::vector<std::pair<c
 Vb::Color PixelAt(const QImage &img, int x, int y);
 // Counts the pixels of a colour in a rectangle (the whole image by default).
 int CountColour(const QImage &img, Vb::Color c, QRect area = QRect());
+
+// A mouse event sent straight to a widget at a point of its own (pixels).
+void Muis(QWidget *w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF p);
+// A drag with the left button between two points of the widget: press, one move, release.
+void Sleep(QWidget *w, QPoint van, QPoint naar);
+// A press and release of the button at a point of the widget.
+void Klik(QWidget *w, QPoint p, Qt::MouseButton button = Qt::LeftButton);
 
 // Where a part of a scroll bar lies (its thumb, an arrow), in its own pixels.
 QRect ScrollBarPart(const QScrollBar &bar, QStyle::SubControl part);

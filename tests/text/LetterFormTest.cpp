@@ -30,8 +30,7 @@ QPoint cellMiddle(int code) { return cellCorner(code) + QPoint(11, 15); }
 
 void send(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
+    TestSupport::Muis(w, type, button, held, at);
 }
 
 class LetterFormTest : public ::testing::Test {

@@ -48,8 +48,7 @@ protected:
     // A mouse event on a widget at a point given in its own pixels.
     static void mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
+        TestSupport::Muis(w, type, button, held, at);
     }
 
     // Drags the floating text with the left button from a point of the canvas

@@ -34,8 +34,7 @@ const QString Voorbeeld = QStringLiteral("Voorbeeld Tekst ");
 
 void mouse(QWidget *w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint p)
 {
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
+    TestSupport::Muis(w, type, button, held, p);
 }
 
 // A left-button drag in a drawing area, in its own pixels (inside its frame).
