@@ -5,9 +5,50 @@
 
 #include <QImage>
 
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+class Main;
+
 namespace BenchSupport {
 
 // A canvas of deterministic random pixels.
 Vb::Surface RandomCanvas(unsigned seed = 1);
+
+// The floating object of the paste benchmarks (558 x 358, a full-card object):
+// random pixels with a checkerboard of white squares, so that a paste without
+// background keys out a real part.
+QImage FloatingObject();
+
+// A serpentine maze of 1-pixel corridors on a white card: black walls in
+// every odd column, open alternately at the bottom and at the top, so the
+// one corridor runs down and up every even column (about 100,000 pixels in
+// spans of one pixel each).
+Vb::Surface SerpentineMaze();
+
+// One main window for the benchmarks that drive it, in a program folder of its own.
+Main &SharedMainWindow();
+
+// The minor page faults of this process so far.
+inline long PageFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+// Runs `click` once per iteration and reports its page faults per click: a
+// click that takes a fresh whole-card image from the system faults about
+// 200 times, one that reuses its images not at all.
+template <typename F> void PerClick(benchmark::State &state, F click)
+{
+    click(); // the first click may set up what the later ones reuse
+    const long before = PageFaults();
+    for (auto _ : state)
+        click();
+    state.counters["faults"] =
+        benchmark::Counter(double(PageFaults() - before), benchmark::Counter::kAvgIterations);
+}
 
 } // namespace BenchSupport

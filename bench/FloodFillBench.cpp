@@ -46,3 +46,31 @@ static void BM_FloodFill_BorderModeInsideShape(benchmark::State &state)
     state.counters["pixels"] = filled;
 }
 BENCHMARK(BM_FloodFill_BorderModeInsideShape);
+
+// Both fill modes in the serpentine maze of one-pixel corridors: about
+// 100,000 spans of one pixel, so the cost per span decides.
+static void BM_FloodFill_MazeSurfaceMode(benchmark::State &state)
+{
+    Vb::Surface card = BenchSupport::SerpentineMaze();
+    int i = 0;
+    for (auto _ : state) {
+        const Vb::Color was = (i % 2) ? 0x0000FF : 0xFFFFFF;
+        card.FillColor = (i++ % 2) ? 0xFFFFFF : 0x0000FF;
+        Gdi::ExtFloodFill(card, 0, 0, was, Gdi::FLOODFILLSURFACE);
+        benchmark::DoNotOptimize(card.image().constBits());
+    }
+}
+BENCHMARK(BM_FloodFill_MazeSurfaceMode);
+
+static void BM_FloodFill_MazeBorderMode(benchmark::State &state)
+{
+    Vb::Surface card = BenchSupport::SerpentineMaze();
+    card.FillStyle = Vb::vbFSSolid;
+    int i = 0;
+    for (auto _ : state) {
+        card.FillColor = (i++ % 2) ? 0x00FF00 : 0x0000FF;
+        Gdi::FloodFill(card, 0, 0, 0x000000);
+        benchmark::DoNotOptimize(card.image().constBits());
+    }
+}
+BENCHMARK(BM_FloodFill_MazeBorderMode);

@@ -2,9 +2,13 @@
 // BM_Baseline_CanvasCopy, one copy of the 560 x 360 canvas.
 #include "BenchSupport.h"
 
+#include "designer/Main.h"
+#include "platform/Files.h"
 #include "platform/Gdi.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +28,38 @@ Vb::Surface RandomCanvas(unsigned seed)
             s.image().setPixel(x, y, 0xFF000000u | (v >> 8));
         }
     return s;
+}
+
+QImage FloatingObject()
+{
+    Vb::Surface object = RandomCanvas(2);
+    object.resize(558, 358);
+    for (int y = 0; y < 358; ++y)
+        for (int x = 0; x < 558; ++x)
+            if ((x / 16 + y / 16) % 2 == 0)
+                object.image().setPixel(x, y, 0xFFFFFFFFu);
+    return object.image();
+}
+
+Vb::Surface SerpentineMaze()
+{
+    Vb::Surface s(560, 360, 0xFFFFFF);
+    for (int x = 1; x < 560; x += 2) {
+        const bool openAtTop = (x / 2) % 2 == 1;
+        for (int y = openAtTop ? 1 : 0; y < (openAtTop ? 360 : 359); ++y)
+            s.image().setPixel(x, y, 0xFF000000u);
+    }
+    return s;
+}
+
+Main &SharedMainWindow()
+{
+    static QTemporaryDir folder;
+    static Main *main = [] {
+        Files::SetProgramFolder(folder.path());
+        return new Main;
+    }();
+    return *main;
 }
 } // namespace BenchSupport
 
@@ -90,10 +126,25 @@ private:
 };
 } // namespace
 
+// With --write-pictures <folder>: writes the pictures the benchmarks work on
+// (card.bmp, the random card; object.bmp, the floating object's size of it;
+// maze.bmp, the serpentine maze) for a comparison with other programs, and stops.
+static int WritePictures(const QString &folder)
+{
+    const QDir dir(folder);
+    const bool ok = BenchSupport::RandomCanvas(1).image().save(dir.filePath(QStringLiteral("card.bmp")), "BMP") &&
+                    BenchSupport::FloatingObject().save(
+                        dir.filePath(QStringLiteral("object.bmp")), "BMP") &&
+                    BenchSupport::SerpentineMaze().image().save(dir.filePath(QStringLiteral("maze.bmp")), "BMP");
+    return ok ? 0 : 1;
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--write-pictures")
+        return WritePictures(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

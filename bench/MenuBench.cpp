@@ -1,0 +1,72 @@
+// Every whole-card effect as the main window runs it from its menus and
+// panels: the handler a click sets off, undo copy included, on a card of
+// random pixels. Read each figure as a ratio to BM_Baseline_CanvasCopy (the
+// undo copy alone is 1 x); "faults" counts the page faults of one click.
+#include "BenchSupport.h"
+
+#include "designer/Main.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+template <typename F> void BM_Menu(benchmark::State &state, F click)
+{
+    Main &m = BenchSupport::SharedMainWindow();
+    m.Pic->surface().setImage(BenchSupport::RandomCanvas(1).image());
+    BenchSupport::PerClick(state, [&] {
+        click(m);
+        benchmark::DoNotOptimize(m.Pic->surface().image().constBits());
+    });
+}
+
+// The border's input box, answered with a width of 20.
+void BorderOf20(Main &m)
+{
+    Dialogs::SetAnswerer([](const Dialogs::Request &) { return Dialogs::Answer{Dialogs::vbOK, QStringLiteral("20")}; });
+    m.BorderKnop_Click();
+    Dialogs::SetAnswerer(nullptr);
+}
+
+} // namespace
+
+// ---- the filter menu
+BENCHMARK_CAPTURE(BM_Menu, Grijswaarden, [](Main &m) { m.FilterMenu_Click(1); });
+BENCHMARK_CAPTURE(BM_Menu, Spiegelbeeld, [](Main &m) { m.FilterMenu_Click(2); });
+BENCHMARK_CAPTURE(BM_Menu, Rotatie180Graden, [](Main &m) { m.FilterMenu_Click(3); });
+// Opening the submenu takes the undo copy, the item swaps.
+BENCHMARK_CAPTURE(BM_Menu, KleurwisselingBGR, [](Main &m) {
+    m.FilterMenu_Click(4);
+    m.Wisseling_Click(5);
+});
+BENCHMARK_CAPTURE(BM_Menu, Sepia, [](Main &m) { m.FilterMenu_Click(5); });
+BENCHMARK_CAPTURE(BM_Menu, Negatief, [](Main &m) { m.FilterMenu_Click(6); });
+BENCHMARK_CAPTURE(BM_Menu, Pentekening, [](Main &m) { m.FilterMenu_Click(7); });
+BENCHMARK_CAPTURE(BM_Menu, Neoneffect, [](Main &m) { m.FilterMenu_Click(10); });
+
+// ---- the raster of the Tools menu
+BENCHMARK_CAPTURE(BM_Menu, RasterStep2, [](Main &m) { m.Stappen_Click(2); });
+
+// ---- the gradient panel
+BENCHMARK_CAPTURE(BM_Menu, GradientTop, [](Main &m) { m.GradientRichting_Click(0); });
+BENCHMARK_CAPTURE(BM_Menu, GradientLinks, [](Main &m) { m.GradientRichting_Click(1); });
+BENCHMARK_CAPTURE(BM_Menu, GradientLinksboven, [](Main &m) { m.GradientRichting_Click(4); });
+BENCHMARK_CAPTURE(BM_Menu, GradientCirculair, [](Main &m) { m.GradientRichting_Click(5); });
+BENCHMARK_CAPTURE(BM_Menu, GradientRechts50, [](Main &m) { m.GradientRichting_Click(7); });
+// One step of the rotation slider (no undo copy), alternately 44 and 45 degrees.
+BENCHMARK_CAPTURE(BM_Menu, RotatieSchuif, [](Main &m) { m.HScroll8->setValue(m.HScroll8->value() == 45 ? 44 : 45); });
+
+// ---- the fade and border panel
+// The fade over the whole card (band 100%), from the west and from the north.
+BENCHMARK_CAPTURE(BM_Menu, TransparantWestOost, [](Main &m) {
+    m.HScroll5->setValue(100);
+    m.SoortRichting_Click(1);
+});
+BENCHMARK_CAPTURE(BM_Menu, TransparantNoordZuid, [](Main &m) {
+    m.HScroll5->setValue(100);
+    m.SoortRichting_Click(3);
+});
+BENCHMARK_CAPTURE(BM_Menu, Border20, BorderOf20);
