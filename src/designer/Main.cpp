@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Gdi.h"
 #include "platform/PictureBox.h"
 
 #include <QApplication>
@@ -315,7 +316,13 @@ int Main::ToonModaal(QDialog *window)
 
 void Main::BewaarUndo()
 {
-    UndoPic->surface().setImage(Pic->surface().image().copy());
+    // Into the undo picture's own image: a click takes no new picture from the system.
+    Vb::Surface &undo = UndoPic->surface();
+    const Vb::Surface &pic = Pic->surface();
+    if (undo.image().size() == pic.image().size())
+        Gdi::BitBlt(undo, 0, 0, pic.widthPx(), pic.heightPx(), pic, 0, 0, Gdi::SRCCOPY);
+    else
+        undo.setImage(pic.image().copy());
 }
 
 void Main::OntwerpVeranderd() { Algemeen::OntwerpGewijzigd = true; }

@@ -33,6 +33,17 @@ namespace {
 
 constexpr Color Wit = 0xFFFFFF;
 
+// The undo copy of a filter that then writes every pixel of the card from it:
+// the card's picture itself becomes the undo picture, and the canvas takes the
+// undo picture's former image for the filter to overwrite. No pixel is copied
+// and no picture is made.
+void KaartWordtUndo(Vb::Surface &pic, Vb::Surface &undo)
+{
+    undo.resize(pic.widthPx(), pic.heightPx());
+    pic.image().swap(undo.image());
+    undo.changed();
+}
+
 } // namespace
 
 void Main::KoppelEffecten()
@@ -71,21 +82,24 @@ void Main::KoppelEffecten()
 
 void Main::FilterMenu_Click(int index)
 {
-    BewaarUndo();
     Vb::Surface &pic = Pic->surface();
-    const Vb::Surface &undo = UndoPic->surface();
+    Vb::Surface &undo = UndoPic->surface();
+    // Every item takes the undo copy. The filters that rewrite the whole card
+    // read it from the undo picture, so the card's own picture becomes that copy.
+    const bool heleKaart = index == 1 || index == 2 || index == 3 || index == 5 || index == 6 || index == 10;
+    if (heleKaart)
+        KaartWordtUndo(pic, undo);
+    else
+        BewaarUndo();
     switch (index) {
     case 1: Filters::Grijswaarden(undo, pic); break;
-    case 2: Filters::FlipHorizontaal(pic); break;
-    case 3: Filters::FlipVertikaal(pic); break;
-    case 5:
-        Filters::Grijswaarden(undo, pic);
-        Filters::Sepia(pic);
-        break;
-    case 6: Filters::Negatief(pic); break;
+    case 2: Filters::FlipHorizontaal(undo, pic); break;
+    case 3: Filters::FlipVertikaal(undo, pic); break;
+    case 5: Filters::GrijsSepia(undo, pic); break; // grey, then sepia, in one pass
+    case 6: Filters::Negatief(undo, pic); break;
     case 7: Filters::Pentekening(pic, undo); break;
     case 9: StartAlphablend(); return; // the blend marks the design itself
-    case 10: Filters::Neoneffect(pic); break;
+    case 10: Filters::Neoneffect(undo, pic); break;
     default: return; // 4 opens the channel-swap submenu, 8 is the separator: only the undo copy
     }
     OntwerpVeranderd();
@@ -199,14 +213,24 @@ void Main::HScroll6_Change()
     Vb::Surface bron;
     bron.setImage(alphaBron_);
     Vb::Surface &pic = Pic->surface();
-    const QImage voor = pic.image();
     const int v = HScroll6->value();
     pic.BackColor = v < 0 ? Wit : Label25->BackColor();
-    pic.Cls();
+    // The card cleared to its back colour with the blend over it, made on a
+    // picture kept beside the card (no move takes a new one); the card takes
+    // it when it differs.
+    Vb::Surface &menging = alphaMenging_;
+    menging.resize(pic.widthPx(), pic.heightPx());
+    menging.BackColor = pic.BackColor;
+    menging.Cls();
     const int w = bron.widthPx(), h = bron.heightPx();
-    Gdi::AlphaBlend(pic, 0, 0, w, h, bron, 0, 0, w, h, 255 - std::abs(v));
-    if (pic.image() != voor)
+    Gdi::AlphaBlend(menging, 0, 0, w, h, bron, 0, 0, w, h, 255 - std::abs(v));
+    pic.CurrentX = 0; // as clearing the card leaves them
+    pic.CurrentY = 0;
+    if (menging.image() != pic.image()) {
+        pic.image().swap(menging.image());
+        pic.changed();
         OntwerpVeranderd();
+    }
 }
 
 void Main::ResetKnop_Click() { HScroll6->setValue(0); }

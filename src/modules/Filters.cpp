@@ -3,6 +3,7 @@
 #include "platform/Gdi.h"
 #include "platform/Raster.h"
 #include "platform/Screen.h"
+#include "platform/WideVectors.h"
 
 #include <QRect>
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace Filters {
 
@@ -49,50 +51,76 @@ inline QRgb perKanaal(const KanaalTabel &t, QRgb q)
     return t.rood[(q >> 16) & 255] | t.groen[(q >> 8) & 255] | t.blauw[q & 255];
 }
 
-// The two pixel loops of the filters. Arithmetic on each pixel runs in place
-// and leaves the compiler free to work on several pixels at once. Table
-// lookups run one pixel at a time (the compiler's several-at-once form of a
-// lookup is slower) and read one image while writing another or the same one.
-template <typename F> void elkePixel(Surface &box, F f)
-{
-    QImage &img = box.image();
-    const int W = img.width(), H = img.height();
-    for (int y = 0; y < H; ++y) {
-        auto *p = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < W; ++x)
-            p[x] = 0xFF000000u | f(p[x]);
-    }
-    box.changed();
-}
-
-template <typename F>
-[[gnu::optimize("no-tree-vectorize")]] void opzoekRij(const QRgb *s, QRgb *d, int n, F f)
+// The pixel loops of the filters: f's result for every pixel (QRgb) or every
+// byte of a pixel (std::uint8_t; the fourth byte of a pixel is not part of
+// its colour). The compiler works on several pixels at once, also with the
+// wider vector units (WideVectors.h), as long as f is arithmetic: a table
+// lookup runs one pixel at a time.
+template <typename T, typename F> WIDE_VECTOR_CLONES void rij(const T *__restrict s, T *__restrict d, int n, F f)
 {
     for (int i = 0; i < n; ++i)
-        d[i] = 0xFF000000u | f(s[i]);
+        d[i] = f(s[i]);
+}
+template <typename T, typename F> WIDE_VECTOR_CLONES void rijOpZijnPlek(T *d, int n, F f)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] = f(d[i]);
 }
 
 // Every pixel of `gebied` is read from `bron` and f's result written at the
-// same place in `doel` (which may be the same image).
-template <typename F> void elkePixelOpzoeken(const QImage &bron, QImage &doel, QRect gebied, F f)
+// same place in `doel` (which may be the same image), f working on each
+// pixel (T = QRgb) or each byte (T = std::uint8_t).
+template <typename T, typename F> void elkePixel(const QImage &bron, QImage &doel, QRect gebied, F f)
 {
+    constexpr int perPixel = int(sizeof(QRgb) / sizeof(T));
     gebied &= doel.rect();
     gebied &= bron.rect();
     for (int y = gebied.top(); y <= gebied.bottom(); ++y) {
-        QRgb *d = reinterpret_cast<QRgb *>(doel.scanLine(y)); // first: it may detach a shared image
-        opzoekRij(reinterpret_cast<const QRgb *>(bron.constScanLine(y)) + gebied.left(), d + gebied.left(),
-                  gebied.width(), f);
+        T *d = reinterpret_cast<T *>(doel.scanLine(y)) + gebied.left() * perPixel; // first: it may detach a shared image
+        const T *s = reinterpret_cast<const T *>(bron.constScanLine(y)) + gebied.left() * perPixel;
+        if (s == d)
+            rijOpZijnPlek(d, gebied.width() * perPixel, f);
+        else
+            rij(s, d, gebied.width() * perPixel, f);
     }
 }
 
-// The mirroring block copy of both flips: the source origin and extents decide the axis.
-void spiegel(Surface &box, bool verticaal)
+// The whole picture of `bron` into `doel` pixel by pixel (the same surface, or one of the same size).
+template <typename F> void elkePixel(const Surface &bron, Surface &doel, F f)
 {
-    const int W = box.widthPx(), H = box.heightPx();
+    elkePixel<QRgb>(bron.image(), doel.image(), doel.image().rect(), [f](QRgb q) { return 0xFF000000u | f(q); });
+    doel.changed();
+}
+
+// The grey of a pixel: g = (R + G + B) / 3 rounded. A sum never lies half way
+// between two thirds, so the rounding is (sum + 1) \ 3, here as a
+// multiplication that is exact for every sum up to 765.
+inline unsigned grijs(QRgb q)
+{
+    const unsigned som = ((q >> 16) & 255) + ((q >> 8) & 255) + (q & 255);
+    return ((som + 1) * 43691u) >> 17;
+}
+
+// Sepia of a pixel with channels r, g, b: R' = r; G' = |g - 40|, 0 when that
+// exceeds r; B' = |b - 80|, 0 when that exceeds G' (written as masks, so rows
+// run several pixels at once).
+inline QRgb sepia(int r, int g, int b)
+{
+    g = std::abs(g - 40);
+    g &= -int(g <= r);
+    b = std::abs(b - 80);
+    b &= -int(b <= g);
+    return QRgb((r << 16) | (g << 8) | b);
+}
+
+// The mirroring block copy of both flips: the source origin and extents decide the axis.
+void spiegel(const Surface &bron, Surface &doel, bool verticaal)
+{
+    const int W = doel.widthPx(), H = doel.heightPx();
     if (verticaal)
-        Gdi::StretchBlt(box, 0, 0, W, H, box, 0, H - 1, W, -H, Gdi::SRCCOPY);
+        Gdi::StretchBlt(doel, 0, 0, W, H, bron, 0, H - 1, W, -H, Gdi::SRCCOPY);
     else
-        Gdi::StretchBlt(box, 0, 0, W, H, box, W - 1, 0, -W, H, Gdi::SRCCOPY);
+        Gdi::StretchBlt(doel, 0, 0, W, H, bron, W - 1, 0, -W, H, Gdi::SRCCOPY);
 }
 
 } // namespace
@@ -111,60 +139,61 @@ void SplitsRGBLong(Color c, std::int32_t &r, std::int32_t &g, std::int32_t &b)
     b = (c / 65536) & 255;
 }
 
-void FlipVertikaal(Surface &box) { spiegel(box, true); }
-void FlipHorizontaal(Surface &box) { spiegel(box, false); }
+void FlipVertikaal(Surface &box) { spiegel(box, box, true); }
+void FlipHorizontaal(Surface &box) { spiegel(box, box, false); }
+void FlipVertikaal(const Surface &bron, Surface &doel) { spiegel(bron, doel, true); }
+void FlipHorizontaal(const Surface &bron, Surface &doel) { spiegel(bron, doel, false); }
+
+namespace {
+// The part of `doel` that `bron` does not cover reads the invalid colour -1, whose grey (-1 + 0 + 0) / 3 rounds to black.
+void buitenBronZwart(const Surface &bron, Surface &doel)
+{
+    if (&bron != &doel && !bron.image().rect().contains(doel.image().rect()))
+        doel.image().fill(Vb::ToQRgb(0));
+}
+} // namespace
 
 void Grijswaarden(const Surface &bron, Surface &doel)
 {
     const Zandloper wacht;
-    // The grey pixel of every channel sum 0..765.
-    static const auto grijs = [] {
-        std::array<QRgb, 766> t{};
-        for (int som = 0; som < 766; ++som) {
-            const QRgb g = QRgb(kanaal(som / 3.0));
-            t[std::size_t(som)] = (g << 16) | (g << 8) | g;
-        }
-        return t;
-    }();
-    QImage &uit = doel.image();
-    if (&bron != &doel && !bron.image().rect().contains(uit.rect())) {
-        // Pixels beyond the source read as the invalid colour: (-1 + 0 + 0) / 3 rounds to black.
-        uit.fill(Vb::ToQRgb(0));
-    }
-    elkePixelOpzoeken(bron.image(), uit, uit.rect(),
-                      [](QRgb q) { return grijs[((q >> 16) & 255) + ((q >> 8) & 255) + (q & 255)]; });
-    doel.changed();
+    buitenBronZwart(bron, doel);
+    elkePixel(bron, doel, [](QRgb q) { return grijs(q) * 0x010101u; });
+}
+
+void GrijsSepia(const Surface &bron, Surface &doel)
+{
+    const Zandloper wacht;
+    buitenBronZwart(bron, doel);
+    elkePixel(bron, doel, [](QRgb q) {
+        const int g = int(grijs(q));
+        return sepia(g, g, g);
+    });
 }
 
 void KleurWisseling(Surface &box, int modus)
 {
     const Zandloper wacht;
     switch (modus) {
-    case 1: elkePixel(box, [](QRgb q) { return qRgb(qRed(q), qBlue(q), qGreen(q)); }); break;
-    case 2: elkePixel(box, [](QRgb q) { return qRgb(qGreen(q), qRed(q), qBlue(q)); }); break;
-    case 3: elkePixel(box, [](QRgb q) { return qRgb(qGreen(q), qBlue(q), qRed(q)); }); break;
-    case 4: elkePixel(box, [](QRgb q) { return qRgb(qBlue(q), qRed(q), qGreen(q)); }); break;
-    case 5: elkePixel(box, [](QRgb q) { return qRgb(qBlue(q), qGreen(q), qRed(q)); }); break;
+    case 1: elkePixel(box, box, [](QRgb q) { return qRgb(qRed(q), qBlue(q), qGreen(q)); }); break;
+    case 2: elkePixel(box, box, [](QRgb q) { return qRgb(qGreen(q), qRed(q), qBlue(q)); }); break;
+    case 3: elkePixel(box, box, [](QRgb q) { return qRgb(qGreen(q), qBlue(q), qRed(q)); }); break;
+    case 4: elkePixel(box, box, [](QRgb q) { return qRgb(qBlue(q), qRed(q), qGreen(q)); }); break;
+    case 5: elkePixel(box, box, [](QRgb q) { return qRgb(qBlue(q), qGreen(q), qRed(q)); }); break;
     default: box.changed(); break; // the picture stays as it is
     }
 }
 
 void Sepia(Surface &box)
 {
-    elkePixel(box, [](QRgb q) {
-        const int r = qRed(q);
-        int g = std::abs(qGreen(q) - 40);
-        g &= -int(g <= r); // 0 when it exceeds red (written as a mask, so rows run several pixels at once)
-        int b = std::abs(qBlue(q) - 80);
-        b &= -int(b <= g);
-        return QRgb((r << 16) | (g << 8) | b);
-    });
+    elkePixel(box, box, [](QRgb q) { return sepia(qRed(q), qGreen(q), qBlue(q)); });
 }
 
-void Negatief(Surface &box)
+void Negatief(Surface &box) { Negatief(box, box); }
+
+void Negatief(const Surface &bron, Surface &doel)
 {
     const Zandloper wacht;
-    elkePixel(box, [](QRgb q) { return ~q & 0xFFFFFFu; });
+    elkePixel(bron, doel, [](QRgb q) { return ~q & 0xFFFFFFu; });
 }
 
 void Drempel(Surface &box, double drempel)
@@ -199,9 +228,13 @@ void Raster(Surface &box, int stap)
     stap = std::min(stap, std::max(W, H)); // a longer step sets the first dot only, as this one does
     // Every dot stands on its own, so they are set row by row.
     for (int y = 1; y < H; y += stap) {
-        auto *rij = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 1; x < W; x += stap)
-            rij[x] = ::Raster::rop2(box.DrawMode, zwart, rij[x]);
+        auto *lijn = reinterpret_cast<QRgb *>(img.scanLine(y));
+        if (box.DrawMode == Vb::vbCopyPen)
+            for (int x = 1; x < W; x += stap)
+                lijn[x] = zwart | 0xFF000000u;
+        else
+            for (int x = 1; x < W; x += stap)
+                lijn[x] = ::Raster::rop2(box.DrawMode, zwart, lijn[x]);
     }
     // The pen ends where the last dot's line ended.
     if (W >= 1 && H >= 1) {
@@ -211,11 +244,19 @@ void Raster(Surface &box, int stap)
     box.changed();
 }
 
-void Neoneffect(Surface &box)
+void Neoneffect(Surface &box) { Neoneffect(box, box); }
+
+void Neoneffect(const Surface &bron, Surface &doel)
 {
-    static const KanaalTabel neon = maakTabel([](int c) { return std::abs(2 * (255 - 3 * c)) / 5.0 * 3; });
-    elkePixelOpzoeken(box.image(), box.image(), box.image().rect(), [](QRgb q) { return perKanaal(neon, q); });
-    box.changed();
+    // |2 * (255 - 3c)| / 5 * 3 is 18 * |85 - c| / 5, which never lies half way
+    // between two whole numbers: rounded it is (36 * |85 - c| + 5) \ 10. In
+    // 16 bits, where the compiler divides by multiplying.
+    elkePixel<std::uint8_t>(bron.image(), doel.image(), doel.image().rect(), [](std::uint8_t c) {
+        const std::uint16_t afstand = std::uint16_t(c > 85 ? c - 85 : 85 - c);
+        const std::uint16_t v = std::uint16_t(std::uint16_t(36 * afstand + 5) / 10);
+        return std::uint8_t(v > 255 ? 255 : v);
+    });
+    doel.changed();
 }
 
 void TransparantRichting(Surface &pic, const Surface &undoPic, std::int16_t p, std::int16_t richting, int v)
@@ -235,10 +276,26 @@ void TransparantRichting(Surface &pic, const Surface &undoPic, std::int16_t p, s
     case 4: band = QRect(0, Hoogte - rijen, Breedte, rijen); break;
     default: break;
     }
-    const KanaalTabel vervaag = maakTabel([p](int c) { return ((100 - p) * 255 + p * c) / 100.0; });
-    if (!band.isEmpty())
-        elkePixelOpzoeken(undoPic.image(), pic.image(), band & QRect(0, 0, Breedte, Hoogte),
-                          [&vervaag](QRgb q) { return perKanaal(vervaag, q); });
+    band &= QRect(0, 0, Breedte, Hoogte);
+    if (band.isEmpty()) {
+        pic.changed();
+        return;
+    }
+    if (p >= 0 && p <= 100) {
+        // The channel n / 100 with n = (100 - p) * 255 + p * c, rounded half to
+        // even, in whole numbers: (n + 49 + (n \ 100 odd)) \ 100. n stays below
+        // 25,600: 16 bits, where the compiler divides by multiplying.
+        const std::uint16_t basis = std::uint16_t((100 - p) * 255), maal = std::uint16_t(p);
+        elkePixel<std::uint8_t>(undoPic.image(), pic.image(), band, [basis, maal](std::uint8_t c) {
+            const std::uint16_t n = std::uint16_t(basis + maal * c);
+            const std::uint16_t oneven = std::uint16_t(n / 100) & 1;
+            return std::uint8_t(std::uint16_t(n + 49 + oneven) / 100);
+        });
+    } else {
+        const KanaalTabel vervaag = maakTabel([p](int c) { return ((100 - p) * 255 + p * c) / 100.0; });
+        elkePixel<QRgb>(undoPic.image(), pic.image(), band,
+                        [&vervaag](QRgb q) { return 0xFF000000u | perKanaal(vervaag, q); });
+    }
     pic.changed();
 }
 
@@ -252,10 +309,13 @@ void TransparanteRand(Surface &pic, std::int32_t w, std::int16_t k, double s)
     auto naar = [](double a, int doelKanaal) {
         return maakTabel([a, doelKanaal](int ch) { return ch - ch * a + doelKanaal * a; });
     };
-    auto verschuif = [&img, W, H](int x, int y, const KanaalTabel &t) {
+    std::vector<QRgb *> rijen(static_cast<std::size_t>(H));
+    for (int y = 0; y < H; ++y)
+        rijen[std::size_t(y)] = reinterpret_cast<QRgb *>(img.scanLine(y));
+    auto verschuif = [&rijen, W, H](int x, int y, const KanaalTabel &t) {
         if (x < 0 || y < 0 || x >= W || y >= H)
             return;
-        QRgb &q = reinterpret_cast<QRgb *>(img.scanLine(y))[x];
+        QRgb &q = rijen[std::size_t(y)][x];
         q = 0xFF000000u | perKanaal(t, q);
     };
     const bool verhoogd = k == 1;

@@ -31,6 +31,10 @@ void SplitsRGBLong(Color c, std::int32_t &r, std::int32_t &g, std::int32_t &b);
 void FlipVertikaal(Surface &box);
 // Mirrors the image left to right (column x takes column W - 1 - x).
 void FlipHorizontaal(Surface &box);
+// The same flips from `bron` into every pixel of `doel`, a surface of the same
+// size (or the same surface): what the flip of a copy of bron would give.
+void FlipVertikaal(const Surface &bron, Surface &doel);
+void FlipHorizontaal(const Surface &bron, Surface &doel);
 
 // Writes into `doel` the grey of `bron`: g = (R + G + B) / 3, rounded. The
 // extents are the destination's; a destination pixel outside the source reads
@@ -45,9 +49,13 @@ void KleurWisseling(Surface &box, int modus);
 // Sepia tint: R' = R; G' = |G - 40|, or 0 when that exceeds R; B' = |B - 80|,
 // or 0 when that exceeds G'. Meant for a grey picture (the filter menu greys first).
 void Sepia(Surface &box);
+// The filter menu's sepia in one pass: Grijswaarden(bron, doel) and then Sepia(doel). Hourglass.
+void GrijsSepia(const Surface &bron, Surface &doel);
 
 // Each channel v becomes 255 - v. Hourglass.
 void Negatief(Surface &box);
+// The same from `bron` into every pixel of `doel` (of the same size, or the same surface).
+void Negatief(const Surface &bron, Surface &doel);
 
 // Black and white by a threshold: a pixel whose channel mean (R + G + B) / 3,
 // rounded, is at least `drempel` becomes white, every other pixel black. So 0
@@ -67,6 +75,8 @@ void Raster(Surface &box, int stap);
 
 // Neon: each channel c becomes |2 * (255 - 3c)| / 5 * 3, rounded, capped at 255.
 void Neoneffect(Surface &box);
+// The same from `bron` into every pixel of `doel` (of the same size, or the same surface).
+void Neoneffect(const Surface &bron, Surface &doel);
 
 // Fade toward white: every pixel of the band reads `undoPic` and is written
 // into `pic` with each channel c as ((100 - p) * 255 + p * c) / 100, rounded

@@ -1,6 +1,7 @@
 #include "Gdi.h"
 
 #include "Raster.h"
+#include "WideVectors.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -221,22 +222,6 @@ static inline std::uint32_t rop3(unsigned rop, std::uint32_t P, std::uint32_t S,
 }
 
 namespace {
-// A transfer of the same size in source and destination, clipped to both
-// images. False when nothing of it lies on both.
-struct SameSize {
-    int x, y, sx, sy, w, h;
-};
-bool clipSameSize(const QImage &dst, const QImage &src, SameSize &c)
-{
-    if (c.x < 0) { c.sx -= c.x; c.w += c.x; c.x = 0; }
-    if (c.y < 0) { c.sy -= c.y; c.h += c.y; c.y = 0; }
-    if (c.sx < 0) { c.x -= c.sx; c.w += c.sx; c.sx = 0; }
-    if (c.sy < 0) { c.y -= c.sy; c.h += c.sy; c.sy = 0; }
-    c.w = std::min({c.w, dst.width() - c.x, src.width() - c.sx});
-    c.h = std::min({c.h, dst.height() - c.y, src.height() - c.sy});
-    return c.w > 0 && c.h > 0;
-}
-
 // One row of a same-size transfer with a raster operation.
 void combineRow(QRgb *d, const QRgb *s, int n, unsigned rop)
 {
@@ -261,6 +246,135 @@ void combineRow(QRgb *d, const QRgb *s, int n, unsigned rop)
             d[i] = 0xFF000000u | (rop3(rop, 0, s[i] & 0xFFFFFF, d[i] & 0xFFFFFF) & 0xFFFFFF);
         return;
     }
+}
+
+// d[i] = s[n - 1 - i]: a row mirrored into another.
+void reverseCopy(QRgb *__restrict d, const QRgb *__restrict s, int n)
+{
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + n - 4 - i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)));
+    }
+#endif
+    for (; i < n; ++i)
+        d[i] = s[n - 1 - i];
+}
+
+// A row mirrored in place.
+void reverseInPlace(QRgb *p, int n)
+{
+    int i = 0, j = n; // p[i ..] and p[.. j - 1] still to swap
+#ifdef __SSE2__
+    for (; j - i >= 8; i += 4, j -= 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + j - 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(p + i), _mm_shuffle_epi32(b, _MM_SHUFFLE(0, 1, 2, 3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(p + j - 4), _mm_shuffle_epi32(a, _MM_SHUFFLE(0, 1, 2, 3)));
+    }
+#endif
+    std::reverse(p + i, p + j);
+}
+
+// The pixels of one axis of an unstretched transfer: destination d0 + a * i
+// takes source s0 + b * i (a and b are +1 or -1) for i = 0 .. n - 1. Narrowed
+// to the i whose both ends lie on their images; empty when from > to.
+struct AxisRun {
+    std::int64_t from = 0, to = -1;
+};
+AxisRun clipAxis(std::int64_t d0, int a, std::int64_t s0, int b, std::int64_t n, int dSize, int sSize)
+{
+    AxisRun r{0, n - 1};
+    auto keep = [&r](std::int64_t p, int sign, int size) {
+        if (sign > 0) {
+            r.from = std::max(r.from, -p);
+            r.to = std::min(r.to, size - 1 - p);
+        } else {
+            r.from = std::max(r.from, p - (size - 1));
+            r.to = std::min(r.to, p);
+        }
+    };
+    keep(d0, a, dSize);
+    keep(s0, b, sSize);
+    return r;
+}
+
+// A transfer without stretching (|w| = |sw|, |h| = |sh|), where negative
+// extents mirror as they do in the stretched form. For every destination row
+// `row(d, s, n, mirrored)` combines the n pixels that lie on both images:
+// d[0 .. n - 1] in the destination and s[0 .. n - 1] in the source, d[i]
+// taking s[i], or s[n - 1 - i] when mirrored. False when nothing lies on both.
+// The source must not be the destination.
+template <typename Row>
+bool unstretchedRows(QImage &dst, const QImage &src, int x, int y, int w, int h, int sx, int sy, int sw, int sh,
+                     Row row)
+{
+    const int a = w > 0 ? 1 : -1, b = sw > 0 ? 1 : -1, c = h > 0 ? 1 : -1, e = sh > 0 ? 1 : -1;
+    const AxisRun cols = clipAxis(x, a, sx, b, std::abs(std::int64_t(w)), dst.width(), src.width());
+    const AxisRun rows = clipAxis(y, c, sy, e, std::abs(std::int64_t(h)), dst.height(), src.height());
+    if (cols.from > cols.to || rows.from > rows.to)
+        return false;
+    const int n = int(cols.to - cols.from + 1);
+    // The leftmost destination pixel and the leftmost source pixel of the run.
+    const int dLeft = int(a > 0 ? x + cols.from : x - cols.to);
+    const int sLeft = int(b > 0 ? sx + cols.from : sx - cols.to);
+    const bool mirrored = a != b;
+    for (std::int64_t j = rows.from; j <= rows.to; ++j) {
+        QRgb *d = reinterpret_cast<QRgb *>(dst.scanLine(int(y + c * j))) + dLeft;
+        const QRgb *s = reinterpret_cast<const QRgb *>(src.constScanLine(int(sy + e * j))) + sLeft;
+        row(d, s, n, mirrored);
+    }
+    return true;
+}
+
+// The same transfer without mirroring: `row(d, s, n)` combines n pixels.
+template <typename Row>
+bool sameSizeRows(QImage &dst, const QImage &src, int x, int y, int sx, int sy, int w, int h, Row row)
+{
+    return unstretchedRows(dst, src, x, y, w, h, sx, sy, w, h,
+                           [&row](QRgb *d, const QRgb *s, int n, bool) { row(d, s, n); });
+}
+
+// A plain copy of a whole image onto itself that mirrors one axis or both:
+// done in place, row by row. False for any other transfer.
+bool mirrorInPlace(QImage &img, int x, int y, int w, int h, int sx, int sy, int sw, int sh, unsigned rop)
+{
+    if (rop != SRCCOPY || img.format() != QImage::Format_RGB32)
+        return false;
+    // Per axis: the whole extent, each position taking itself (kept) or its mirror image.
+    auto axis = [](int d0, int n, int s0, int sn, int size, bool &mirror) {
+        if (std::abs(std::int64_t(n)) != size || std::abs(std::int64_t(sn)) != size)
+            return false;
+        if (d0 != (n > 0 ? 0 : size - 1))
+            return false;
+        mirror = (n > 0) != (sn > 0);
+        return mirror ? std::int64_t(d0) + s0 == size - 1 : d0 == s0;
+    };
+    bool flipX = false, flipY = false;
+    if (!axis(x, w, sx, sw, img.width(), flipX) || !axis(y, h, sy, sh, img.height(), flipY) || !(flipX || flipY))
+        return false;
+    const int W = img.width(), H = img.height();
+    if (!flipY) {
+        for (int j = 0; j < H; ++j)
+            reverseInPlace(reinterpret_cast<QRgb *>(img.scanLine(j)), W);
+        return true;
+    }
+    std::vector<QRgb> spare(flipX ? std::size_t(W) : 0);
+    for (int j = 0, k = H - 1; j <= k; ++j, --k) {
+        auto *top = reinterpret_cast<QRgb *>(img.scanLine(j));
+        auto *bottom = reinterpret_cast<QRgb *>(img.scanLine(k));
+        if (!flipX) {
+            std::swap_ranges(top, top + W, bottom);
+        } else if (j == k) {
+            reverseInPlace(top, W);
+        } else {
+            std::copy(top, top + W, spare.begin());
+            reverseCopy(top, bottom, W);
+            reverseCopy(bottom, spare.data(), W);
+        }
+    }
+    return true;
 }
 } // namespace
 
@@ -310,19 +424,6 @@ void stretchPixels(QImage &dst, int x, int y, int w, int h, const QImage *src, i
     }
 }
 
-// The same transfer without stretching, a whole clipped row at a time:
-// `row(d, s, n)` combines n pixels.
-template <typename Row>
-bool sameSizeRows(QImage &dst, const QImage &src, int x, int y, int sx, int sy, int w, int h, Row row)
-{
-    SameSize c{x, y, sx, sy, w, h};
-    if (!clipSameSize(dst, src, c))
-        return false;
-    for (int j = 0; j < c.h; ++j)
-        row(reinterpret_cast<QRgb *>(dst.scanLine(c.y + j)) + c.x,
-            reinterpret_cast<const QRgb *>(src.constScanLine(c.sy + j)) + c.sx, c.w);
-    return true;
-}
 } // namespace
 
 bool StretchBltImage(QImage &dst, int x, int y, int w, int h, const QImage &srcIn, int sx, int sy, int sw, int sh,
@@ -333,11 +434,28 @@ bool StretchBltImage(QImage &dst, int x, int y, int w, int h, const QImage &srcI
     const bool needsSource = (((rop >> 2) ^ rop) & 0x330000) != 0;
     if (needsSource && (sw == 0 || sh == 0 || srcIn.isNull()))
         return false;
-    if (needsSource && w == sw && h == sh && w > 0 && h > 0 && srcIn.format() == QImage::Format_RGB32 &&
-        &srcIn != &dst) {
-        sameSizeRows(dst, srcIn, x, y, sx, sy, w, h,
-                     [rop](QRgb *d, const QRgb *s, int n) { combineRow(d, s, n, rop); });
-        return true;
+    const bool unstretched = std::abs(std::int64_t(w)) == std::abs(std::int64_t(sw)) &&
+                             std::abs(std::int64_t(h)) == std::abs(std::int64_t(sh));
+    if (needsSource && unstretched && srcIn.format() == QImage::Format_RGB32) {
+        // Row by row, and a mirror of the whole picture onto itself in place:
+        // neither needs a copy of the source.
+        if (&srcIn != &dst) {
+            std::vector<QRgb> mirroredRow;
+            unstretchedRows(dst, srcIn, x, y, w, h, sx, sy, sw, sh, [&](QRgb *d, const QRgb *s, int n, bool mirrored) {
+                if (!mirrored) {
+                    combineRow(d, s, n, rop);
+                } else if (rop == SRCCOPY) {
+                    reverseCopy(d, s, n);
+                } else {
+                    mirroredRow.resize(std::size_t(n));
+                    reverseCopy(mirroredRow.data(), s, n);
+                    combineRow(d, mirroredRow.data(), n, rop);
+                }
+            });
+            return true;
+        }
+        if (mirrorInPlace(dst, x, y, w, h, sx, sy, sw, sh, rop))
+            return true;
     }
     // Copy the source first: it may be the destination itself (a mirror in place).
     const QImage src = needsSource ? srcIn.convertToFormat(QImage::Format_RGB32) : QImage();
@@ -368,15 +486,9 @@ namespace {
 // One row of a constant-alpha blend, byte by byte: (s * as + d * ad + 127) / 255
 // with as + ad = 255. 16-bit lanes suffice (the sum stays below 65536) and
 // (v + 1 + (v >> 8)) >> 8 is exactly v / 255. Compiled for the wider vector
-// units too; the processor's best is chosen when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define WIDE_VECTOR_CLONES
-#endif
-WIDE_VECTOR_CLONES void blendRow(std::uint8_t *__restrict d,
-                                                               const std::uint8_t *__restrict s, int n,
-                                                               std::uint16_t as, std::uint16_t ad)
+// units too (WideVectors.h).
+WIDE_VECTOR_CLONES void blendRow(std::uint8_t *__restrict d, const std::uint8_t *__restrict s, int n,
+                                 std::uint16_t as, std::uint16_t ad)
 {
     for (int i = 0; i < n; ++i) {
         const std::uint16_t v = std::uint16_t(s[i] * as + d[i] * ad + 127);

@@ -2,6 +2,8 @@
 // driven through the menus, with exact pixels of a hand-made card.
 #include "EffectsFixture.h"
 
+#include "modules/Filters.h"
+
 using namespace EffectsTest;
 
 namespace {
@@ -55,6 +57,48 @@ TEST_F(MetKaart, EachFilterItemRunsItsFilterOnTheCard)
         EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
         main->EditUndo->trigger();
         EXPECT_EQ(beeld(), voor) << "undo brings the card back";
+    }
+}
+
+TEST_F(MetKaart, EachFilterItemGivesWhatItsRoutineGivesOnTheCardItself)
+{
+    // Random pixels on the card and other random pixels in the undo picture:
+    // the filters that rewrite the whole card from the undo copy leave nothing
+    // of the undo picture's former image.
+    using S = Vb::Surface;
+    const struct {
+        const char *item;
+        std::function<void(S &)> routine;
+    } gevallen[] = {
+        {"Grijswaarden", [](S &s) { Filters::Grijswaarden(s, s); }},
+        {"Spiegelbeeld", [](S &s) { Filters::FlipHorizontaal(s); }},
+        {"Rotatie 180 Graden", [](S &s) { Filters::FlipVertikaal(s); }},
+        {"Sepia",
+         [](S &s) {
+             Filters::Grijswaarden(s, s);
+             Filters::Sepia(s);
+         }},
+        {"Negatief", [](S &s) { Filters::Negatief(s); }},
+        {"Pentekening",
+         [](S &s) {
+             const S undo = s;
+             Filters::Pentekening(s, undo);
+         }},
+        {"Neoneffect", [](S &s) { Filters::Neoneffect(s); }},
+    };
+    const QImage voor = Ruis(1), oudeUndo = Ruis(2);
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.item);
+        main->UndoPic->surface().setImage(oudeUndo.copy());
+        zetKaart(voor);
+        filter(QString::fromUtf8(g.item));
+        S verwacht;
+        verwacht.setImage(voor.copy());
+        g.routine(verwacht);
+        EXPECT_EQ(beeld(), verwacht.image());
+        EXPECT_EQ(undoBeeld(), voor);
+        main->EditUndo->trigger();
+        EXPECT_EQ(beeld(), voor);
     }
 }
 

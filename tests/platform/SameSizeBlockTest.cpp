@@ -57,3 +57,58 @@ TEST(SameSizeBlock, TransparentCopyEqualsItsStretchedForm)
         EXPECT_NE(same.image(), pattern(10, 8, 9)) << "something was copied";
     }
 }
+
+TEST(SameSizeBlock, MirroredRowWiseEqualsPixelWiseForEveryRopAndClip)
+{
+    const QImage src = pattern(7, 5, 5);
+    const QImage srcOther = src.convertToFormat(QImage::Format_ARGB32); // takes the general way
+    const unsigned rops[] = {Gdi::SRCCOPY, Gdi::SRCAND, Gdi::MERGEPAINT, Gdi::NOTSRCCOPY};
+    // Every sign of the four extents, with origins that put parts of both rectangles off their images.
+    const struct {
+        int x, y, sx, sy;
+    } origins[] = {{0, 0, 6, 4}, {9, 7, 0, 0}, {3, 2, 6, 4}, {-2, 1, 8, -1}, {12, 9, 3, 2}};
+    for (unsigned rop : rops)
+        for (const auto &o : origins)
+            for (int signs = 0; signs < 16; ++signs) {
+                const int w = signs & 1 ? -7 : 7, sw = signs & 2 ? -7 : 7;
+                const int h = signs & 4 ? -5 : 5, sh = signs & 8 ? -5 : 5;
+                QImage fast = pattern(10, 8, 9), general = fast.copy();
+                Gdi::StretchBltImage(fast, o.x, o.y, w, h, src, o.sx, o.sy, sw, sh, rop);
+                Gdi::StretchBltImage(general, o.x, o.y, w, h, srcOther, o.sx, o.sy, sw, sh, rop);
+                EXPECT_EQ(fast, general) << std::hex << rop << std::dec << " at " << o.x << "," << o.y << " signs "
+                                         << signs;
+            }
+}
+
+TEST(SameSizeBlock, MirrorOntoItselfEqualsTheCopyingWay)
+{
+    // The flips of a whole picture run in place; every other transfer of a
+    // picture onto itself still reads a copy of it.
+    const struct {
+        int w, h;
+    } sizes[] = {{1, 1}, {7, 5}, {8, 6}, {9, 1}, {1, 9}, {13, 4}};
+    for (const auto &size : sizes) {
+        const int W = size.w, H = size.h;
+        const struct {
+            int x, y, w, h, sx, sy, sw, sh;
+        } transfers[] = {
+            {0, 0, W, H, W - 1, 0, -W, H},            // left to right
+            {0, 0, W, H, 0, H - 1, W, -H},            // upside down
+            {0, 0, W, H, W - 1, H - 1, -W, -H},       // both
+            {W - 1, H - 1, -W, -H, 0, 0, W, H},       // both, from the other corner
+            {W - 1, 0, -W, H, 0, 0, W, H},            // left to right, destination mirrored
+            {1, 0, W - 1, H, W - 1, 0, -(W - 1), H},  // not the whole picture
+            {0, 0, W, H, 0, 0, W, H},                 // onto itself unchanged
+            {0, 1, W, H, 0, H - 1, W, -H},            // shifted down a row
+        };
+        for (const auto &t : transfers) {
+            QImage inPlace = pattern(W, H, 11);
+            QImage general = inPlace.copy();
+            const QImage other = general.convertToFormat(QImage::Format_ARGB32);
+            Gdi::StretchBltImage(inPlace, t.x, t.y, t.w, t.h, inPlace, t.sx, t.sy, t.sw, t.sh, Gdi::SRCCOPY);
+            Gdi::StretchBltImage(general, t.x, t.y, t.w, t.h, other, t.sx, t.sy, t.sw, t.sh, Gdi::SRCCOPY);
+            EXPECT_EQ(inPlace, general) << W << "x" << H << " from " << t.sx << "," << t.sy << " by " << t.sw << ","
+                                        << t.sh;
+        }
+    }
+}

@@ -1,0 +1,161 @@
+// The filters compute their channels with whole-number arithmetic that the
+// compiler runs on many pixels at once, and the filter menu runs them from a
+// source into a destination. Both must give exactly what the plain rule
+// gives: the formula in floating point with the language's rounding, applied
+// in place pixel by pixel.
+#include "modules/Filters.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+using TestSupport::PixelAt;
+using Vb::Color;
+using Vb::RGB;
+using Vb::Surface;
+
+namespace {
+
+// A channel rounded half to even and capped to 0..255, as RGB() takes it.
+int Kanaal(double v) { return std::clamp(Vb::CLng(v), 0, 255); }
+
+// Every channel value in every channel: pixel x has channels x, x + 85 and x + 170 (mod 256).
+Color AlleWaarden(int x) { return RGB(x % 256, (x + 85) % 256, (x + 170) % 256); }
+
+Surface Ruis(int w, int h, unsigned seed)
+{
+    Surface s(w, h);
+    unsigned v = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            v = v * 1103515245u + 12345u;
+            s.image().setPixel(x, y, 0xFF000000u | (v >> 8));
+        }
+    return s;
+}
+
+// Each channel of c through f.
+Color PerKanaal(Color c, const std::function<double(int)> &f)
+{
+    return RGB(Kanaal(f(Vb::Red(c))), Kanaal(f(Vb::Green(c))), Kanaal(f(Vb::Blue(c))));
+}
+
+} // namespace
+
+TEST(FilterArithmetic, GreyOfEveryChannelSumIsTheRoundedMean)
+{
+    // One pixel per sum 0 .. 765.
+    Surface bron(766, 1);
+    for (int som = 0; som < 766; ++som)
+        bron.image().setPixel(som, 0, Vb::ToQRgb(RGB(std::min(som, 255), std::clamp(som - 255, 0, 255),
+                                                     std::max(som - 510, 0))));
+    Surface doel(766, 1);
+    Filters::Grijswaarden(bron, doel);
+    for (int som = 0; som < 766; ++som) {
+        const int g = Kanaal(som / 3.0);
+        ASSERT_EQ(PixelAt(doel.image(), som, 0), RGB(g, g, g)) << som;
+    }
+}
+
+TEST(FilterArithmetic, NeonOfEveryChannelValueIsTheRoundedFormula)
+{
+    Surface s(256, 1);
+    for (int x = 0; x < 256; ++x)
+        s.image().setPixel(x, 0, Vb::ToQRgb(AlleWaarden(x)));
+    Filters::Neoneffect(s);
+    for (int x = 0; x < 256; ++x)
+        ASSERT_EQ(PixelAt(s.image(), x, 0), PerKanaal(AlleWaarden(x), [](int c) {
+                      return std::abs(2 * (255 - 3 * c)) / 5.0 * 3;
+                  })) << x;
+}
+
+TEST(FilterArithmetic, FadeOfEveryChannelValueAndPercentageIsTheRoundedFormula)
+{
+    // Row 0 of the undo card holds every channel value; p runs over the
+    // slider's whole range and a few values beyond it.
+    Surface undo(560, 360, RGB(7, 8, 9));
+    for (int x = 0; x < 560; ++x)
+        undo.image().setPixel(x, 0, Vb::ToQRgb(AlleWaarden(x)));
+    std::vector<int> procenten = {-40, -1, 101, 250};
+    for (int p = 0; p <= 100; ++p)
+        procenten.push_back(p);
+    for (int p : procenten) {
+        Surface pic(560, 360, 0x123456);
+        Filters::TransparantRichting(pic, undo, std::int16_t(p), 3, 100);
+        for (int x = 0; x < 560; ++x)
+            ASSERT_EQ(PixelAt(pic.image(), x, 0), PerKanaal(AlleWaarden(x), [p](int c) {
+                          return ((100 - p) * 255 + p * c) / 100.0;
+                      })) << "p " << p << ", x " << x;
+    }
+}
+
+TEST(FilterArithmetic, TheMenusSepiaInOnePassIsGreyThenSepia)
+{
+    const Surface bron = Ruis(37, 23, 5);
+    Surface tweeStappen(37, 23), eenStap(37, 23, 0xABCDEF);
+    Filters::Grijswaarden(bron, tweeStappen);
+    Filters::Sepia(tweeStappen);
+    Filters::GrijsSepia(bron, eenStap);
+    EXPECT_EQ(eenStap.image(), tweeStappen.image());
+
+    // In place, and from a smaller source (the rest reads black).
+    Surface zelf = bron;
+    Filters::GrijsSepia(zelf, zelf);
+    EXPECT_EQ(zelf.image(), tweeStappen.image());
+    Surface groter(40, 25, 0xFFFFFF), groterTwee(40, 25, 0xFFFFFF);
+    Filters::GrijsSepia(bron, groter);
+    Filters::Grijswaarden(bron, groterTwee);
+    Filters::Sepia(groterTwee);
+    EXPECT_EQ(groter.image(), groterTwee.image());
+}
+
+TEST(FilterArithmetic, FromASourceEqualsInPlaceOnACopy)
+{
+    // Odd and even sizes: the vector loops have a rest, the in-place mirrors a middle row or column.
+    for (const QSize size : {QSize(37, 23), QSize(560, 360), QSize(1, 1), QSize(2, 7)}) {
+        const Surface bron = Ruis(size.width(), size.height(), 9);
+        const struct {
+            const char *naam;
+            std::function<void(Surface &)> opZijnPlek;
+            std::function<void(const Surface &, Surface &)> vanBron;
+        } filters[] = {
+            {"FlipVertikaal", [](Surface &s) { Filters::FlipVertikaal(s); },
+             [](const Surface &b, Surface &d) { Filters::FlipVertikaal(b, d); }},
+            {"FlipHorizontaal", [](Surface &s) { Filters::FlipHorizontaal(s); },
+             [](const Surface &b, Surface &d) { Filters::FlipHorizontaal(b, d); }},
+            {"Negatief", [](Surface &s) { Filters::Negatief(s); },
+             [](const Surface &b, Surface &d) { Filters::Negatief(b, d); }},
+            {"Neoneffect", [](Surface &s) { Filters::Neoneffect(s); },
+             [](const Surface &b, Surface &d) { Filters::Neoneffect(b, d); }},
+        };
+        for (const auto &f : filters) {
+            Surface opZijnPlek = bron;
+            opZijnPlek.image().detach();
+            f.opZijnPlek(opZijnPlek);
+            // The destination held other pixels: every one of them is written.
+            Surface doel = Ruis(size.width(), size.height(), 77);
+            f.vanBron(bron, doel);
+            EXPECT_EQ(doel.image(), opZijnPlek.image()) << f.naam << " " << size.width() << "x" << size.height();
+            EXPECT_EQ(bron.image(), Ruis(size.width(), size.height(), 9).image()) << f.naam << ": the source stays";
+        }
+    }
+}
+
+TEST(FilterArithmetic, NegativeAndNeonInPlaceAgreeWithThePlainRuleOnNoise)
+{
+    const Surface bron = Ruis(61, 17, 3);
+    Surface negatief = bron, neon = bron;
+    Filters::Negatief(negatief);
+    Filters::Neoneffect(neon);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 61; ++x) {
+            const Color c = PixelAt(bron.image(), x, y);
+            ASSERT_EQ(PixelAt(negatief.image(), x, y), PerKanaal(c, [](int v) { return 255 - v; }));
+            ASSERT_EQ(PixelAt(neon.image(), x, y),
+                      PerKanaal(c, [](int v) { return std::abs(2 * (255 - 3 * v)) / 5.0 * 3; }));
+        }
+}
