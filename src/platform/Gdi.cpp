@@ -43,20 +43,24 @@ Color SetPixel(Surface &dc, int x, int y, Color c)
 // ---------------------------------------------------------------- flood fill
 
 namespace {
-// The first index in [i, last] where row[i] == key differs from `member`, or last + 1.
-template <typename T> int scanEqual(const T *row, int i, int last, T key, bool member)
+// The first index in [i, last] where row[i] == key differs from `member`, or
+// last + 1. A few pixels one by one first: most runs of a ragged area are short.
+template <bool member, typename T> inline int scanEqual(const T *row, int i, int last, T key)
 {
+    for (int k = 0; k < 4 && i <= last; ++k, ++i)
+        if ((row[i] == key) != member)
+            return i;
 #ifdef __SSE2__
     if constexpr (sizeof(T) == 4) {
         const __m128i k = _mm_set1_epi32(int(key));
-        const int want = member ? 0xF : 0;
+        constexpr int want = member ? 0xF : 0;
         while (i + 3 <= last &&
                _mm_movemask_ps(_mm_castsi128_ps(
                    _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + i)), k))) == want)
             i += 4;
     } else {
         const __m128i k = _mm_set1_epi8(char(key));
-        const int want = member ? 0xFFFF : 0;
+        constexpr int want = member ? 0xFFFF : 0;
         while (i + 15 <= last &&
                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + i)), k)) ==
                    want)
@@ -69,17 +73,20 @@ template <typename T> int scanEqual(const T *row, int i, int last, T key, bool m
 }
 
 // Surface mode: the area is the connected pixels of exactly the key colour,
-// so a filled pixel (of another colour) is no longer part of it.
+// so a filled pixel (of another colour) is no longer part of it. A row of the
+// area is the image's row itself.
 struct SurfaceArea {
     QRgb *bits;
     qsizetype stride;
     QRgb key;
-    bool in(int y, int i) const { return bits[stride * y + i] == key; }
-    int scanWhile(int y, int i, int last, bool member) const
+    const QRgb *row(int y) const { return bits + stride * y; }
+    bool in(const QRgb *line, int i) const { return line[i] == key; }
+    // The first index from i on (up to last) that is in the area (member) or not, or last + 1.
+    template <bool member> int scan(const QRgb *line, int i, int last) const
     {
-        return scanEqual<QRgb>(bits + stride * y, i, last, key, member);
+        return scanEqual<member, QRgb>(line, i, last, key);
     }
-    void visit(int, int, int) const {}
+    void visit(const QRgb *, int, int) const {}
 };
 
 // Border mode: the area runs up to the border colour, through pixels of any
@@ -104,17 +111,19 @@ struct BorderArea {
         }
         return m;
     }
-    bool in(int y, int i) { return row(y)[i] == 1; }
-    int scanWhile(int y, int i, int last, bool member)
+    static bool in(const std::uint8_t *line, int i) { return line[i] == 1; }
+    template <bool member> static int scan(const std::uint8_t *line, int i, int last)
     {
-        return scanEqual<std::uint8_t>(row(y), i, last, 1, member);
+        return scanEqual<member, std::uint8_t>(line, i, last, 1);
     }
-    void visit(int y, int l, int r) { std::fill(row(y) + l, row(y) + r + 1, std::uint8_t(2)); }
+    static void visit(std::uint8_t *line, int l, int r) { std::fill(line + l, line + r + 1, std::uint8_t(2)); }
 };
 
-// The span fill over raw rows. Each seed remembers the span of the row it
-// came from, so that row is only scanned again beyond that span. A heap stack,
-// no recursion.
+// The span fill over raw rows. A span is filled, then the row onward (away
+// from the row it was reached from) is searched over the span's width and the
+// row back only beyond the parent span's ends. The first run found onward is
+// followed at once, without the stack, so a long corridor costs a few tests
+// per row; other runs wait on a heap stack (no recursion).
 template <typename Area> void spanFill(QImage &img, int x, int y, QRgb fill, Area &area)
 {
     const int W = img.width(), H = img.height();
@@ -125,38 +134,83 @@ template <typename Area> void spanFill(QImage &img, int x, int y, QRgb fill, Are
     };
     std::vector<Seed> stack;
     stack.reserve(256);
-    stack.push_back({x, y, 0, 1, 0});
+    // Every run of the area in row ny between from and to, as a seed.
     auto seedRuns = [&](int ny, int from, int to, int dir, int l, int r) {
         if (ny < 0 || ny >= H || from > to)
             return;
+        const auto *line = area.row(ny);
         for (int i = from; i <= to;) {
-            i = area.scanWhile(ny, i, to, false);
+            i = area.template scan<false>(line, i, to);
             if (i > to)
                 break;
             stack.push_back({i, ny, dir, l, r});
-            i = area.scanWhile(ny, i, to, true);
+            i = area.template scan<true>(line, i, to);
         }
     };
+    stack.push_back({x, y, 0, 1, 0});
     while (!stack.empty()) {
-        const Seed s = stack.back();
+        const Seed seed = stack.back();
         stack.pop_back();
-        if (!area.in(s.y, s.x))
-            continue;
-        int l = s.x;
-        while (l > 0 && area.in(s.y, l - 1))
-            --l;
-        const int r = area.scanWhile(s.y, s.x, W - 1, true) - 1;
-        area.visit(s.y, l, r);
-        QRgb *line = bits + stride * s.y;
-        std::fill(line + l, line + r + 1, fill);
-        // Onward: the whole span. Back toward the parent row: only beyond the parent's span.
-        if (s.dir >= 0)
-            seedRuns(s.y + 1, l, r, +1, l, r);
-        if (s.dir <= 0)
-            seedRuns(s.y - 1, l, r, -1, l, r);
-        if (s.dir != 0) {
-            seedRuns(s.y - s.dir, l, std::min(r, s.parentL - 1), -s.dir, l, r);
-            seedRuns(s.y - s.dir, std::max(l, s.parentR + 1), r, -s.dir, l, r);
+        auto *line = area.row(seed.y);
+        if (!area.in(line, seed.x))
+            continue; // filled since it was found
+        int sx = seed.x, sy = seed.y, dir = seed.dir, parentL = seed.parentL, parentR = seed.parentR;
+        for (;;) {
+            // (sx, sy) lies in the area: its span, filled.
+            int l = sx;
+            while (l > 0 && area.in(line, l - 1))
+                --l;
+            const int r = area.template scan<true>(line, sx + 1, W - 1) - 1;
+            area.visit(line, l, r);
+            QRgb *pixels = bits + stride * sy;
+            pixels[l] = fill; // most spans of a narrow area are a pixel or two
+            if (r > l)
+                std::fill(pixels + l + 1, pixels + r + 1, fill);
+            if (dir == 0) {
+                // The start: both neighbouring rows onward.
+                seedRuns(sy + 1, l, r, +1, l, r);
+                seedRuns(sy - 1, l, r, -1, l, r);
+                break;
+            }
+            // Back toward the parent row: only beyond the parent's span.
+            if (l < parentL)
+                seedRuns(sy - dir, l, std::min(r, parentL - 1), -dir, l, r);
+            if (r > parentR)
+                seedRuns(sy - dir, std::max(l, parentR + 1), r, -dir, l, r);
+            // Onward: the first run is followed now, the others wait.
+            if (l == r) {
+                // A corridor one pixel wide: while the next row holds this pixel
+                // and neither of its neighbours, fill it and go on at once.
+                const bool links = l > 0, rechts = l + 1 < W;
+                for (;;) {
+                    if (sy + dir < 0 || sy + dir >= H)
+                        break;
+                    auto *verder = area.row(sy + dir);
+                    if (!area.in(verder, l) || (links && area.in(verder, l - 1)) ||
+                        (rechts && area.in(verder, l + 1)))
+                        break;
+                    sy += dir;
+                    area.visit(verder, l, l);
+                    bits[stride * sy + l] = fill;
+                    line = verder;
+                }
+            }
+            const int ny = sy + dir;
+            if (ny < 0 || ny >= H)
+                break;
+            auto *next = area.row(ny);
+            const int first = area.in(next, l) ? l : area.template scan<false>(next, l + 1, r);
+            if (first > r)
+                break;
+            if (first < r) {
+                const int einde = area.template scan<true>(next, first + 1, r);
+                seedRuns(ny, einde + 1, r, dir, l, r);
+            }
+            sx = first;
+            sy = ny;
+            parentL = l;
+            parentR = r;
+            line = next;
         }
     }
 }

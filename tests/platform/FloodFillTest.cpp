@@ -251,6 +251,42 @@ TEST(FloodFill, AgreesWithAPlainWalkOnNoise)
     }
 }
 
+TEST(FloodFill, CorridorsOnePixelWideWithGapsAndPocketsAgreeWithAPlainWalk)
+{
+    // The serpentine of one-pixel corridors with holes in its walls, dead
+    // ends and pixels of another colour in the corridors: the fill follows a
+    // corridor row by row and must leave it wherever a neighbour opens.
+    unsigned v = 11;
+    auto kans = [&v](unsigned in) {
+        v = v * 1103515245u + 12345u;
+        return (v >> 16) % in == 0;
+    };
+    Vb::Surface maze = Comb(61, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 61; ++x) {
+            const bool muur = x % 2 == 1;
+            if (muur && kans(9))
+                maze.image().setPixel(x, y, 0xFFFFFFFFu); // a hole in the wall
+            else if (!muur && kans(23))
+                maze.image().setPixel(x, y, kans(2) ? 0xFF000000u : 0xFF00FF00u); // a dead end, or a green pixel
+        }
+    for (int i = 0; i < 24; ++i) {
+        const bool border = i % 2 == 1;
+        const int x = (i * 5) % 61, y = (i * 7) % 40;
+        Vb::Surface s = WithFill(maze, 0x0000FF);
+        const Vb::Color start = Gdi::GetPixel(s, x, y);
+        if (start == 0)
+            continue;
+        const auto area = border ? Reachable(s.image(), x, y, [](Vb::Color c) { return c != 0; })
+                                 : Reachable(s.image(), x, y, [start](Vb::Color c) { return c == start; });
+        const QImage before = s.image();
+        EXPECT_TRUE(Gdi::ExtFloodFill(s, x, y, border ? 0 : start,
+                                      border ? Gdi::FLOODFILLBORDER : Gdi::FLOODFILLSURFACE));
+        EXPECT_TRUE(FilledExactly(before, s.image(), area, 0x0000FF)) << (border ? "border " : "surface ") << x << ","
+                                                                       << y;
+    }
+}
+
 TEST(FloodFill, WindingAreasOfMillionsOfPixelsNeedNoRecursion)
 {
     const int n = 4000;
