@@ -322,11 +322,22 @@ void TransparanteRand(Surface &pic, std::int32_t w, std::int16_t k, double s)
     double a = s / 255;
     {
         const KanaalTabel licht = naar(a, 255), donker = naar(a, 0);
-        for (int c = 0; c <= banden; ++c)
-            for (int y = c; y <= H - 1 - c; ++y) {
-                verschuif(c, y, verhoogd ? licht : donker);
-                verschuif(W - 1 - c, y, verhoogd ? donker : licht);
-            }
+        const KanaalTabel &links = verhoogd ? licht : donker, &rechts = verhoogd ? donker : licht;
+        if (2 * (std::int64_t(banden) + 1) <= std::min(W, H)) {
+            // The bands lie apart, so no pixel moves twice and the order does
+            // not matter: row by row, which keeps to the picture's memory order.
+            for (int y = 0; y < H; ++y)
+                for (int c = 0; c <= std::min({banden, y, H - 1 - y}); ++c) {
+                    verschuif(c, y, links);
+                    verschuif(W - 1 - c, y, rechts);
+                }
+        } else {
+            for (int c = 0; c <= banden; ++c)
+                for (int y = c; y <= H - 1 - c; ++y) {
+                    verschuif(c, y, links);
+                    verschuif(W - 1 - c, y, rechts);
+                }
+        }
     }
     a = a + 0.09;
     {

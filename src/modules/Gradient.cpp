@@ -8,11 +8,15 @@
 #ifdef __SSE2__
 #include <xmmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Gradient {
 
@@ -61,6 +65,58 @@ struct Laatste {
     {
         return k < 0 || k >= std::int64_t(perK.size()) ? -1 : perK[std::size_t(k)];
     }
+
+    // The elements lie at rising k (or all at falling k), so the latest of a
+    // range of k is at its last (first) k that holds one: vorige[k] is the
+    // last such k up to k, volgende[k] the first from k on.
+    bool oplopend = true, monotoon = false;
+    std::vector<int> vorige, volgende;
+    void bereidVoor()
+    {
+        const int n = int(perK.size());
+        vorige.assign(std::size_t(n), -1);
+        volgende.assign(std::size_t(n), n);
+        int stijgend = 0, dalend = 0, vorigElement = -1;
+        for (int k = 0; k < n; ++k) {
+            const int e = perK[std::size_t(k)];
+            vorige[std::size_t(k)] = e >= 0 ? k : (k > 0 ? vorige[std::size_t(k - 1)] : -1);
+            if (e >= 0) {
+                if (vorigElement >= 0)
+                    (e > vorigElement ? stijgend : dalend) += 1;
+                vorigElement = e;
+            }
+        }
+        for (int k = n - 1; k >= 0; --k)
+            volgende[std::size_t(k)] = perK[std::size_t(k)] >= 0 ? k : (k + 1 < n ? volgende[std::size_t(k + 1)] : n);
+        oplopend = dalend == 0;
+        monotoon = stijgend == 0 || dalend == 0;
+    }
+    // The latest element over k = van .. tot, or -1.
+    int laatsteTussen(std::int64_t van, std::int64_t tot) const
+    {
+        van = std::max<std::int64_t>(van, 0);
+        tot = std::min<std::int64_t>(tot, std::int64_t(perK.size()) - 1);
+        if (van > tot)
+            return -1;
+        if (oplopend) {
+            const int k = vorige[std::size_t(tot)];
+            return k >= van ? perK[std::size_t(k)] : -1;
+        }
+        const int k = volgende[std::size_t(van)];
+        return k <= tot ? perK[std::size_t(k)] : -1;
+    }
+    // The latest of laatste[q - o] over the offsets o (sorted, without repeats).
+    int winnaar(std::int64_t q, const std::vector<int> &offsets) const
+    {
+        if (offsets.empty())
+            return -1;
+        if (monotoon && offsets.back() - offsets.front() + 1 == int(offsets.size()))
+            return laatsteTussen(q - offsets.back(), q - offsets.front()); // a whole range of offsets
+        int best = -1;
+        for (int o : offsets)
+            best = std::max(best, (*this)(q - o));
+        return best;
+    }
 };
 
 void tekenLineairSnel(Surface &box, const LineairPlan &plan)
@@ -78,9 +134,11 @@ void tekenLineairSnel(Surface &box, const LineairPlan &plan)
         k[std::size_t(e)] = std::max(0, plan.elementen[std::size_t(e)].pixel());
         kMax = std::max(kMax, k[std::size_t(e)]);
     }
-    Laatste laatste{std::vector<int>(std::size_t(kMax) + 1, -1)};
+    Laatste laatste;
+    laatste.perK.assign(std::size_t(kMax) + 1, -1);
     for (int e = 0; e < n; ++e)
         laatste.perK[std::size_t(k[std::size_t(e)])] = e;
+    laatste.bereidVoor();
 
     const int w = std::max(1, plan.lijnDikte);
     const Stempel pen(w);
@@ -92,8 +150,20 @@ void tekenLineairSnel(Surface &box, const LineairPlan &plan)
                 uit[q] = kleur[std::size_t(winnaars[q])];
         return uit;
     };
+    // How many of such colours have no winner before each index: a run of
+    // colours without one is copied whole.
+    auto gatenVoor = [](const std::vector<QRgb> &kleuren) {
+        std::vector<int> gaten(kleuren.size() + 1, 0);
+        for (std::size_t i = 0; i < kleuren.size(); ++i)
+            gaten[i + 1] = gaten[i] + (kleuren[i] == Geen);
+        return gaten;
+    };
     // n pixels from such colours, leaving those without a winner as they are.
-    auto schrijf = [](QRgb *__restrict rij, const QRgb *__restrict van, int aantal) {
+    auto schrijf = [](QRgb *__restrict rij, const QRgb *__restrict van, int aantal, bool zonderGaten) {
+        if (zonderGaten) {
+            std::copy(van, van + aantal, rij);
+            return;
+        }
         for (int i = 0; i < aantal; ++i)
             rij[i] = van[i] != Geen ? van[i] : rij[i];
     };
@@ -108,11 +178,12 @@ void tekenLineairSnel(Surface &box, const LineairPlan &plan)
             for (int o = pen.lo; o <= pen.hi; ++o)
                 winnaar[std::size_t(q)] = std::max(winnaar[std::size_t(q)], laatste(std::int64_t(q) - o));
         const std::vector<QRgb> per = kleurVan(winnaar);
+        const bool zonderGaten = gatenVoor(per).back() == 0;
         const int eersteRij = plan.lang && w <= 1 ? 1 : 0;
         for (int y = eersteRij; y < H; ++y) {
             auto *rij = reinterpret_cast<QRgb *>(img.scanLine(y));
             if (plan.verticaal)
-                schrijf(rij, per.data(), W);
+                schrijf(rij, per.data(), W, zonderGaten);
             else if (per[std::size_t(y)] != Geen)
                 std::fill(rij, rij + W, per[std::size_t(y)]);
         }
@@ -143,17 +214,13 @@ void tekenLineairSnel(Surface &box, const LineairPlan &plan)
     for (int a = lo - 1; a <= hi; ++a)
         for (int b = 0; b <= hi; ++b)
             randSommen[std::size_t(a - (lo - 1)) * std::size_t(hi + 1) + std::size_t(b)] = sommen(a, b);
-    auto winnaarVan = [&](std::int64_t S, const std::vector<int> &s) {
-        int best = -1;
-        for (int o : s)
-            best = std::max(best, laatste(S - o));
-        return best;
-    };
+    auto winnaarVan = [&](std::int64_t S, const std::vector<int> &s) { return laatste.winnaar(S, s); };
     const std::vector<int> &alle = randSommen.back(); // a = hi, b = hi
     std::vector<int> binnen(std::size_t(W) + std::size_t(H), -1);
     for (std::size_t S = 0; S < binnen.size(); ++S)
         binnen[S] = winnaarVan(std::int64_t(S), alle);
     const std::vector<QRgb> perSom = kleurVan(binnen);
+    const std::vector<int> gaten = gatenVoor(perSom);
     const int x0 = std::max(0, hi + e); // from here on a row lies inside, once py >= hi
     for (int py = 0; py < H; ++py) {
         auto *rij = reinterpret_cast<QRgb *>(img.scanLine(py));
@@ -166,7 +233,8 @@ void tekenLineairSnel(Surface &box, const LineairPlan &plan)
                 rij[px] = kleur[std::size_t(win)];
         }
         if (rand < W)
-            schrijf(rij + rand, perSom.data() + rand + py, W - rand);
+            schrijf(rij + rand, perSom.data() + rand + py, W - rand,
+                    gaten[std::size_t(W + py)] == gaten[std::size_t(rand + py)]);
     }
     box.changed();
 }
@@ -486,6 +554,60 @@ void GradientCirculair(Surface &box, Color c1, Color c2, std::int16_t n, float c
 
 // ---- any angle ------------------------------------------------------------------
 
+namespace {
+// n pixels of a row whose table index is (acc + i * stap) \ 1000, each within
+// the table; acc and the steps stay within 32 bits without sign.
+void hoekRijEenVoorEen(QRgb *__restrict rij, int n, const QRgb *__restrict tabel, std::uint32_t acc,
+                       std::uint32_t stap)
+{
+    for (int i = 0; i < n; ++i)
+        rij[i] = 0xFF000000u | tabel[(acc + std::uint32_t(i) * stap) / 1000u];
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define HOEK_ACHT_TEGELIJK 1
+// The same, eight pixels at a time. A step of at most 1000 moves the index
+// by at most one per pixel, so the eight indices lie within eight entries of
+// the first: one load of those entries and one permutation give the pixels.
+// The table must hold 7 entries more than it uses.
+__attribute__((target("avx2"))) void hoekRijAchtTegelijk(QRgb *__restrict rij, int n, const QRgb *__restrict tabel,
+                                                         std::uint32_t acc, std::uint32_t stap)
+{
+    const __m256i banen = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i stappen = _mm256_mullo_epi32(banen, _mm256_set1_epi32(int(stap)));
+    const __m256i magie = _mm256_set1_epi32(0x10624DD3); // x \ 1000 = (x * magie) >> 38 for every 32-bit x
+    const __m256i alfa = _mm256_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const std::uint32_t eerste = acc + std::uint32_t(i) * stap;
+        const __m256i a = _mm256_add_epi32(_mm256_set1_epi32(int(eerste)), stappen);
+        const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(a, magie), 38);
+        const __m256i oneven = _mm256_slli_epi64(
+            _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), magie), 38), 32);
+        const __m256i index = _mm256_blend_epi32(even, oneven, 0xAA);
+        const std::uint32_t basis = eerste / 1000u;
+        const __m256i kleuren = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(tabel + basis));
+        const __m256i verschil = _mm256_sub_epi32(index, _mm256_set1_epi32(int(basis)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(rij + i),
+                            _mm256_or_si256(_mm256_permutevar8x32_epi32(kleuren, verschil), alfa));
+    }
+    hoekRijEenVoorEen(rij + i, n - i, tabel, acc + std::uint32_t(i) * stap, stap);
+}
+#endif
+
+void hoekRij(QRgb *rij, int n, const QRgb *tabel, std::uint32_t acc, std::uint32_t stap)
+{
+#ifdef HOEK_ACHT_TEGELIJK
+    static const bool acht = __builtin_cpu_supports("avx2");
+    if (acht && stap <= 1000) {
+        hoekRijAchtTegelijk(rij, n, tabel, acc, stap);
+        return;
+    }
+#endif
+    hoekRijEenVoorEen(rij, n, tabel, acc, stap);
+}
+} // namespace
+
 std::int64_t HoekPlan::rijBegin(int y, int h) const
 {
     // Even quadrants walk the rows from the bottom up, odd ones from the top down.
@@ -536,13 +658,24 @@ void GradientHoek(Surface &dc, int x, int y, int w, int h, Color c1, Color c2, f
         return;
     QImage &img = dc.image();
     const std::int64_t laatste = std::int64_t(plan.tabel.size()) - 1;
+    // The table with room behind it for reading eight entries at a time.
+    std::vector<QRgb> tabel(plan.tabel.size() + 7, plan.tabel.back());
+    std::copy(plan.tabel.begin(), plan.tabel.end(), tabel.begin());
     // Only the part of the block that lands on the picture is worked out.
     const int x0 = std::max(0, -x), x1 = std::min(w, img.width() - x);
     for (int j = std::max(0, -y); j < std::min(h, img.height() - y); ++j) {
-        auto *rij = reinterpret_cast<QRgb *>(img.scanLine(y + j));
-        std::int64_t acc = plan.rijBegin(j, h) + std::int64_t(x0) * plan.sI; // in thousandths
+        auto *rij = reinterpret_cast<QRgb *>(img.scanLine(y + j)) + x;
+        const std::int64_t begin = plan.rijBegin(j, h) + std::int64_t(x0) * plan.sI; // in thousandths
+        const std::int64_t einde = begin + std::int64_t(x1 - 1 - x0) * plan.sI;
+        if (x0 < x1 && plan.sI >= 0 && begin >= 0 && einde >= 0 && einde <= std::numeric_limits<std::uint32_t>::max() &&
+            std::max(begin, einde) / 1000 <= laatste) {
+            // Every index of the row lies in the table: whole rows at a time.
+            hoekRij(rij + x0, x1 - x0, tabel.data(), std::uint32_t(begin), std::uint32_t(plan.sI));
+            continue;
+        }
+        std::int64_t acc = begin;
         for (int i = x0; i < x1; ++i, acc += plan.sI)
-            rij[x + i] = 0xFF000000u | plan.tabel[std::size_t(std::clamp<std::int64_t>(acc / 1000, 0, laatste))];
+            rij[i] = 0xFF000000u | plan.tabel[std::size_t(std::clamp<std::int64_t>(acc / 1000, 0, laatste))];
     }
     dc.changed();
 }

@@ -302,21 +302,15 @@ void combineRow(QRgb *d, const QRgb *s, int n, unsigned rop)
     }
 }
 
-// d[i] = s[n - 1 - i]: a row mirrored into another.
-void reverseCopy(QRgb *__restrict d, const QRgb *__restrict s, int n)
+// d[i] = s[n - 1 - i]: a row mirrored into another. The compiler does it
+// several pixels at a time (WideVectors.h).
+WIDE_VECTOR_CLONES void reverseCopy(QRgb *__restrict d, const QRgb *__restrict s, int n)
 {
-    int i = 0;
-#ifdef __SSE2__
-    for (; i + 4 <= n; i += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + n - 4 - i));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)));
-    }
-#endif
-    for (; i < n; ++i)
+    for (int i = 0; i < n; ++i)
         d[i] = s[n - 1 - i];
 }
 
-// A row mirrored in place.
+// A row mirrored in place, four pixels from each end at a time.
 void reverseInPlace(QRgb *p, int n)
 {
     int i = 0, j = n; // p[i ..] and p[.. j - 1] still to swap
@@ -374,6 +368,17 @@ bool unstretchedRows(QImage &dst, const QImage &src, int x, int y, int w, int h,
     const int dLeft = int(a > 0 ? x + cols.from : x - cols.to);
     const int sLeft = int(b > 0 ? sx + cols.from : sx - cols.to);
     const bool mirrored = a != b;
+    const int count = int(rows.to - rows.from + 1);
+    if (!mirrored && c == e && count > 1 && dLeft == 0 && sLeft == 0 &&
+        dst.bytesPerLine() == qsizetype(n) * qsizetype(sizeof(QRgb)) &&
+        src.bytesPerLine() == qsizetype(n) * qsizetype(sizeof(QRgb))) {
+        // Whole rows that follow each other in both images: one block, which
+        // copies faster than row after row.
+        const int dTop = int(c > 0 ? y + rows.from : y - rows.to), sTop = int(e > 0 ? sy + rows.from : sy - rows.to);
+        QRgb *d = reinterpret_cast<QRgb *>(dst.scanLine(dTop));
+        row(d, reinterpret_cast<const QRgb *>(src.constScanLine(sTop)), n * count, false);
+        return true;
+    }
     for (std::int64_t j = rows.from; j <= rows.to; ++j) {
         QRgb *d = reinterpret_cast<QRgb *>(dst.scanLine(int(y + c * j))) + dLeft;
         const QRgb *s = reinterpret_cast<const QRgb *>(src.constScanLine(int(sy + e * j))) + sLeft;

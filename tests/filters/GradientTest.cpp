@@ -387,3 +387,45 @@ TEST(GradientHoek, NeverReadsBeyondItsTable)
             << c.h << " at " << c.hoek;
     }
 }
+
+TEST(GradientHoek, RowsAtATimeEqualTheIndexOfEveryPixel)
+{
+    // The picture against the plan's index of each pixel, clamped to the
+    // table: every whole angle on the card, a few fractions, blocks that
+    // stick out of the picture and blocks whose far end passes the table.
+    auto plain = [](const Surface &voor, int x, int y, int w, int h, Color c1, Color c2, float hoek) {
+        QImage img = voor.image().copy();
+        const Gradient::HoekPlan plan = Gradient::MaakHoekPlan(w, h, c1, c2, hoek);
+        const std::int64_t laatste = std::int64_t(plan.tabel.size()) - 1;
+        for (int j = std::max(0, -y); j < std::min(h, img.height() - y); ++j) {
+            auto *rij = reinterpret_cast<QRgb *>(img.scanLine(y + j));
+            for (int i = std::max(0, -x); i < std::min(w, img.width() - x); ++i)
+                rij[x + i] = 0xFF000000u | plan.tabel[std::size_t(std::clamp<std::int64_t>(plan.index(i, j, h), 0,
+                                                                                              laatste))];
+        }
+        return img;
+    };
+    const Color c1 = RGB(3, 100, 250), c2 = RGB(250, 7, 40);
+    std::vector<float> hoeken;
+    for (int a = 0; a <= 360; ++a)
+        hoeken.push_back(float(a));
+    for (float a : {0.4f, 44.5f, 90.5f, 179.6f, 359.9f, -30.0f, 725.0f})
+        hoeken.push_back(a);
+    const Surface kaart(560, 360, 0x123456);
+    for (float hoek : hoeken) {
+        Surface s = kaart;
+        Gradient::GradientHoek(s, 0, 0, 560, 360, c1, c2, hoek);
+        ASSERT_EQ(s.image(), plain(kaart, 0, 0, 560, 360, c1, c2, hoek)) << hoek;
+    }
+    const struct {
+        int x, y, w, h;
+        float hoek;
+    } blokken[] = {{-7, 5, 40, 30, 30}, {20, -9, 33, 50, 120}, {-3, -4, 70, 60, 250}, {1, 0, 1, 1395, 84},
+                   {0, 2, 1, 1723, 109}, {3, 1, 2, 1477, 86}};
+    const Surface klein(48, 40, 0x123456);
+    for (const auto &b : blokken) {
+        Surface s = klein;
+        Gradient::GradientHoek(s, b.x, b.y, b.w, b.h, c1, c2, b.hoek);
+        EXPECT_EQ(s.image(), plain(klein, b.x, b.y, b.w, b.h, c1, c2, b.hoek)) << b.hoek;
+    }
+}

@@ -112,3 +112,33 @@ TEST(SameSizeBlock, MirrorOntoItselfEqualsTheCopyingWay)
         }
     }
 }
+
+TEST(SameSizeBlock, WholeRowsAsOneBlockEqualPixelWise)
+{
+    // Pictures of one width, transfers over whole rows: rows that follow each
+    // other in both pictures go as one block.
+    const QImage src = pattern(10, 6, 7);
+    const QImage srcOther = src.convertToFormat(QImage::Format_ARGB32);
+    const unsigned rops[] = {Gdi::SRCCOPY, Gdi::SRCAND, Gdi::MERGEPAINT, Gdi::NOTSRCCOPY};
+    const struct {
+        int y, sy, h, sh;
+    } places[] = {{0, 0, 6, 6}, {2, 0, 6, 6}, {-3, 1, 6, 6}, {0, 2, 8, 8}, {7, 5, -6, -6}, {5, 5, -4, -4}};
+    for (unsigned rop : rops)
+        for (const auto &p : places) {
+            QImage fast = pattern(10, 8, 9), general = fast.copy();
+            Gdi::StretchBltImage(fast, 0, p.y, 10, p.h, src, 0, p.sy, 10, p.sh, rop);
+            Gdi::StretchBltImage(general, 0, p.y, 10, p.h, srcOther, 0, p.sy, 10, p.sh, rop);
+            EXPECT_EQ(fast, general) << std::hex << rop << std::dec << " rows from " << p.y << " by " << p.h;
+        }
+    // The blend and the copy with a key colour take their rows the same way.
+    Vb::Surface blended(10, 8), stretched(10, 8);
+    blended.setImage(pattern(10, 8, 9));
+    stretched.setImage(pattern(10, 8, 9));
+    Vb::Surface bron(10, 6);
+    bron.setImage(src);
+    Gdi::AlphaBlend(blended, 0, 1, 10, 6, bron, 0, 0, 10, 6, 100);
+    Vb::Surface wide(20, 6);
+    wide.setImage(src.scaled(20, 6));
+    Gdi::AlphaBlend(stretched, 0, 1, 10, 6, wide, 0, 0, 20, 6, 100);
+    EXPECT_EQ(blended.image(), stretched.image());
+}

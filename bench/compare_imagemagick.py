@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Our effects beside ImageMagick's on the same pictures.
+
+Runs the card benchmarks of the menu effects and the paste menu as the main
+window runs them, then ImageMagick 6 (`convert ... -bench N ... null:`) on the
+same 560 x 360 pictures, and prints per operation our time, ImageMagick's
+time per iteration (the fastest of its thread counts, and with one thread)
+and how many times faster we are. Operations that ImageMagick has no single
+form for are left out; a few are its nearest equivalent (marked ~).
+
+Usage: bench/compare_imagemagick.py [build folder]   (default: build)
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# Our benchmark, the input pictures of ImageMagick's command and its operations.
+PAIRS = [
+    ("BM_Menu/Grijswaarden", ["card.bmp"], ["-colorspace", "gray"], ""),
+    ("BM_Menu/Spiegelbeeld", ["card.bmp"], ["-flop"], ""),
+    ("BM_Menu/Rotatie180Graden", ["card.bmp"], ["-flip"], ""),
+    ("BM_Menu/KleurwisselingBGR", ["card.bmp"], ["-color-matrix", "0 0 1 0 1 0 1 0 0"], ""),
+    ("BM_Menu/Sepia", ["card.bmp"], ["-sepia-tone", "80%"], "~"),
+    ("BM_Menu/Negatief", ["card.bmp"], ["-negate"], ""),
+    ("BM_Menu/Pentekening", ["card.bmp"],
+     ["(", "+clone", "-roll", "+1+1", "-negate", ")", "-compose", "Lighten", "-composite"], "~"),
+    ("BM_Menu/Neoneffect", ["card.bmp"], ["-fx", "abs(1.2-3.6*u)"], ""),
+    ("BM_Menu/TransparantWestOost", ["card.bmp"], ["-fill", "white", "-colorize", "50%"], ""),
+    ("BM_Menu/Border20", ["card.bmp"], ["-raise", "21"], "~"),
+    ("BM_Main_AlphablendSliderMove", ["card.bmp"], ["-fill", "black", "-colorize", "47%"], ""),
+    ("BM_Menu/GradientTop", [], ["-size", "560x360", "gradient:#FEFEFE-#010101"], ""),
+    ("BM_Menu/GradientLinks", [],
+     ["-size", "560x360", "-define", "gradient:direction=East", "gradient:#FEFEFE-#010101"], ""),
+    ("BM_Menu/GradientCirculair", [], ["-size", "560x360", "radial-gradient:#010101-#FEFEFE"], "~"),
+    ("BM_Menu/RotatieSchuif", [],
+     ["-size", "560x360", "-define", "gradient:angle=45", "gradient:#FEFEFE-#010101"], ""),
+    ("BM_Paste_Normaal", ["card.bmp", "object.bmp"], ["-geometry", "+1+1", "-composite"], ""),
+    ("BM_Paste_Transparant", ["card.bmp", "object.bmp"],
+     ["-geometry", "+1+1", "-compose", "Multiply", "-composite"], "~"),
+    ("BM_Paste_ZonderAchtergrond", ["card.bmp"],
+     ["(", "object.bmp", "-transparent", "white", ")", "-geometry", "+1+1", "-composite"], ""),
+    ("BM_Paste_FlipHorizontaal", ["object.bmp"], ["-flop"], ""),
+    ("BM_Paste_FlipVertikaal", ["object.bmp"], ["-flip"], ""),
+    ("BM_Paste_Negatief", ["object.bmp"], ["-negate"], ""),
+    ("BM_FloodFillTool_Maze", ["maze.bmp"], ["-fill", "red", "-draw", "color 0,0 floodfill"], ""),
+    ("BM_FloodFill_MazeBorderMode", ["maze.bmp"],
+     ["-fill", "red", "-bordercolor", "black", "-draw", "color 0,0 filltoborder"], ""),
+]
+BASELINE = "BM_Baseline_CanvasCopy"
+ITERATIONS = "20"
+
+
+def ours(bench, folder):
+    """Median real time in nanoseconds of each benchmark of PAIRS and the baseline."""
+    names = [BASELINE] + [p[0] for p in PAIRS]
+    pattern = "^(" + "|".join(re.escape(n) for n in names) + ")$"
+    result = os.path.join(folder, "ours.json")
+    subprocess.run([bench, "--benchmark_filter=" + pattern, "--benchmark_out=" + result,
+                    "--benchmark_out_format=json", "--benchmark_repetitions=5",
+                    "--benchmark_report_aggregates_only=true"],
+                   check=True, capture_output=True, text=True)
+    scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+    times = {}
+    with open(result) as f:
+        report = json.load(f)
+    for b in report["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            times[b["run_name"]] = b["real_time"] * scale[b["time_unit"]]
+    return times
+
+
+def imagemagick(folder, inputs, operations):
+    """ImageMagick's time per iteration in nanoseconds: the fastest thread count and one thread."""
+    command = ["convert"] + [os.path.join(folder, i) for i in inputs] + ["-bench", ITERATIONS] + operations + ["null:"]
+    run = subprocess.run(command, capture_output=True, text=True)
+    if run.returncode != 0 or "unrecognized" in run.stderr:
+        return None
+    ips = {int(t): float(v) for t, v in re.findall(r"Performance\[(\d+)\]: \d+i ([0-9.]+)ips", run.stderr)}
+    if not ips:
+        return None
+    return 1e9 / max(ips.values()), 1e9 / ips.get(1, min(ips.values()))
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    bench = os.path.join(build, "bench", "card_bench")
+    if shutil.which("convert") is None:
+        print("ImageMagick (convert) is not installed: nothing to compare.")
+        return 0
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run([bench, "--write-pictures", folder], check=True)
+        times = ours(bench, folder)
+        base = times[BASELINE]
+        print(f"One copy of the 560 x 360 canvas: {base / 1e3:.1f} us. ImageMagick: convert ... -bench {ITERATIONS}.")
+        print(f"{'operation':34} {'ours us':>9} {'x copy':>7} {'IM us':>9} {'IM 1 thread':>12} {'IM / ours':>10}")
+        for name, inputs, operations, mark in PAIRS:
+            im = imagemagick(folder, inputs, operations)
+            if name not in times or im is None:
+                print(f"{name:34} {'-':>9}")
+                continue
+            t = times[name]
+            best, one = im
+            print(f"{mark + name:34} {t / 1e3:9.1f} {t / base:7.1f} {best / 1e3:9.1f} {one / 1e3:12.1f} "
+                  f"{best / t:9.1f}x")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
