@@ -20,8 +20,10 @@
 #include <QCursor>
 #include <QLocale>
 #include <QMenu>
+#include <QRegion>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -185,9 +187,16 @@ void Main::TransKnop_Click() { Popup::Show(Transparantie, Screen::CursorPos()); 
 
 void Main::SoortRichting_Click(int index)
 {
-    BewaarUndo();
-    Filters::TransparantRichting(Pic->surface(), UndoPic->surface(), std::int16_t(HScroll1->value()),
-                                 std::int16_t(index), HScroll5->value());
+    // The undo copy is the card's own picture: the fade writes its band from
+    // it, and the rest of the card comes back from it as it was.
+    Vb::Surface &pic = Pic->surface();
+    Vb::Surface &undo = UndoPic->surface();
+    KaartWordtUndo(pic, undo);
+    const int v = HScroll5->value();
+    const QRect band = Filters::TransparantBand(std::int16_t(index), v);
+    for (const QRect &rest : QRegion(pic.image().rect()).subtracted(band))
+        Gdi::BitBlt(pic, rest.x(), rest.y(), rest.width(), rest.height(), undo, rest.x(), rest.y(), Gdi::SRCCOPY);
+    Filters::TransparantRichting(pic, undo, std::int16_t(HScroll1->value()), std::int16_t(index), v);
     OntwerpVeranderd();
 }
 
@@ -220,10 +229,21 @@ void Main::HScroll6_Change()
     // it when it differs.
     Vb::Surface &menging = alphaMenging_;
     menging.resize(pic.widthPx(), pic.heightPx());
-    menging.BackColor = pic.BackColor;
-    menging.Cls();
+    QImage &mengBeeld = menging.image();
+    const QRgb achtergrond = 0xFF000000u | Vb::ToQRgb(pic.BackColor);
     const int w = bron.widthPx(), h = bron.heightPx();
-    Gdi::AlphaBlend(menging, 0, 0, w, h, bron, 0, 0, w, h, 255 - std::abs(v));
+    // A band of rows at a time, cleared and then blended while it is still in the cache.
+    constexpr int Band = 32;
+    for (int y0 = 0; y0 < mengBeeld.height(); y0 += Band) {
+        const int tot = std::min(y0 + Band, mengBeeld.height());
+        for (int y = y0; y < tot; ++y) {
+            auto *rij = reinterpret_cast<QRgb *>(mengBeeld.scanLine(y));
+            std::fill(rij, rij + mengBeeld.width(), achtergrond);
+        }
+        if (y0 < h)
+            Gdi::AlphaBlend(menging, 0, y0, w, std::min(tot, h) - y0, bron, 0, y0, w, std::min(tot, h) - y0,
+                            255 - std::abs(v));
+    }
     pic.CurrentX = 0; // as clearing the card leaves them
     pic.CurrentY = 0;
     if (menging.image() != pic.image()) {

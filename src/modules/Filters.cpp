@@ -259,24 +259,27 @@ void Neoneffect(const Surface &bron, Surface &doel)
     doel.changed();
 }
 
-void TransparantRichting(Surface &pic, const Surface &undoPic, std::int16_t p, std::int16_t richting, int v)
+QRect TransparantBand(std::int16_t richting, int v)
 {
     constexpr int Breedte = 560, Hoogte = 360; // the card, whatever the boxes measure
     const double EX = (Breedte - 1) - (100 - v) * 5.6;
     const int EY = Vb::CLng((Hoogte - 1) - (100 - v) * 3.6);
-    const Zandloper wacht;
     // Column x lies in the western band while x <= EX, in the eastern one while 559 - x <= EX.
-    const int kolommen = EX < 0 ? 0 : int(std::floor(EX)) + 1;
-    const int rijen = EY < 0 ? 0 : EY + 1;
-    QRect band;
+    const int kolommen = EX < 0 ? 0 : std::min(int(std::floor(EX)) + 1, Breedte);
+    const int rijen = EY < 0 ? 0 : std::min(EY + 1, Hoogte);
     switch (richting) {
-    case 1: band = QRect(0, 0, kolommen, Hoogte); break;
-    case 2: band = QRect(Breedte - kolommen, 0, kolommen, Hoogte); break;
-    case 3: band = QRect(0, 0, Breedte, rijen); break;
-    case 4: band = QRect(0, Hoogte - rijen, Breedte, rijen); break;
-    default: break;
+    case 1: return QRect(0, 0, kolommen, Hoogte);
+    case 2: return QRect(Breedte - kolommen, 0, kolommen, Hoogte);
+    case 3: return QRect(0, 0, Breedte, rijen);
+    case 4: return QRect(0, Hoogte - rijen, Breedte, rijen);
+    default: return QRect();
     }
-    band &= QRect(0, 0, Breedte, Hoogte);
+}
+
+void TransparantRichting(Surface &pic, const Surface &undoPic, std::int16_t p, std::int16_t richting, int v)
+{
+    const Zandloper wacht;
+    const QRect band = TransparantBand(richting, v);
     if (band.isEmpty()) {
         pic.changed();
         return;

@@ -15,6 +15,8 @@
 
 #include "platform/Surface.h"
 
+#include <QRect>
+
 #include <cstdint>
 
 namespace Filters {
@@ -86,6 +88,8 @@ void Neoneffect(const Surface &bron, Surface &doel);
 // 4 south (the same height from row 359). Other pixels keep their canvas value;
 // another direction changes nothing. Hourglass.
 void TransparantRichting(Surface &pic, const Surface &undoPic, std::int16_t p, std::int16_t richting, int v);
+// The band of the card that the fade of this direction and band size covers (empty for another direction).
+QRect TransparantBand(std::int16_t richting, int v);
 
 // Bevelled border band, w + 1 pixels wide on each side. Each band pixel moves
 // toward a target: every channel ch becomes ch - ch * a + t * a, rounded (t 255

@@ -3,6 +3,8 @@
 // and sliders.
 #include "EffectsFixture.h"
 
+#include "modules/Filters.h"
+
 using namespace EffectsTest;
 
 namespace {
@@ -109,6 +111,29 @@ TEST_F(MetKaart, FadeCoversTheBandFromTheChosenSide)
         EXPECT_EQ(TestSupport::CountColour(beeld(), Grijs, g.rest), g.rest.width() * g.rest.height());
         EXPECT_EQ(undoBeeld(), Effen(Grijs));
     }
+}
+
+TEST_F(MetKaart, FadeGivesWhatItsRoutineGivesOnTheCardItself)
+{
+    // Random pixels on the card and others in the undo picture: the band comes
+    // from the card as it was, and so does every pixel beside it.
+    const QImage voor = Ruis(5), oudeUndo = Ruis(6);
+    const char *richtingen[] = {"West > Oost", "Oost > West", "Noord > Zuid", "Zuid > Noord"};
+    main->HScroll1->setValue(37);
+    for (int breedte : {10, 57, 100})
+        for (int r = 0; r < 4; ++r) {
+            SCOPED_TRACE(std::string(richtingen[r]) + " " + std::to_string(breedte));
+            main->HScroll5->setValue(breedte);
+            main->UndoPic->surface().setImage(oudeUndo.copy());
+            zetKaart(voor);
+            vervaag(QString::fromUtf8(richtingen[r]));
+            Vb::Surface verwacht, undo;
+            verwacht.setImage(voor.copy());
+            undo.setImage(voor.copy());
+            Filters::TransparantRichting(verwacht, undo, 37, std::int16_t(r + 1), breedte);
+            EXPECT_EQ(beeld(), verwacht.image());
+            EXPECT_EQ(undoBeeld(), voor);
+        }
 }
 
 TEST_F(MetKaart, FadeAtOneHundredLeavesTheCardUnchanged)
@@ -240,6 +265,26 @@ TEST_F(MetKaart, AlphablendMixesWithWhiteOrTheDarkeningColour)
     EXPECT_EQ(pixel(7, 7), RGB(222, 161, 130));
     main->HScroll6->setValue(255);
     EXPECT_EQ(TestSupport::CountColour(beeld(), RGB(10, 20, 30)), 560 * 360);
+}
+
+TEST_F(MetKaart, AlphablendIsTheCardBlendedOverTheClearedCanvas)
+{
+    // Random pixels: every pixel as the plain way gives it, clearing a
+    // picture to the back colour and blending the card over it in one go.
+    const QImage voor = Ruis(9);
+    alphablendOp(voor);
+    main->HScroll7[0]->setValue(90);
+    main->HScroll7[2]->setValue(200);
+    Vb::Surface bron;
+    bron.setImage(voor);
+    for (int v : {37, -37, 120, -200, 255, 1}) {
+        main->HScroll6->setValue(v);
+        Vb::Surface verwacht(560, 360);
+        verwacht.BackColor = v < 0 ? Wit : RGB(90, 0, 200);
+        verwacht.Cls();
+        Gdi::AlphaBlend(verwacht, 0, 0, 560, 360, bron, 0, 0, 560, 360, 255 - std::abs(v));
+        EXPECT_EQ(beeld(), verwacht.image()) << v;
+    }
 }
 
 TEST_F(MetKaart, ResetBringsBackTheCardAtOnce)
