@@ -91,6 +91,7 @@ template <typename F> void elkePixel(const Surface &bron, Surface &doel, F f)
     elkePixel<QRgb>(bron.image(), doel.image(), doel.image().rect(), [f](QRgb q) { return 0xFF000000u | f(q); });
     doel.changed();
 }
+template <typename F> void elkePixel(Surface &box, F f) { elkePixel(box, box, f); }
 
 // The grey of a pixel: g = (R + G + B) / 3 rounded. A sum never lies half way
 // between two thirds, so the rounding is (sum + 1) \ 3, here as a
@@ -174,18 +175,18 @@ void KleurWisseling(Surface &box, int modus)
 {
     const Zandloper wacht;
     switch (modus) {
-    case 1: elkePixel(box, box, [](QRgb q) { return qRgb(qRed(q), qBlue(q), qGreen(q)); }); break;
-    case 2: elkePixel(box, box, [](QRgb q) { return qRgb(qGreen(q), qRed(q), qBlue(q)); }); break;
-    case 3: elkePixel(box, box, [](QRgb q) { return qRgb(qGreen(q), qBlue(q), qRed(q)); }); break;
-    case 4: elkePixel(box, box, [](QRgb q) { return qRgb(qBlue(q), qRed(q), qGreen(q)); }); break;
-    case 5: elkePixel(box, box, [](QRgb q) { return qRgb(qBlue(q), qGreen(q), qRed(q)); }); break;
+    case 1: elkePixel(box, [](QRgb q) { return qRgb(qRed(q), qBlue(q), qGreen(q)); }); break;
+    case 2: elkePixel(box, [](QRgb q) { return qRgb(qGreen(q), qRed(q), qBlue(q)); }); break;
+    case 3: elkePixel(box, [](QRgb q) { return qRgb(qGreen(q), qBlue(q), qRed(q)); }); break;
+    case 4: elkePixel(box, [](QRgb q) { return qRgb(qBlue(q), qRed(q), qGreen(q)); }); break;
+    case 5: elkePixel(box, [](QRgb q) { return qRgb(qBlue(q), qGreen(q), qRed(q)); }); break;
     default: box.changed(); break; // the picture stays as it is
     }
 }
 
 void Sepia(Surface &box)
 {
-    elkePixel(box, box, [](QRgb q) { return sepia(qRed(q), qGreen(q), qBlue(q)); });
+    elkePixel(box, [](QRgb q) { return sepia(qRed(q), qGreen(q), qBlue(q)); });
 }
 
 void Negatief(Surface &box) { Negatief(box, box); }
