@@ -3,6 +3,7 @@
 // source into a destination. Both must give exactly what the plain rule
 // gives: the formula in floating point with the language's rounding, applied
 // in place pixel by pixel.
+#include "Noise.h"
 #include "modules/Filters.h"
 #include "support/TestSupport.h"
 
@@ -25,18 +26,6 @@ int Kanaal(double v) { return std::clamp(Vb::CLng(v), 0, 255); }
 
 // Every channel value in every channel: pixel x has channels x, x + 85 and x + 170 (mod 256).
 Color AlleWaarden(int x) { return RGB(x % 256, (x + 85) % 256, (x + 170) % 256); }
-
-Surface Ruis(int w, int h, unsigned seed)
-{
-    Surface s(w, h);
-    unsigned v = seed;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            v = v * 1103515245u + 12345u;
-            s.image().setPixel(x, y, 0xFF000000u | (v >> 8));
-        }
-    return s;
-}
 
 // Each channel of c through f.
 Color PerKanaal(Color c, const std::function<double(int)> &f)
@@ -95,7 +84,7 @@ TEST(FilterArithmetic, FadeOfEveryChannelValueAndPercentageIsTheRoundedFormula)
 
 TEST(FilterArithmetic, TheMenusSepiaInOnePassIsGreyThenSepia)
 {
-    const Surface bron = Ruis(37, 23, 5);
+    const Surface bron = Noise(37, 23, 5);
     Surface tweeStappen(37, 23), eenStap(37, 23, 0xABCDEF);
     Filters::Grijswaarden(bron, tweeStappen);
     Filters::Sepia(tweeStappen);
@@ -117,7 +106,7 @@ TEST(FilterArithmetic, FromASourceEqualsInPlaceOnACopy)
 {
     // Odd and even sizes: the vector loops have a rest, the in-place mirrors a middle row or column.
     for (const QSize size : {QSize(37, 23), QSize(560, 360), QSize(1, 1), QSize(2, 7)}) {
-        const Surface bron = Ruis(size.width(), size.height(), 9);
+        const Surface bron = Noise(size.width(), size.height(), 9);
         const struct {
             const char *naam;
             std::function<void(Surface &)> opZijnPlek;
@@ -137,17 +126,17 @@ TEST(FilterArithmetic, FromASourceEqualsInPlaceOnACopy)
             opZijnPlek.image().detach();
             f.opZijnPlek(opZijnPlek);
             // The destination held other pixels: every one of them is written.
-            Surface doel = Ruis(size.width(), size.height(), 77);
+            Surface doel = Noise(size.width(), size.height(), 77);
             f.vanBron(bron, doel);
             EXPECT_EQ(doel.image(), opZijnPlek.image()) << f.naam << " " << size.width() << "x" << size.height();
-            EXPECT_EQ(bron.image(), Ruis(size.width(), size.height(), 9).image()) << f.naam << ": the source stays";
+            EXPECT_EQ(bron.image(), Noise(size.width(), size.height(), 9).image()) << f.naam << ": the source stays";
         }
     }
 }
 
 TEST(FilterArithmetic, NegativeAndNeonInPlaceAgreeWithThePlainRuleOnNoise)
 {
-    const Surface bron = Ruis(61, 17, 3);
+    const Surface bron = Noise(61, 17, 3);
     Surface negatief = bron, neon = bron;
     Filters::Negatief(negatief);
     Filters::Neoneffect(neon);

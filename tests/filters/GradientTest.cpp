@@ -1,6 +1,7 @@
 // The gradient painters: their plans (elements, circles, colour table and
 // walk) with exact values, and their pictures, which must be exactly what
 // drawing the plan element by element with the surface's own methods gives.
+#include "Noise.h"
 #include "modules/Gradient.h"
 #include "support/TestSupport.h"
 
@@ -12,19 +13,6 @@ using Vb::RGB;
 using Vb::Surface;
 
 namespace {
-
-// Deterministic noise, so that a pixel left unpainted cannot pass for a painted one.
-Surface Noise(int w, int h, unsigned seed)
-{
-    Surface s(w, h);
-    unsigned v = seed;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            v = v * 1103515245u + 12345u;
-            s.image().setPixel(x, y, 0xFF000000u | (v >> 8));
-        }
-    return s;
-}
 
 // The first pixel where two pictures differ, for the failure message.
 std::string FirstDifference(const QImage &a, const QImage &b)
