@@ -4,8 +4,8 @@
 Runs the card benchmarks of the menu effects and the paste menu as the main
 window runs them, then ImageMagick 6 (`convert ... -bench N ... null:`) on the
 same 560 x 360 pictures, and prints per operation our time, ImageMagick's
-time per iteration (the fastest of its thread counts, and with one thread)
-and how many times faster we are. Operations that ImageMagick has no single
+time per iteration (the fastest of the thread counts it tries, and with one
+thread, as ours runs) and how many times faster we are than each. Operations that ImageMagick has no single
 form for are left out; a few are its nearest equivalent (marked ~).
 
 Usage: bench/compare_imagemagick.py [build folder]   (default: build)
@@ -75,6 +75,8 @@ def ours(bench, folder):
 
 def imagemagick(folder, inputs, operations):
     """ImageMagick's time per iteration in nanoseconds: the fastest thread count and one thread."""
+    pictures = {"card.bmp", "object.bmp", "maze.bmp"}
+    operations = [os.path.join(folder, o) if o in pictures else o for o in operations]
     command = ["convert"] + [os.path.join(folder, i) for i in inputs] + ["-bench", ITERATIONS] + operations + ["null:"]
     run = subprocess.run(command, capture_output=True, text=True)
     if run.returncode != 0 or "unrecognized" in run.stderr:
@@ -96,7 +98,8 @@ def main():
         times = ours(bench, folder)
         base = times[BASELINE]
         print(f"One copy of the 560 x 360 canvas: {base / 1e3:.1f} us. ImageMagick: convert ... -bench {ITERATIONS}.")
-        print(f"{'operation':34} {'ours us':>9} {'x copy':>7} {'IM us':>9} {'IM 1 thread':>12} {'IM / ours':>10}")
+        print(f"{'operation':34} {'ours us':>9} {'x copy':>7} {'IM us':>9} {'IM / ours':>10} "
+              f"{'IM 1 thread':>12} {'IM 1 / ours':>12}")
         for name, inputs, operations, mark in PAIRS:
             im = imagemagick(folder, inputs, operations)
             if name not in times or im is None:
@@ -104,8 +107,8 @@ def main():
                 continue
             t = times[name]
             best, one = im
-            print(f"{mark + name:34} {t / 1e3:9.1f} {t / base:7.1f} {best / 1e3:9.1f} {one / 1e3:12.1f} "
-                  f"{best / t:9.1f}x")
+            print(f"{mark + name:34} {t / 1e3:9.1f} {t / base:7.1f} {best / 1e3:9.1f} {best / t:9.1f}x "
+                  f"{one / 1e3:12.1f} {one / t:11.1f}x")
     return 0
 
 
