@@ -1,7 +1,9 @@
 #include "Gradient.h"
 
+#include "platform/Gdi.h"
 #include "platform/Raster.h"
 #include "platform/Screen.h"
+#include "platform/WideVectors.h"
 
 #include <QImage>
 
@@ -245,9 +247,23 @@ void tekenLineairSnel(Surface &box, const LineairPlan &plan)
 // circle covers the union of its filled ellipse and its outline stamped with
 // the pen, and a pixel ends up in the colour of the last circle covering it.
 // Per row that union is one run of columns: the fill run widened by the pen
-// around the outline's ends. Going from the last circle to the first, each row
-// keeps the run already settled by later circles, and a circle paints only
-// what lies beyond it.
+// around the outline's ends.
+//
+// The picture is painted row by row, each row while it is in the cache: first
+// the runs of all circles in that row, then the row itself. Usually every
+// circle's run lies inside the run of the circle before it; a pixel then belongs
+// to the innermost run that holds it, and each circle paints only its ring: from
+// its own left end to the next circle's, and from the next circle's right end to
+// its own. A row whose runs do not nest so is painted from the last circle to
+// the first, each keeping the run already settled by later circles and painting
+// only what lies beyond it.
+//
+// Circles that share their middle give a picture that is its own mirror image
+// about that middle (the pen's stamp is as symmetric): rows past the middle row
+// are copies of rows before it, and columns past the middle column of columns
+// before it.
+
+constexpr int Leeg = 1 << 29; // an empty run: from Leeg to -Leeg
 
 // The rows of the ellipse inscribed in [l..r] x [t..b], as the platform's
 // rasteriser makes them: from the first column inside (scanning from l up to
@@ -267,57 +283,36 @@ struct Ellips {
     {
     }
 
-    // Rows van .. tot into links[0 ..] and rechts[0 ..] (an empty row has
-    // links > rechts). The roots are taken four at a time first.
-    void rijen(int van, int tot, int *links, int *rechts, std::vector<float> &ruimte) const
+    // The first column of row y inside, searched with the exact test from x
+    // (within l .. lim + 1); lim + 1 when the row has none.
+    int eersteKolom(int y, int x) const
     {
-        const int n = tot - van + 1;
-        if (n <= 0)
-            return;
-        ruimte.resize(std::size_t(n) + 4);
-        for (int k = 0; k < n; ++k) {
-            const double v = (van + k - cy) * perAy;
-            ruimte[std::size_t(k)] = float(std::max(0.0, 1.0 + 1e-9 - v * v));
-        }
-        int k = 0;
-#ifdef __SSE2__
-        for (; k + 4 <= n; k += 4)
-            _mm_storeu_ps(&ruimte[std::size_t(k)], _mm_sqrt_ps(_mm_loadu_ps(&ruimte[std::size_t(k)])));
-#endif
-        for (; k < n; ++k)
-            ruimte[std::size_t(k)] = std::sqrt(ruimte[std::size_t(k)]);
-        for (k = 0; k < n; ++k) {
-            const Span rs = rij(van + k, ruimte[std::size_t(k)]);
-            links[k] = rs.l;
-            rechts[k] = rs.r;
-        }
+        x = std::clamp(x, l, lim + 1);
+        auto binnen = [&](int xx) { return Raster::insideEllipse(xx, y, l, t, r, b); };
+        while (x > l && binnen(x - 1))
+            --x;
+        while (x <= lim && !binnen(x))
+            ++x;
+        return x;
     }
 
-    Span rij(int y, float wortel) const
+    Span rij(int y) const
     {
         Span s;
         if (y < t || y > b)
             return s;
+        const double v = (y - cy) * perAy;
+        const float wortel = std::sqrt(float(std::max(0.0, 1.0 + 1e-9 - v * v)));
         int x;
-        bool nakijken;
         if (wortel < 1e-3f) {
             // Near the top or bottom (or beyond): the row, if any, holds the middle column.
-            x = int(std::floor(cx));
-            nakijken = true;
+            x = eersteKolom(y, int(std::floor(cx)));
         } else {
             const double rand = cx - ax * wortel;
             x = int(rand);
             x += int(x < rand); // rounded up, without a jump that could go either way
             const double boven = x - rand; // 0 .. 1
-            nakijken = boven < marge || boven > 1 - marge;
-        }
-        x = std::clamp(x, l, lim + 1);
-        if (nakijken) {
-            auto binnen = [&](int xx) { return Raster::insideEllipse(xx, y, l, t, r, b); };
-            while (x > l && binnen(x - 1))
-                --x;
-            while (x <= lim && !binnen(x))
-                ++x;
+            x = boven < marge || boven > 1 - marge ? eersteKolom(y, x) : std::clamp(x, l, lim + 1);
         }
         if (x > lim)
             return s;
@@ -325,7 +320,211 @@ struct Ellips {
         s.r = l + r - x;
         return s;
     }
+
+    // Whether the filled ellipse holds both pixels: with them (being convex) it
+    // holds all that lies between.
+    bool bevat(int x0, int y0, int x1, int y1) const
+    {
+        return Raster::insideEllipse(x0, y0, l, t, r, b) && Raster::insideEllipse(x1, y1, l, t, r, b);
+    }
 };
+
+// The circles as columns of numbers, eight more than there are (empty ones),
+// so that one row of many circles is worked out at once.
+struct Kolommen {
+    std::vector<int> l, t, r, b, lim, tb, hoog2; // tb = t + b, hoog2 = (2 ay)^2 = (b - t + 1)^2
+    std::vector<float> ax, perHoog2, marge;
+    // Whether every ellipse is small enough for the single-precision estimate below.
+    bool klein = true;
+
+    explicit Kolommen(const std::vector<Ellips> &ellipsen)
+    {
+        for (auto *v : {&l, &t, &r, &b, &lim, &tb, &hoog2})
+            v->reserve(ellipsen.size() + 8);
+        for (auto *v : {&ax, &perHoog2, &marge})
+            v->reserve(ellipsen.size() + 8);
+        for (const Ellips &e : ellipsen)
+            voegToe(e.l, e.t, e.r, e.b, e.lim);
+        for (int i = 0; i < 8; ++i)
+            voegToe(0, 1, 0, 0, 0); // no rows
+        for (const Ellips &e : ellipsen)
+            klein = klein && std::int64_t(e.r) - e.l < (1 << 14) && std::int64_t(e.b) - e.t < (1 << 14);
+    }
+    void voegToe(int l_, int t_, int r_, int b_, int lim_)
+    {
+        l.push_back(l_);
+        t.push_back(t_);
+        r.push_back(r_);
+        b.push_back(b_);
+        lim.push_back(lim_);
+        tb.push_back(t_ + b_);
+        const int h = std::max(1, b_ - t_ + 1);
+        hoog2.push_back(h * h);
+        perHoog2.push_back(1.0f / float(h * h));
+        const float a = float(r_ - l_ + 1) / 2;
+        ax.push_back(a);
+        marge.push_back(1e-6f + a * 1e-6f);
+    }
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define CIRKELS_ACHT_TEGELIJK 1
+// Row y of the ellipses ka .. kb - 1 (and up to seven after them) into
+// links[k] and rechts[k], eight ellipses at a time in single precision.
+// Returns the ellipses whose edge lies too near a whole column for the
+// estimate, or whose row lies near the top or bottom, as bits per group of
+// eight: the caller settles them with the exact test.
+//
+// The estimate: with 2d = 2y - (t + b) and h = b - t + 1 (twice the half
+// axes, whole numbers), the edge lies at l - 1/2 + ax (1 - sqrt(1 + 1e-9 -
+// (2d / h)^2)). h^2 - (2d)^2 is exact in 32 bits; from there each step
+// rounds by a few parts in 10^8, so the estimate lies within 3e-7 ax of
+// the edge, well inside the margin of 1e-6 (1 + ax).
+__attribute__((target("avx2"))) inline __m256i laad(const int *p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+}
+
+__attribute__((target("avx2"))) void ellipsRijAchtTegelijk(const Kolommen &c, int y, int ka, int kb,
+                                                           int *__restrict links, int *__restrict rechts,
+                                                           std::uint8_t *__restrict nakijken)
+{
+    const int *__restrict cl = c.l.data(), *__restrict cr = c.r.data(), *__restrict ct = c.t.data(),
+                          *__restrict cb = c.b.data(), *__restrict clim = c.lim.data(), *__restrict ctb = c.tb.data(),
+                          *__restrict choog2 = c.hoog2.data();
+    const float *__restrict cax = c.ax.data(), *__restrict cper = c.perHoog2.data(), *__restrict cmarge = c.marge.data();
+    const __m256i y2 = _mm256_set1_epi32(2 * y), yy = _mm256_set1_epi32(y), een32 = _mm256_set1_epi32(1);
+    const __m256 een = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), tolerantie = _mm256_set1_ps(1e-9f);
+    const __m256 pool = _mm256_set1_ps(1e-3f);
+    const __m256i leeg = _mm256_set1_epi32(Leeg), minLeeg = _mm256_set1_epi32(-Leeg);
+    for (int k = ka, g = 0; k < kb; k += 8, ++g) {
+        const __m256i l = laad(cl + k), lim = laad(clim + k);
+        const __m256i buiten = _mm256_or_si256(_mm256_cmpgt_epi32(laad(ct + k), yy), _mm256_cmpgt_epi32(yy, laad(cb + k)));
+        const __m256i d2 = _mm256_sub_epi32(y2, laad(ctb + k));
+        const __m256i rest2 = _mm256_sub_epi32(laad(choog2 + k), _mm256_mullo_epi32(d2, d2));
+        const __m256 rest = _mm256_max_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(rest2), _mm256_loadu_ps(cper + k)), tolerantie),
+            _mm256_setzero_ps());
+        const __m256 wortel = _mm256_sqrt_ps(rest);
+        const __m256 rand = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(cax + k), _mm256_sub_ps(een, wortel)), half);
+        const __m256 boven = _mm256_ceil_ps(rand); // edge - l, rounded up
+        const __m256 marge = _mm256_loadu_ps(cmarge + k);
+        const __m256 frac = _mm256_sub_ps(boven, rand);
+        const __m256 twijfel = _mm256_or_ps(
+            _mm256_cmp_ps(wortel, pool, _CMP_LT_OQ),
+            _mm256_or_ps(_mm256_cmp_ps(frac, marge, _CMP_LT_OQ), _mm256_cmp_ps(frac, _mm256_sub_ps(een, marge), _CMP_GT_OQ)));
+        nakijken[g] = std::uint8_t(_mm256_movemask_ps(_mm256_andnot_ps(_mm256_castsi256_ps(buiten), twijfel)));
+        __m256i x = _mm256_add_epi32(l, _mm256_cvtps_epi32(boven));
+        x = _mm256_min_epi32(x, _mm256_add_epi32(lim, een32));
+        const __m256i isLeeg = _mm256_or_si256(buiten, _mm256_cmpgt_epi32(x, lim));
+        const __m256i rx = _mm256_sub_epi32(_mm256_add_epi32(l, laad(cr + k)), x);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(links + k), _mm256_blendv_epi8(x, leeg, isLeeg));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(rechts + k), _mm256_blendv_epi8(rx, minLeeg, isLeeg));
+    }
+}
+#endif
+
+// Row y of the ellipses ka .. kb - 1 into links[k] and rechts[k] (an empty row
+// holds Leeg and -Leeg).
+void ellipsRij(const std::vector<Ellips> &ellipsen, const Kolommen &c, int y, int ka, int kb, int *links,
+               int *rechts, std::vector<std::uint8_t> &nakijken)
+{
+#ifdef CIRKELS_ACHT_TEGELIJK
+    static const bool acht = __builtin_cpu_supports("avx2");
+    if (acht && c.klein) {
+        nakijken.resize(std::size_t(kb - ka + 7) / 8);
+        ellipsRijAchtTegelijk(c, y, ka, kb, links, rechts, nakijken.data());
+        for (std::size_t g = 0; g < nakijken.size(); ++g)
+            for (unsigned bits = nakijken[g]; bits != 0; bits &= bits - 1) {
+                const int k = ka + int(g) * 8 + __builtin_ctz(bits);
+                if (k >= kb)
+                    break;
+                const Ellips &e = ellipsen[std::size_t(k)];
+                const int x = e.eersteKolom(y, links[k] > e.lim ? e.lim + 1 : links[k]);
+                links[k] = x > e.lim ? Leeg : x;
+                rechts[k] = x > e.lim ? -Leeg : e.l + e.r - x;
+            }
+        return;
+    }
+#endif
+    for (int k = ka; k < kb; ++k) {
+        const Span s = ellipsen[std::size_t(k)].rij(y);
+        links[k] = s.leeg() ? Leeg : s.l;
+        rechts[k] = s.leeg() ? -Leeg : s.r;
+    }
+}
+
+// The runs ka .. kb - 1 held within the columns 0 .. W - 1 (an empty one as
+// Leeg, -Leeg). Returns whether each lies inside the one before.
+WIDE_VECTOR_CLONES bool klemRuns(int ka, int kb, int W, const int *__restrict dekL, const int *__restrict dekR,
+                                 int *__restrict L, int *__restrict R)
+{
+    for (int k = ka; k < kb; ++k) {
+        const int a = std::max(dekL[k], 0), z = std::min(dekR[k], W - 1);
+        const bool leeg = a > z;
+        L[k] = leeg ? Leeg : a;
+        R[k] = leeg ? -Leeg : z;
+    }
+    int fout = 0;
+    for (int k = ka + 1; k < kb; ++k)
+        fout |= int(L[k] < L[k - 1]) | int(R[k] > R[k - 1]);
+    return fout == 0;
+}
+
+// The runs of ellipse row y - dy widened by the pen's row dy, added to dekL, dekR.
+WIDE_VECTOR_CLONES void verbreed(int ka, int kb, int pl, int pr, const int *__restrict el, const int *__restrict er,
+                                 int *__restrict dekL, int *__restrict dekR)
+{
+    for (int k = ka; k < kb; ++k) {
+        dekL[k] = std::min(dekL[k], el[k] + pl);
+        dekR[k] = std::max(dekR[k], er[k] + pr);
+    }
+}
+
+// The rings of one row whose runs s .. m (none empty) each lie inside the
+// one before: circle k paints its run less the next circle's, the last one its
+// whole run. Only columns up to `tot` need painting (those beyond are a mirror
+// image of others, and their rings are left out unless `rechtsOok`); a circle
+// may paint beyond its ring, but only inside its own run, where the inner
+// circles paint after it.
+WIDE_VECTOR_CLONES void verfRingen(QRgb *__restrict rij, const int *__restrict L, const int *__restrict R,
+                                   const QRgb *__restrict kleur, int s, int m, bool rechtsOok, int tot)
+{
+    // The runs narrow from circle to circle: those at least eight pixels wide
+    // come first, and each of them takes eight pixels at each end at once.
+    int lo = s - 1, hi = m;
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        (R[mid] - L[mid] >= 7 ? lo : hi) = mid;
+    }
+    const int smal = hi;
+    for (int k = s; k < smal; ++k) {
+        const int a = L[k], b = L[k + 1];
+        const QRgb kl = kleur[k];
+        for (int i = 0; i < 8; ++i)
+            rij[a + i] = kl;
+        for (int x = a + 8; x < b; ++x)
+            rij[x] = kl;
+    }
+    if (rechtsOok)
+        for (int k = s; k < smal; ++k) {
+            const int c = R[k + 1], d = R[k];
+            const QRgb kl = kleur[k];
+            for (int i = 0; i < 8; ++i)
+                rij[d - 7 + i] = kl;
+            for (int x = c + 1; x < d - 7; ++x)
+                rij[x] = kl;
+        }
+    for (int k = smal; k < m; ++k) {
+        const QRgb kl = kleur[k];
+        for (int x = L[k]; x < L[k + 1]; ++x)
+            rij[x] = kl;
+        if (rechtsOok)
+            for (int x = R[k + 1] + 1; x <= R[k]; ++x)
+                rij[x] = kl;
+    }
+    std::fill(rij + L[m], rij + std::min(R[m], tot) + 1, kleur[m]);
+}
 
 // Returns false when the runs do not chain as expected; nothing is then
 // promised about the picture and the caller draws the circles one by one.
@@ -337,82 +536,182 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan)
     const qsizetype perRij = img.bytesPerLine() / qsizetype(sizeof(QRgb));
     const Stempel pen(std::max(1, box.DrawWidth));
     const double cxp = box.toPxF(plan.cx), cyp = box.toPxF(plan.cy);
-    std::vector<Span> klaar(static_cast<std::size_t>(H)); // per row: the run later circles settled
-    int open = H;                                         // rows not yet settled across the whole picture
-    auto vol = [W](const Span &k) { return k.l <= 0 && k.r >= W - 1; };
-    // Per circle: the ends of its ellipse rows, and of its cover rows.
-    std::vector<int> ellipsL, ellipsR, dekL, dekR;
-    std::vector<float> ruimte;
-    for (auto c = plan.cirkels.rbegin(); c != plan.cirkels.rend() && open > 0; ++c) {
-        if (!(c->straal >= 0) || !std::isfinite(c->straal))
-            continue; // the platform's Circle draws nothing
-        const double rx = box.toPxF(c->straal);
-        const Ellips e(Vb::CLng(cxp - rx), Vb::CLng(cyp - rx), Vb::CLng(cxp + rx), Vb::CLng(cyp + rx));
-        // The cover rows this circle can reach, and the ellipse rows they are
-        // made of (rows beyond the ellipse are empty runs, which widen nothing).
-        const int d0 = std::max(0, e.t + pen.lo), d1 = std::min(H - 1, e.b + pen.hi);
-        if (d0 > d1)
-            continue;
-        const int basis = d0 - pen.hi, einde = d1 - pen.lo; // ellipse row basis is at index 0
-        ellipsL.resize(std::size_t(einde - basis + 1));
-        ellipsR.resize(ellipsL.size());
-        // Rows mirrored about the middle are alike: work out the rows down to
-        // the middle and those whose mirror image lies above `basis`; copy the rest.
-        const int som = e.t + e.b;
-        const int helft = som >= 0 ? som / 2 : -((1 - som) / 2); // rounded down
-        const int boven = std::min(einde, helft);
-        const int onder = std::max({basis, som - basis + 1, boven + 1});
-        if (boven >= basis)
-            e.rijen(basis, boven, ellipsL.data(), ellipsR.data(), ruimte);
-        if (onder <= einde)
-            e.rijen(onder, einde, ellipsL.data() + (onder - basis), ellipsR.data() + (onder - basis), ruimte);
-        for (int y = std::max(basis, boven + 1); y < std::min(onder, einde + 1); ++y) {
-            ellipsL[std::size_t(y - basis)] = ellipsL[std::size_t(som - y - basis)];
-            ellipsR[std::size_t(y - basis)] = ellipsR[std::size_t(som - y - basis)];
-        }
-        // Cover row y: the ellipse rows y - dy widened by the pen's row dy.
-        const int n = d1 - d0 + 1;
-        dekL.assign(std::size_t(n), Span().l);
-        dekR.assign(std::size_t(n), Span().r);
-        for (int dy = pen.lo; dy <= pen.hi; ++dy) {
-            const std::size_t van = std::size_t(d0 - dy - basis); // ellipse row d0 - dy
-            const int *bl = ellipsL.data() + van, *br = ellipsR.data() + van;
-            const int pl = pen.op(dy).l, pr = pen.op(dy).r;
-            int *__restrict ul = dekL.data(), *__restrict ur = dekR.data();
-            for (int j = 0; j < n; ++j) {
-                ul[j] = std::min(ul[j], bl[j] + pl);
-                ur[j] = std::max(ur[j], br[j] + pr);
-            }
-        }
 
-        const QRgb kleur = opaak(c->kleur);
-        for (int y = d0; y <= d1; ++y) {
-            Span &k = klaar[std::size_t(y)];
-            const Span dek{dekL[std::size_t(y - d0)], dekR[std::size_t(y - d0)]};
-            if (vol(k) || dek.leeg())
-                continue;
-            QRgb *rij = bits + perRij * y;
-            auto verf = [&](int a, int z) {
-                a = std::max(a, 0);
-                z = std::min(z, W - 1);
-                for (int x = a; x <= z; ++x) // mostly a pixel or two: no call for it
-                    rij[x] = kleur;
-            };
-            if (k.leeg()) {
-                verf(dek.l, dek.r);
-                k = dek;
-            } else {
-                if (dek.r < k.l - 1 || dek.l > k.r + 1)
-                    return false;
-                verf(dek.l, k.l - 1);
-                verf(k.r + 1, dek.r);
-                k.l = std::min(k.l, dek.l);
-                k.r = std::max(k.r, dek.r);
-            }
-            if (vol(k))
-                --open;
-        }
+    // The circles that reach the picture's rows, the first (outermost) first.
+    std::vector<Ellips> ellipsen;
+    std::vector<QRgb> kleuren;
+    for (const Cirkel &c : plan.cirkels) {
+        if (!(c.straal >= 0) || !std::isfinite(c.straal))
+            continue; // the platform's Circle draws nothing
+        const double rx = box.toPxF(c.straal);
+        const Ellips e(Vb::CLng(cxp - rx), Vb::CLng(cyp - rx), Vb::CLng(cxp + rx), Vb::CLng(cyp + rx));
+        constexpr long long Ver = 1 << 26; // farther out the arithmetic below could overflow
+        if (std::max({std::llabs(e.l), std::llabs(e.t), std::llabs(e.r), std::llabs(e.b)}) > Ver)
+            return false;
+        if (e.b + pen.hi < 0 || e.t + pen.lo > H - 1)
+            continue;
+        ellipsen.push_back(e);
+        kleuren.push_back(opaak(c.kleur));
     }
+    const int N = int(ellipsen.size());
+    if (N == 0) {
+        box.CurrentX = plan.cx;
+        box.CurrentY = plan.cy;
+        return true;
+    }
+    const Kolommen kolommen(ellipsen);
+
+    // The mirror axes, when all circles share them: row y is painted as row
+    // Sy - y, column x as column Sx - x. Columns are mirrored only from left
+    // to right, when the axis lies in the right half.
+    bool rijSpiegel = true, kolomSpiegel = true;
+    for (const Ellips &e : ellipsen) {
+        rijSpiegel = rijSpiegel && e.t + e.b == ellipsen[0].t + ellipsen[0].b;
+        kolomSpiegel = kolomSpiegel && e.l + e.r == ellipsen[0].l + ellipsen[0].r;
+    }
+    const int Sy = ellipsen[0].t + ellipsen[0].b + pen.lo + pen.hi;
+    const int Sx = ellipsen[0].l + ellipsen[0].r + pen.lo + pen.hi;
+    kolomSpiegel = kolomSpiegel && Sx >= W - 1 && Sx <= 2 * (W - 1);
+    const int midden = kolomSpiegel ? Sx / 2 : W - 1; // the last column painted directly
+    auto gespiegeld = [&](int y) { return rijSpiegel && 2 * y > Sy && y <= Sy; };
+
+    // Per row the circles that matter: from the last one holding the whole row
+    // (it hides those before it) to the last one reaching the row.
+    auto reikt = [&](int k, int y) {
+        const Ellips &e = ellipsen[std::size_t(k)];
+        return e.t + pen.lo <= y && y <= e.b + pen.hi;
+    };
+    bool geneste = true; // each circle's rows within those of the circle before
+    for (int k = 1; k < N; ++k)
+        geneste = geneste && ellipsen[std::size_t(k)].t >= ellipsen[std::size_t(k - 1)].t &&
+                  ellipsen[std::size_t(k)].b <= ellipsen[std::size_t(k - 1)].b;
+    std::vector<int> vanaf(static_cast<std::size_t>(H), 0), totMet(static_cast<std::size_t>(H), -1);
+    int hint = 0;
+    for (int y = 0; y < H; ++y) {
+        if (gespiegeld(y))
+            continue;
+        // The last circle whose fill holds both ends of the row, searched from
+        // the one found for the row before (any circle found holds them,
+        // whichever it is).
+        auto houdt = [&](int k) { return ellipsen[std::size_t(k)].bevat(0, y, W - 1, y); };
+        int k0 = std::min(hint, N - 1);
+        if (houdt(k0))
+            while (k0 + 1 < N && houdt(k0 + 1))
+                ++k0;
+        else
+            while (k0 > 0 && !houdt(--k0))
+                ;
+        hint = k0;
+        vanaf[std::size_t(y)] = k0;
+        int k1 = -1;
+        if (geneste) {
+            int lo = -1, hi = N;
+            while (hi - lo > 1) {
+                const int mid = (lo + hi) / 2;
+                (reikt(mid, y) ? lo : hi) = mid;
+            }
+            k1 = lo;
+        } else {
+            for (k1 = N - 1; k1 >= 0 && !reikt(k1, y); --k1)
+                ;
+        }
+        totMet[std::size_t(y)] = std::max(k1, k0 - 1);
+    }
+
+    // Ellipse rows y - hi .. y - lo make cover row y: the last w ellipse rows are kept.
+    const int w = pen.hi - pen.lo + 1;
+    const std::size_t breed = std::size_t(N) + 8;
+    std::vector<int> ellL(breed * std::size_t(w)), ellR(ellL.size()), ellRij(std::size_t(w), INT_MIN);
+    std::vector<std::uint8_t> nakijken;
+    auto ellipsRijVan = [&](int ye) -> int {
+        const std::size_t slot = std::size_t(((ye % w) + w) % w);
+        if (ellRij[slot] != ye) {
+            int ka = N, kb = 0;
+            for (int y = std::max(0, ye + pen.lo); y <= std::min(H - 1, ye + pen.hi); ++y) {
+                ka = std::min(ka, vanaf[std::size_t(y)]);
+                kb = std::max(kb, totMet[std::size_t(y)] + 1);
+            }
+            if (ka < kb)
+                ellipsRij(ellipsen, kolommen, ye, ka, kb, ellL.data() + slot * breed, ellR.data() + slot * breed,
+                          nakijken);
+            ellRij[slot] = ye;
+        }
+        return int(slot);
+    };
+    std::vector<int> dekL(breed), dekR(breed), runL(breed), runR(breed);
+    std::vector<Span> bedekt(static_cast<std::size_t>(H)); // per row the columns some circle covers
+
+    for (int y = 0; y < H; ++y) {
+        if (gespiegeld(y))
+            continue;
+        const int ka = vanaf[std::size_t(y)], kb = totMet[std::size_t(y)] + 1;
+        if (ka >= kb)
+            continue; // no circle reaches the row
+        const int *coverL, *coverR;
+        if (w == 1) {
+            const std::size_t slot = std::size_t(ellipsRijVan(y));
+            coverL = ellL.data() + slot * breed;
+            coverR = ellR.data() + slot * breed;
+        } else {
+            std::fill(dekL.begin() + ka, dekL.begin() + kb, Leeg);
+            std::fill(dekR.begin() + ka, dekR.begin() + kb, -Leeg);
+            for (int dy = pen.lo; dy <= pen.hi; ++dy) {
+                const std::size_t slot = std::size_t(ellipsRijVan(y - dy));
+                verbreed(ka, kb, pen.op(dy).l, pen.op(dy).r, ellL.data() + slot * breed, ellR.data() + slot * breed,
+                         dekL.data(), dekR.data());
+            }
+            coverL = dekL.data();
+            coverR = dekR.data();
+        }
+        const int *L = runL.data(), *R = runR.data();
+        const bool genest = klemRuns(ka, kb, W, coverL, coverR, runL.data(), runR.data());
+        int m = kb - 1; // the last circle in the row
+        while (m >= ka && L[m] > R[m])
+            --m;
+        if (m < ka)
+            continue;
+        QRgb *rij = bits + perRij * y;
+        if (genest) {
+            // Circles ka .. m all reach the row, each inside the one before; the
+            // last of them that holds the whole row hides those before it.
+            int lo = ka, hi = m + 1;
+            while (hi - lo > 1) {
+                const int mid = (lo + hi) / 2;
+                (L[mid] == 0 && R[mid] == W - 1 ? lo : hi) = mid;
+            }
+            verfRingen(rij, L, R, kleuren.data(), lo, m, !kolomSpiegel, midden);
+            bedekt[std::size_t(y)] = {L[ka], R[ka]};
+            if (kolomSpiegel && R[ka] > midden)
+                Gdi::ReverseCopy(rij + midden + 1, rij + Sx - R[ka], R[ka] - midden);
+            continue;
+        }
+        Span klaar;
+        for (int k = m; k >= ka; --k) {
+            const int a = L[k], z = R[k];
+            if (a > z)
+                continue;
+            const QRgb kl = kleuren[std::size_t(k)];
+            if (klaar.leeg()) {
+                std::fill(rij + a, rij + z + 1, kl);
+                klaar = {a, z};
+                continue;
+            }
+            if (z < klaar.l - 1 || a > klaar.r + 1)
+                return false;
+            for (int x = a; x < klaar.l; ++x)
+                rij[x] = kl;
+            for (int x = klaar.r + 1; x <= z; ++x)
+                rij[x] = kl;
+            klaar = {std::min(klaar.l, a), std::max(klaar.r, z)};
+        }
+        bedekt[std::size_t(y)] = klaar;
+    }
+    for (int y = 0; y < H; ++y)
+        if (gespiegeld(y)) {
+            const Span &b = bedekt[std::size_t(Sy - y)];
+            if (!b.leeg())
+                std::copy(bits + perRij * (Sy - y) + b.l, bits + perRij * (Sy - y) + b.r + 1, bits + perRij * y + b.l);
+        }
     box.CurrentX = plan.cx;
     box.CurrentY = plan.cy;
     box.changed();
@@ -522,9 +821,10 @@ CirkelPlan MaakCirkelPlan(const Surface &box, Color c1, Color c2, std::int16_t n
     const float stap = straal / n;
     const int R1 = Vb::Red(c1), G1 = Vb::Green(c1), B1 = Vb::Blue(c1);
     const int dR = Vb::Red(c2) - R1, dG = Vb::Green(c2) - G1, dB = Vb::Blue(c2) - B1;
+    plan.cirkels.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i) {
-        plan.cirkels.push_back(
-            {straal, Vb::RGB(R1 + Vb::IntDiv(dR * i, n), G1 + Vb::IntDiv(dG * i, n), B1 + Vb::IntDiv(dB * i, n))});
+        // Whole numbers: C++ division truncates toward zero, as \ does.
+        plan.cirkels.push_back({straal, Vb::RGB(R1 + dR * i / n, G1 + dG * i / n, B1 + dB * i / n)});
         straal = straal - stap;
     }
     return plan;

@@ -302,13 +302,16 @@ void combineRow(QRgb *d, const QRgb *s, int n, unsigned rop)
     }
 }
 
-// d[i] = s[n - 1 - i]: a row mirrored into another. The compiler does it
-// several pixels at a time (WideVectors.h).
-WIDE_VECTOR_CLONES void reverseCopy(QRgb *__restrict d, const QRgb *__restrict s, int n)
+} // namespace
+
+// The compiler mirrors several pixels at a time (WideVectors.h).
+WIDE_VECTOR_CLONES void ReverseCopy(QRgb *__restrict d, const QRgb *__restrict s, int n)
 {
     for (int i = 0; i < n; ++i)
         d[i] = s[n - 1 - i];
 }
+
+namespace {
 
 // A row mirrored in place, four pixels from each end at a time.
 void reverseInPlace(QRgb *p, int n)
@@ -429,8 +432,8 @@ bool mirrorInPlace(QImage &img, int x, int y, int w, int h, int sx, int sy, int 
             reverseInPlace(top, W);
         } else {
             std::copy(top, top + W, spare.begin());
-            reverseCopy(top, bottom, W);
-            reverseCopy(bottom, spare.data(), W);
+            ReverseCopy(top, bottom, W);
+            ReverseCopy(bottom, spare.data(), W);
         }
     }
     return true;
@@ -504,10 +507,10 @@ bool StretchBltImage(QImage &dst, int x, int y, int w, int h, const QImage &srcI
                 if (!mirrored) {
                     combineRow(d, s, n, rop);
                 } else if (rop == SRCCOPY) {
-                    reverseCopy(d, s, n);
+                    ReverseCopy(d, s, n);
                 } else {
                     mirroredRow.resize(std::size_t(n));
-                    reverseCopy(mirroredRow.data(), s, n);
+                    ReverseCopy(mirroredRow.data(), s, n);
                     combineRow(d, mirroredRow.data(), n, rop);
                 }
             });

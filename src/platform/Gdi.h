@@ -60,6 +60,8 @@ bool StretchBlt(Surface &dst, int x, int y, int w, int h, const Surface &src, in
 // The same over plain images (the source may be any picture).
 bool StretchBltImage(QImage &dst, int x, int y, int w, int h, const QImage &src, int sx, int sy, int sw, int sh,
                      unsigned rop);
+// d[i] = s[n - 1 - i]: a row of pixels mirrored into another that does not overlap it.
+void ReverseCopy(QRgb *d, const QRgb *s, int n);
 // Constant-alpha blend: dst = src * a/255 + dst * (255 - a)/255, rounded.
 bool AlphaBlend(Surface &dst, int x, int y, int w, int h, const Surface &src, int sx, int sy, int sw, int sh,
                 int constantAlpha);
