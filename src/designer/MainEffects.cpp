@@ -131,12 +131,18 @@ void Main::GradientKnop_Click()
 
 void Main::GradientRichting_Click(int index)
 {
-    BewaarUndo();
     const Color links = KleurLinks->BackColor(), rechts = KleurRechts->BackColor();
-    if (index == 5)
-        Gradient::GradientCirculair(Pic->surface(), links, rechts, 255, -1, -1);
-    else
-        Gradient::GradientLineair(Pic->surface(), links, index, rechts);
+    Vb::Surface &pic = Pic->surface();
+    if (index == 5) {
+        // The circles are painted over the undo copy: the card's own picture
+        // becomes that copy.
+        Vb::Surface &undo = UndoPic->surface();
+        KaartWordtUndo(pic, undo);
+        Gradient::GradientCirculair(pic, links, rechts, 255, -1, -1, &undo);
+    } else {
+        BewaarUndo();
+        Gradient::GradientLineair(pic, links, index, rechts);
+    }
     OntwerpVeranderd();
 }
 

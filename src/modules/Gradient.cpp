@@ -329,58 +329,59 @@ struct Ellips {
     }
 };
 
-// The circles as columns of numbers, eight more than there are (empty ones),
-// so that one row of many circles is worked out at once.
+// The circles as columns of numbers, with sixteen empty ones after them, so
+// that one row of many circles is worked out at once.
 struct Kolommen {
-    std::vector<int> l, t, r, b, lim, tb, hoog2; // tb = t + b, hoog2 = (2 ay)^2 = (b - t + 1)^2
-    std::vector<float> ax, perHoog2, marge;
-    // Whether every ellipse is small enough for the single-precision estimate below.
+    // Per ellipse: l, l + r, lim + 1, t + b, h^2 with h = b - t + 1 (twice the
+    // half height), 1 / h^2 and ax (the half width, r - l + 1 over 2).
+    std::vector<int> l, lr, lim1, tb, hoog2;
+    std::vector<float> perHoog2, ax;
+    // How near a whole column the estimate of an edge may come before the
+    // exact test decides: the margin of the widest ellipse.
+    float marge = 0;
+    // Whether every ellipse and the picture are small enough for the
+    // single-precision estimate (and for (2d)^2 in 32 bits).
     bool klein = true;
 
-    explicit Kolommen(const std::vector<Ellips> &ellipsen)
+    Kolommen(const std::vector<Ellips> &ellipsen, int H)
     {
-        for (auto *v : {&l, &t, &r, &b, &lim, &tb, &hoog2})
-            v->reserve(ellipsen.size() + 8);
-        for (auto *v : {&ax, &perHoog2, &marge})
-            v->reserve(ellipsen.size() + 8);
-        for (const Ellips &e : ellipsen)
-            voegToe(e.l, e.t, e.r, e.b, e.lim);
-        for (int i = 0; i < 8; ++i)
-            voegToe(0, 1, 0, 0, 0); // no rows
-        for (const Ellips &e : ellipsen)
-            klein = klein && std::int64_t(e.r) - e.l < (1 << 14) && std::int64_t(e.b) - e.t < (1 << 14);
+        constexpr std::int64_t Klein = 1 << 13;
+        klein = H <= Klein;
+        for (const Ellips &e : ellipsen) {
+            for (std::int64_t v : {std::int64_t(e.l), std::int64_t(e.t), std::int64_t(e.r), std::int64_t(e.b)})
+                klein = klein && v >= -Klein && v <= Klein;
+            voegToe(e.l, e.r, e.lim, e.t + e.b, e.b - e.t + 1);
+            marge = std::max(marge, float(e.marge));
+        }
+        for (int i = 0; i < 16; ++i)
+            voegToe(0, 0, 0, 0, 0); // no rows: h^2 - (2d)^2 < 0
     }
-    void voegToe(int l_, int t_, int r_, int b_, int lim_)
+    void voegToe(int l_, int r_, int lim_, int tb_, int h)
     {
         l.push_back(l_);
-        t.push_back(t_);
-        r.push_back(r_);
-        b.push_back(b_);
-        lim.push_back(lim_);
-        tb.push_back(t_ + b_);
-        const int h = std::max(1, b_ - t_ + 1);
-        hoog2.push_back(h * h);
-        perHoog2.push_back(1.0f / float(h * h));
-        const float a = float(r_ - l_ + 1) / 2;
-        ax.push_back(a);
-        marge.push_back(1e-6f + a * 1e-6f);
+        lr.push_back(l_ + r_);
+        lim1.push_back(lim_ + 1);
+        tb.push_back(tb_);
+        hoog2.push_back(h > 0 ? h * h : -1);
+        perHoog2.push_back(h > 0 ? 1.0f / float(h * h) : 0.0f);
+        ax.push_back(float(r_ - l_ + 1) / 2);
     }
 };
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define CIRKELS_ACHT_TEGELIJK 1
-// Row y of the ellipses ka .. kb - 1 (and up to seven after them) into
-// links[k] and rechts[k], eight ellipses at a time in single precision.
-// Returns the ellipses whose edge lies too near a whole column for the
-// estimate, or whose row lies near the top or bottom, as bits per group of
-// eight: the caller settles them with the exact test.
+#define CIRKELS_MEER_TEGELIJK 1
+// Row y of the ellipses ka .. kb - 1 (and up to fifteen after them) into
+// links[k] and rechts[k], many ellipses at a time in single precision. Marks
+// in `nakijken` (a bit per ellipse, eight to a byte) those whose edge lies
+// too near a whole column for the estimate, or whose row lies near the top
+// or bottom: the caller settles them with the exact test.
 //
-// The estimate: with 2d = 2y - (t + b) and h = b - t + 1 (twice the half
-// axes, whole numbers), the edge lies at l - 1/2 + ax (1 - sqrt(1 + 1e-9 -
-// (2d / h)^2)). h^2 - (2d)^2 is exact in 32 bits; from there each step
-// rounds by a few parts in 10^8, so the estimate lies within 3e-7 ax of
-// the edge, well inside the margin of 1e-6 (1 + ax).
-__attribute__((target("avx2"))) inline __m256i laad(const int *p)
+// The estimate: with 2d = 2y - (t + b) and h = b - t + 1, a row lies on the
+// ellipse when h^2 - (2d)^2 >= 0, and its edge lies at
+// l - 1/2 + ax (1 - sqrt(1 + 1e-9 - (2d / h)^2)). h^2 - (2d)^2 is exact in 32
+// bits; from there each step rounds by a few parts in 10^8, so the estimate
+// lies within 3e-7 ax of the edge, well inside the margin of 1e-6 (1 + ax).
+__attribute__((target("avx2"))) inline __m256i laad8(const int *p)
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
 }
@@ -389,39 +390,74 @@ __attribute__((target("avx2"))) void ellipsRijAchtTegelijk(const Kolommen &c, in
                                                            int *__restrict links, int *__restrict rechts,
                                                            std::uint8_t *__restrict nakijken)
 {
-    const int *__restrict cl = c.l.data(), *__restrict cr = c.r.data(), *__restrict ct = c.t.data(),
-                          *__restrict cb = c.b.data(), *__restrict clim = c.lim.data(), *__restrict ctb = c.tb.data(),
-                          *__restrict choog2 = c.hoog2.data();
-    const float *__restrict cax = c.ax.data(), *__restrict cper = c.perHoog2.data(), *__restrict cmarge = c.marge.data();
-    const __m256i y2 = _mm256_set1_epi32(2 * y), yy = _mm256_set1_epi32(y), een32 = _mm256_set1_epi32(1);
+    const int *__restrict cl = c.l.data(), *__restrict clr = c.lr.data(), *__restrict clim1 = c.lim1.data(),
+                          *__restrict ctb = c.tb.data(), *__restrict choog2 = c.hoog2.data();
+    const float *__restrict cax = c.ax.data(), *__restrict cper = c.perHoog2.data();
+    const __m256i y2 = _mm256_set1_epi32(2 * y), leeg = _mm256_set1_epi32(Leeg), minLeeg = _mm256_set1_epi32(-Leeg);
     const __m256 een = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), tolerantie = _mm256_set1_ps(1e-9f);
-    const __m256 pool = _mm256_set1_ps(1e-3f);
-    const __m256i leeg = _mm256_set1_epi32(Leeg), minLeeg = _mm256_set1_epi32(-Leeg);
+    const __m256 pool = _mm256_set1_ps(1e-6f), grens = _mm256_set1_ps(0.5f - c.marge);
+    const __m256 absoluut = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
     for (int k = ka, g = 0; k < kb; k += 8, ++g) {
-        const __m256i l = laad(cl + k), lim = laad(clim + k);
-        const __m256i buiten = _mm256_or_si256(_mm256_cmpgt_epi32(laad(ct + k), yy), _mm256_cmpgt_epi32(yy, laad(cb + k)));
-        const __m256i d2 = _mm256_sub_epi32(y2, laad(ctb + k));
-        const __m256i rest2 = _mm256_sub_epi32(laad(choog2 + k), _mm256_mullo_epi32(d2, d2));
+        const __m256i d2 = _mm256_sub_epi32(y2, laad8(ctb + k));
+        const __m256i rest2 = _mm256_sub_epi32(laad8(choog2 + k), _mm256_mullo_epi32(d2, d2));
+        const __m256i buiten = _mm256_cmpgt_epi32(_mm256_setzero_si256(), rest2);
         const __m256 rest = _mm256_max_ps(
             _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(rest2), _mm256_loadu_ps(cper + k)), tolerantie),
             _mm256_setzero_ps());
-        const __m256 wortel = _mm256_sqrt_ps(rest);
-        const __m256 rand = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(cax + k), _mm256_sub_ps(een, wortel)), half);
+        const __m256 rand = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(cax + k), _mm256_sub_ps(een, _mm256_sqrt_ps(rest))), half);
         const __m256 boven = _mm256_ceil_ps(rand); // edge - l, rounded up
-        const __m256 marge = _mm256_loadu_ps(cmarge + k);
-        const __m256 frac = _mm256_sub_ps(boven, rand);
-        const __m256 twijfel = _mm256_or_ps(
-            _mm256_cmp_ps(wortel, pool, _CMP_LT_OQ),
-            _mm256_or_ps(_mm256_cmp_ps(frac, marge, _CMP_LT_OQ), _mm256_cmp_ps(frac, _mm256_sub_ps(een, marge), _CMP_GT_OQ)));
+        const __m256 afstand = _mm256_and_ps(_mm256_sub_ps(_mm256_sub_ps(boven, rand), half), absoluut);
+        const __m256 twijfel =
+            _mm256_or_ps(_mm256_cmp_ps(afstand, grens, _CMP_GT_OQ), _mm256_cmp_ps(rest, pool, _CMP_LT_OQ));
         nakijken[g] = std::uint8_t(_mm256_movemask_ps(_mm256_andnot_ps(_mm256_castsi256_ps(buiten), twijfel)));
-        __m256i x = _mm256_add_epi32(l, _mm256_cvtps_epi32(boven));
-        x = _mm256_min_epi32(x, _mm256_add_epi32(lim, een32));
-        const __m256i isLeeg = _mm256_or_si256(buiten, _mm256_cmpgt_epi32(x, lim));
-        const __m256i rx = _mm256_sub_epi32(_mm256_add_epi32(l, laad(cr + k)), x);
+        const __m256i lim1 = laad8(clim1 + k);
+        const __m256i x = _mm256_min_epi32(_mm256_add_epi32(laad8(cl + k), _mm256_cvtps_epi32(boven)), lim1);
+        const __m256i isLeeg = _mm256_or_si256(buiten, _mm256_cmpeq_epi32(x, lim1));
+        const __m256i rx = _mm256_sub_epi32(laad8(clr + k), x);
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(links + k), _mm256_blendv_epi8(x, leeg, isLeeg));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(rechts + k), _mm256_blendv_epi8(rx, minLeeg, isLeeg));
     }
 }
+
+// The same, sixteen at a time. (GCC takes the undefined start values inside
+// the header's intrinsics for uninitialised ones.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx512f"))) inline __m512i laad16(const int *p) { return _mm512_loadu_si512(p); }
+
+__attribute__((target("avx512f"))) void ellipsRijZestienTegelijk(const Kolommen &c, int y, int ka, int kb,
+                                                                 int *__restrict links, int *__restrict rechts,
+                                                                 std::uint8_t *__restrict nakijken)
+{
+    const int *__restrict cl = c.l.data(), *__restrict clr = c.lr.data(), *__restrict clim1 = c.lim1.data(),
+                          *__restrict ctb = c.tb.data(), *__restrict choog2 = c.hoog2.data();
+    const float *__restrict cax = c.ax.data(), *__restrict cper = c.perHoog2.data();
+    const __m512i y2 = _mm512_set1_epi32(2 * y), leeg = _mm512_set1_epi32(Leeg), minLeeg = _mm512_set1_epi32(-Leeg);
+    const __m512 een = _mm512_set1_ps(1.0f), half = _mm512_set1_ps(0.5f), tolerantie = _mm512_set1_ps(1e-9f);
+    const __m512 pool = _mm512_set1_ps(1e-6f), grens = _mm512_set1_ps(0.5f - c.marge);
+    for (int k = ka, g = 0; k < kb; k += 16, g += 2) {
+        const __m512i d2 = _mm512_sub_epi32(y2, laad16(ctb + k));
+        const __m512i rest2 = _mm512_sub_epi32(laad16(choog2 + k), _mm512_mullo_epi32(d2, d2));
+        const __mmask16 buiten = _mm512_cmpgt_epi32_mask(_mm512_setzero_si512(), rest2);
+        const __m512 rest = _mm512_max_ps(
+            _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(rest2), _mm512_loadu_ps(cper + k)), tolerantie),
+            _mm512_setzero_ps());
+        const __m512 rand = _mm512_sub_ps(_mm512_mul_ps(_mm512_loadu_ps(cax + k), _mm512_sub_ps(een, _mm512_sqrt_ps(rest))), half);
+        const __m512 boven = _mm512_roundscale_ps(rand, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
+        const __m512 afstand = _mm512_abs_ps(_mm512_sub_ps(_mm512_sub_ps(boven, rand), half));
+        const __mmask16 twijfel =
+            _mm512_cmp_ps_mask(afstand, grens, _CMP_GT_OQ) | _mm512_cmp_ps_mask(rest, pool, _CMP_LT_OQ);
+        const unsigned bits = unsigned(twijfel & ~buiten);
+        nakijken[g] = std::uint8_t(bits);
+        nakijken[g + 1] = std::uint8_t(bits >> 8);
+        const __m512i lim1 = laad16(clim1 + k);
+        const __m512i x = _mm512_min_epi32(_mm512_add_epi32(laad16(cl + k), _mm512_cvtps_epi32(boven)), lim1);
+        const __mmask16 isLeeg = buiten | _mm512_cmpeq_epi32_mask(x, lim1);
+        _mm512_storeu_si512(links + k, _mm512_mask_blend_epi32(isLeeg, x, leeg));
+        _mm512_storeu_si512(rechts + k, _mm512_mask_blend_epi32(isLeeg, _mm512_sub_epi32(laad16(clr + k), x), minLeeg));
+    }
+}
+#pragma GCC diagnostic pop
 #endif
 
 // Row y of the ellipses ka .. kb - 1 into links[k] and rechts[k] (an empty row
@@ -429,11 +465,19 @@ __attribute__((target("avx2"))) void ellipsRijAchtTegelijk(const Kolommen &c, in
 void ellipsRij(const std::vector<Ellips> &ellipsen, const Kolommen &c, int y, int ka, int kb, int *links,
                int *rechts, std::vector<std::uint8_t> &nakijken)
 {
-#ifdef CIRKELS_ACHT_TEGELIJK
-    static const bool acht = __builtin_cpu_supports("avx2");
-    if (acht && c.klein) {
-        nakijken.resize(std::size_t(kb - ka + 7) / 8);
-        ellipsRijAchtTegelijk(c, y, ka, kb, links, rechts, nakijken.data());
+#ifdef CIRKELS_MEER_TEGELIJK
+    static const int breedte = __builtin_cpu_supports("avx512f") ? 16 : __builtin_cpu_supports("avx2") ? 8 : 1;
+    if (breedte > 1 && c.klein) {
+        nakijken.resize(std::size_t(kb - ka + 15) / 16 * 2);
+        int van = ka;
+        if (breedte == 16) {
+            // Sixteen at a time, and the last eight or fewer eight at a time.
+            const int rest = (kb - ka) % 16;
+            van = rest == 0 || rest > 8 ? kb : kb - rest;
+            ellipsRijZestienTegelijk(c, y, ka, van, links, rechts, nakijken.data());
+        }
+        if (van < kb)
+            ellipsRijAchtTegelijk(c, y, van, kb, links, rechts, nakijken.data() + (van - ka) / 8);
         for (std::size_t g = 0; g < nakijken.size(); ++g)
             for (unsigned bits = nakijken[g]; bits != 0; bits &= bits - 1) {
                 const int k = ka + int(g) * 8 + __builtin_ctz(bits);
@@ -471,14 +515,37 @@ WIDE_VECTOR_CLONES bool klemRuns(int ka, int kb, int W, const int *__restrict de
     return fout == 0;
 }
 
-// The runs of ellipse row y - dy widened by the pen's row dy, added to dekL, dekR.
-WIDE_VECTOR_CLONES void verbreed(int ka, int kb, int pl, int pr, const int *__restrict el, const int *__restrict er,
-                                 int *__restrict dekL, int *__restrict dekR)
+// Four rows of ellipse runs (rows y - dy) each widened by the pen's row dy:
+// the run of each ellipse over them, into dekL, dekR, or added to what those
+// already hold when not `eerste`.
+struct VierRijen {
+    const int *links[4], *rechts[4];
+    int pl[4], pr[4];
+};
+WIDE_VECTOR_CLONES void verbreedRij(int ka, int kb, const int *__restrict e0, const int *__restrict e1,
+                                    const int *__restrict e2, const int *__restrict e3, int a0, int a1, int a2,
+                                    int a3, bool links, bool eerste, int *__restrict dek)
 {
-    for (int k = ka; k < kb; ++k) {
-        dekL[k] = std::min(dekL[k], el[k] + pl);
-        dekR[k] = std::max(dekR[k], er[k] + pr);
-    }
+    // Left ends take the least, right ends the greatest.
+    if (links && eerste)
+        for (int k = ka; k < kb; ++k)
+            dek[k] = std::min(std::min(e0[k] + a0, e1[k] + a1), std::min(e2[k] + a2, e3[k] + a3));
+    else if (links)
+        for (int k = ka; k < kb; ++k)
+            dek[k] = std::min(dek[k], std::min(std::min(e0[k] + a0, e1[k] + a1), std::min(e2[k] + a2, e3[k] + a3)));
+    else if (eerste)
+        for (int k = ka; k < kb; ++k)
+            dek[k] = std::max(std::max(e0[k] + a0, e1[k] + a1), std::max(e2[k] + a2, e3[k] + a3));
+    else
+        for (int k = ka; k < kb; ++k)
+            dek[k] = std::max(dek[k], std::max(std::max(e0[k] + a0, e1[k] + a1), std::max(e2[k] + a2, e3[k] + a3)));
+}
+void verbreed(int ka, int kb, const VierRijen &v, bool eerste, int *dekL, int *dekR)
+{
+    verbreedRij(ka, kb, v.links[0], v.links[1], v.links[2], v.links[3], v.pl[0], v.pl[1], v.pl[2], v.pl[3], true,
+                eerste, dekL);
+    verbreedRij(ka, kb, v.rechts[0], v.rechts[1], v.rechts[2], v.rechts[3], v.pr[0], v.pr[1], v.pr[2], v.pr[3], false,
+                eerste, dekR);
 }
 
 // The rings of one row whose runs s .. m (none empty) each lie inside the
@@ -528,7 +595,9 @@ WIDE_VECTOR_CLONES void verfRingen(QRgb *__restrict rij, const int *__restrict L
 
 // Returns false when the runs do not chain as expected; nothing is then
 // promised about the picture and the caller draws the circles one by one.
-bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan)
+// With `onder` (a picture of the box's size) the circles are painted over it:
+// the pixels no circle covers come from there.
+bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan, const QImage *onder)
 {
     QImage &img = box.image();
     const int W = img.width(), H = img.height();
@@ -540,6 +609,8 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan)
     // The circles that reach the picture's rows, the first (outermost) first.
     std::vector<Ellips> ellipsen;
     std::vector<QRgb> kleuren;
+    ellipsen.reserve(plan.cirkels.size());
+    kleuren.reserve(plan.cirkels.size());
     for (const Cirkel &c : plan.cirkels) {
         if (!(c.straal >= 0) || !std::isfinite(c.straal))
             continue; // the platform's Circle draws nothing
@@ -554,12 +625,30 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan)
         kleuren.push_back(opaak(c.kleur));
     }
     const int N = int(ellipsen.size());
-    if (N == 0) {
+    std::vector<Span> bedekt(static_cast<std::size_t>(H)); // per row the columns some circle covers
+    // The pixels of each row that no circle covers, from the picture below.
+    auto afmaken = [&] {
+        if (onder)
+            for (int y = 0; y < H; ++y) {
+                const QRgb *van = reinterpret_cast<const QRgb *>(onder->constScanLine(y));
+                QRgb *naar = bits + perRij * y;
+                const Span &b = bedekt[std::size_t(y)];
+                if (b.leeg()) {
+                    std::copy(van, van + W, naar);
+                    continue;
+                }
+                std::copy(van, van + b.l, naar);
+                std::copy(van + b.r + 1, van + W, naar + b.r + 1);
+            }
         box.CurrentX = plan.cx;
         box.CurrentY = plan.cy;
+        box.changed();
+    };
+    if (N == 0) {
+        afmaken();
         return true;
     }
-    const Kolommen kolommen(ellipsen);
+    const Kolommen kolommen(ellipsen, H);
 
     // The mirror axes, when all circles share them: row y is painted as row
     // Sy - y, column x as column Sx - x. Columns are mirrored only from left
@@ -618,28 +707,31 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan)
         totMet[std::size_t(y)] = std::max(k1, k0 - 1);
     }
 
-    // Ellipse rows y - hi .. y - lo make cover row y: the last w ellipse rows are kept.
-    const int w = pen.hi - pen.lo + 1;
-    const std::size_t breed = std::size_t(N) + 8;
+    // Ellipse rows y - hi .. y - lo make cover row y: the last w ellipse rows
+    // are kept, each worked out for the circles of the rows it makes.
+    const int w = pen.hi - pen.lo + 1, eersteEll = -pen.hi;
+    std::vector<int> ellVan(static_cast<std::size_t>(H + w - 1), N), ellTot(ellVan.size(), 0);
+    for (int y = 0; y < H; ++y)
+        if (!gespiegeld(y))
+            for (int j = 0; j < w; ++j) { // ellipse row y - hi + j
+                const std::size_t i = std::size_t(y + j);
+                ellVan[i] = std::min(ellVan[i], vanaf[std::size_t(y)]);
+                ellTot[i] = std::max(ellTot[i], totMet[std::size_t(y)] + 1);
+            }
+    const std::size_t breed = std::size_t(N) + 16;
     std::vector<int> ellL(breed * std::size_t(w)), ellR(ellL.size()), ellRij(std::size_t(w), INT_MIN);
     std::vector<std::uint8_t> nakijken;
-    auto ellipsRijVan = [&](int ye) -> int {
-        const std::size_t slot = std::size_t(((ye % w) + w) % w);
+    // The slot of ellipse row ye, slot (ye - eersteEll) mod w.
+    auto ellipsRijIn = [&](int ye, std::size_t slot) {
         if (ellRij[slot] != ye) {
-            int ka = N, kb = 0;
-            for (int y = std::max(0, ye + pen.lo); y <= std::min(H - 1, ye + pen.hi); ++y) {
-                ka = std::min(ka, vanaf[std::size_t(y)]);
-                kb = std::max(kb, totMet[std::size_t(y)] + 1);
-            }
-            if (ka < kb)
-                ellipsRij(ellipsen, kolommen, ye, ka, kb, ellL.data() + slot * breed, ellR.data() + slot * breed,
-                          nakijken);
+            const std::size_t i = std::size_t(ye - eersteEll);
+            if (ellVan[i] < ellTot[i])
+                ellipsRij(ellipsen, kolommen, ye, ellVan[i], ellTot[i], ellL.data() + slot * breed,
+                          ellR.data() + slot * breed, nakijken);
             ellRij[slot] = ye;
         }
-        return int(slot);
     };
     std::vector<int> dekL(breed), dekR(breed), runL(breed), runR(breed);
-    std::vector<Span> bedekt(static_cast<std::size_t>(H)); // per row the columns some circle covers
 
     for (int y = 0; y < H; ++y) {
         if (gespiegeld(y))
@@ -649,16 +741,24 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan)
             continue; // no circle reaches the row
         const int *coverL, *coverR;
         if (w == 1) {
-            const std::size_t slot = std::size_t(ellipsRijVan(y));
-            coverL = ellL.data() + slot * breed;
-            coverR = ellR.data() + slot * breed;
+            ellipsRijIn(y, 0);
+            coverL = ellL.data();
+            coverR = ellR.data();
         } else {
-            std::fill(dekL.begin() + ka, dekL.begin() + kb, Leeg);
-            std::fill(dekR.begin() + ka, dekR.begin() + kb, -Leeg);
-            for (int dy = pen.lo; dy <= pen.hi; ++dy) {
-                const std::size_t slot = std::size_t(ellipsRijVan(y - dy));
-                verbreed(ka, kb, pen.op(dy).l, pen.op(dy).r, ellL.data() + slot * breed, ellR.data() + slot * breed,
-                         dekL.data(), dekR.data());
+            // Ellipse row y - hi + j lies in slot (y + j) mod w, and is widened by pen row hi - j.
+            const int basis = y % w;
+            for (int j0 = 0; j0 < w; j0 += 4) {
+                VierRijen vier;
+                for (int i = 0; i < 4; ++i) {
+                    const int j = std::min(j0 + i, w - 1);
+                    const std::size_t slot = std::size_t(basis + j < w ? basis + j : basis + j - w);
+                    ellipsRijIn(y - pen.hi + j, slot);
+                    vier.links[i] = ellL.data() + slot * breed;
+                    vier.rechts[i] = ellR.data() + slot * breed;
+                    vier.pl[i] = pen.op(pen.hi - j).l;
+                    vier.pr[i] = pen.op(pen.hi - j).r;
+                }
+                verbreed(ka, kb, vier, j0 == 0, dekL.data(), dekR.data());
             }
             coverL = dekL.data();
             coverR = dekR.data();
@@ -708,13 +808,11 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan)
     }
     for (int y = 0; y < H; ++y)
         if (gespiegeld(y)) {
-            const Span &b = bedekt[std::size_t(Sy - y)];
+            const Span b = bedekt[std::size_t(y)] = bedekt[std::size_t(Sy - y)];
             if (!b.leeg())
                 std::copy(bits + perRij * (Sy - y) + b.l, bits + perRij * (Sy - y) + b.r + 1, bits + perRij * y + b.l);
         }
-    box.CurrentX = plan.cx;
-    box.CurrentY = plan.cy;
-    box.changed();
+    afmaken();
     return true;
 }
 
@@ -843,13 +941,20 @@ void TekenCirkelPlan(Surface &box, const CirkelPlan &plan)
     box.FillStyle = vulStijl;
 }
 
-void GradientCirculair(Surface &box, Color c1, Color c2, std::int16_t n, float cx, float cy)
+void GradientCirculair(Surface &box, Color c1, Color c2, std::int16_t n, float cx, float cy, const Surface *onder)
 {
     const CirkelPlan plan = MaakCirkelPlan(box, c1, c2, n, cx, cy);
-    if (plan.cirkels.empty())
-        return;
-    if (box.DrawMode != Vb::vbCopyPen || !tekenCirkelsSnel(box, plan))
+    const QImage *onderBeeld = onder ? &onder->image() : nullptr;
+    if (onderBeeld && onderBeeld->size() != box.image().size()) {
+        Gdi::BitBlt(box, 0, 0, box.widthPx(), box.heightPx(), *onder, 0, 0, Gdi::SRCCOPY);
+        onderBeeld = nullptr;
+    }
+    if (plan.cirkels.empty() || box.DrawMode != Vb::vbCopyPen || !tekenCirkelsSnel(box, plan, onderBeeld)) {
+        // One by one over the picture below.
+        if (onderBeeld)
+            Gdi::BitBlt(box, 0, 0, box.widthPx(), box.heightPx(), *onder, 0, 0, Gdi::SRCCOPY);
         TekenCirkelPlan(box, plan);
+    }
 }
 
 // ---- any angle ------------------------------------------------------------------

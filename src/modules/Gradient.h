@@ -32,7 +32,10 @@ void GradientLineair(Surface &box, Color a, int richting, Color b);
 // radius that reaches the farthest corner down in n equal steps; circle i has
 // colour c1 + ((c2 - c1) * i) \ n per channel (truncated toward zero), its
 // outline at the box's DrawWidth. FillColor and FillStyle are restored; n < 1 paints nothing.
-void GradientCirculair(Surface &box, Color c1, Color c2, std::int16_t n, float cx, float cy);
+// With `onder` the circles are painted over that picture (of the box's size)
+// instead of over the box's own pixels, as if it had been copied into the box first.
+void GradientCirculair(Surface &box, Color c1, Color c2, std::int16_t n, float cx, float cy,
+                       const Surface *onder = nullptr);
 
 // A gradient at `hoek` degrees (counter-clockwise from pointing right) painted
 // as one block into the rectangle (x, y, w, h) of the surface: colour 1 on the
