@@ -31,6 +31,17 @@ void BorderOf20(Main &m)
     Dialogs::SetAnswerer(nullptr);
 }
 
+// The circular gradient with the canvas's pen at width w, as a press on the
+// canvas leaves it (the width list starts at 2); the pen goes back afterwards.
+void CirkelsMetPen(Main &m, int w)
+{
+    Vb::Surface &pic = m.Pic->surface();
+    const int was = pic.DrawWidth;
+    pic.DrawWidth = w;
+    m.GradientRichting_Click(5);
+    pic.DrawWidth = was;
+}
+
 } // namespace
 
 // ---- the filter menu
@@ -55,6 +66,8 @@ BENCHMARK_CAPTURE(BM_Menu, GradientTop, [](Main &m) { m.GradientRichting_Click(0
 BENCHMARK_CAPTURE(BM_Menu, GradientLinks, [](Main &m) { m.GradientRichting_Click(1); });
 BENCHMARK_CAPTURE(BM_Menu, GradientLinksboven, [](Main &m) { m.GradientRichting_Click(4); });
 BENCHMARK_CAPTURE(BM_Menu, GradientCirculair, [](Main &m) { m.GradientRichting_Click(5); });
+BENCHMARK_CAPTURE(BM_Menu, GradientCirculairPen2, [](Main &m) { CirkelsMetPen(m, 2); });
+BENCHMARK_CAPTURE(BM_Menu, GradientCirculairPen9, [](Main &m) { CirkelsMetPen(m, 9); });
 BENCHMARK_CAPTURE(BM_Menu, GradientRechts50, [](Main &m) { m.GradientRichting_Click(7); });
 // One step of the rotation slider (no undo copy), alternately 44 and 45 degrees.
 BENCHMARK_CAPTURE(BM_Menu, RotatieSchuif, [](Main &m) { m.HScroll8->setValue(m.HScroll8->value() == 45 ? 44 : 45); });

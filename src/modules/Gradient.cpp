@@ -347,6 +347,10 @@ struct Kolommen {
     {
         constexpr std::int64_t Klein = 1 << 13;
         klein = H <= Klein;
+        for (auto *v : {&l, &lr, &lim1, &tb, &hoog2})
+            v->reserve(ellipsen.size() + 16);
+        for (auto *v : {&perHoog2, &ax})
+            v->reserve(ellipsen.size() + 16);
         for (const Ellips &e : ellipsen) {
             for (std::int64_t v : {std::int64_t(e.l), std::int64_t(e.t), std::int64_t(e.r), std::int64_t(e.b)})
                 klein = klein && v >= -Klein && v <= Klein;
@@ -370,8 +374,9 @@ struct Kolommen {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define CIRKELS_MEER_TEGELIJK 1
-// Row y of the ellipses ka .. kb - 1 (and up to fifteen after them) into
-// links[k] and rechts[k], many ellipses at a time in single precision. Marks
+// The first column of row y of the ellipses ka .. kb - 1 (and up to fifteen
+// after them) into links[k] (Leeg for none), many ellipses at a time in single
+// precision; the row's last column is l + r less the first. Marks
 // in `nakijken` (a bit per ellipse, eight to a byte) those whose edge lies
 // too near a whole column for the estimate, or whose row lies near the top
 // or bottom: the caller settles them with the exact test.
@@ -387,13 +392,12 @@ __attribute__((target("avx2"))) inline __m256i laad8(const int *p)
 }
 
 __attribute__((target("avx2"))) void ellipsRijAchtTegelijk(const Kolommen &c, int y, int ka, int kb,
-                                                           int *__restrict links, int *__restrict rechts,
-                                                           std::uint8_t *__restrict nakijken)
+                                                           int *__restrict links, std::uint8_t *__restrict nakijken)
 {
-    const int *__restrict cl = c.l.data(), *__restrict clr = c.lr.data(), *__restrict clim1 = c.lim1.data(),
-                          *__restrict ctb = c.tb.data(), *__restrict choog2 = c.hoog2.data();
+    const int *__restrict cl = c.l.data(), *__restrict clim1 = c.lim1.data(), *__restrict ctb = c.tb.data(),
+                          *__restrict choog2 = c.hoog2.data();
     const float *__restrict cax = c.ax.data(), *__restrict cper = c.perHoog2.data();
-    const __m256i y2 = _mm256_set1_epi32(2 * y), leeg = _mm256_set1_epi32(Leeg), minLeeg = _mm256_set1_epi32(-Leeg);
+    const __m256i y2 = _mm256_set1_epi32(2 * y), leeg = _mm256_set1_epi32(Leeg);
     const __m256 een = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), tolerantie = _mm256_set1_ps(1e-9f);
     const __m256 pool = _mm256_set1_ps(1e-6f), grens = _mm256_set1_ps(0.5f - c.marge);
     const __m256 absoluut = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
@@ -413,9 +417,7 @@ __attribute__((target("avx2"))) void ellipsRijAchtTegelijk(const Kolommen &c, in
         const __m256i lim1 = laad8(clim1 + k);
         const __m256i x = _mm256_min_epi32(_mm256_add_epi32(laad8(cl + k), _mm256_cvtps_epi32(boven)), lim1);
         const __m256i isLeeg = _mm256_or_si256(buiten, _mm256_cmpeq_epi32(x, lim1));
-        const __m256i rx = _mm256_sub_epi32(laad8(clr + k), x);
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(links + k), _mm256_blendv_epi8(x, leeg, isLeeg));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(rechts + k), _mm256_blendv_epi8(rx, minLeeg, isLeeg));
     }
 }
 
@@ -426,13 +428,13 @@ __attribute__((target("avx2"))) void ellipsRijAchtTegelijk(const Kolommen &c, in
 __attribute__((target("avx512f"))) inline __m512i laad16(const int *p) { return _mm512_loadu_si512(p); }
 
 __attribute__((target("avx512f"))) void ellipsRijZestienTegelijk(const Kolommen &c, int y, int ka, int kb,
-                                                                 int *__restrict links, int *__restrict rechts,
+                                                                 int *__restrict links,
                                                                  std::uint8_t *__restrict nakijken)
 {
-    const int *__restrict cl = c.l.data(), *__restrict clr = c.lr.data(), *__restrict clim1 = c.lim1.data(),
-                          *__restrict ctb = c.tb.data(), *__restrict choog2 = c.hoog2.data();
+    const int *__restrict cl = c.l.data(), *__restrict clim1 = c.lim1.data(), *__restrict ctb = c.tb.data(),
+                          *__restrict choog2 = c.hoog2.data();
     const float *__restrict cax = c.ax.data(), *__restrict cper = c.perHoog2.data();
-    const __m512i y2 = _mm512_set1_epi32(2 * y), leeg = _mm512_set1_epi32(Leeg), minLeeg = _mm512_set1_epi32(-Leeg);
+    const __m512i y2 = _mm512_set1_epi32(2 * y), leeg = _mm512_set1_epi32(Leeg);
     const __m512 een = _mm512_set1_ps(1.0f), half = _mm512_set1_ps(0.5f), tolerantie = _mm512_set1_ps(1e-9f);
     const __m512 pool = _mm512_set1_ps(1e-6f), grens = _mm512_set1_ps(0.5f - c.marge);
     for (int k = ka, g = 0; k < kb; k += 16, g += 2) {
@@ -454,16 +456,15 @@ __attribute__((target("avx512f"))) void ellipsRijZestienTegelijk(const Kolommen 
         const __m512i x = _mm512_min_epi32(_mm512_add_epi32(laad16(cl + k), _mm512_cvtps_epi32(boven)), lim1);
         const __mmask16 isLeeg = buiten | _mm512_cmpeq_epi32_mask(x, lim1);
         _mm512_storeu_si512(links + k, _mm512_mask_blend_epi32(isLeeg, x, leeg));
-        _mm512_storeu_si512(rechts + k, _mm512_mask_blend_epi32(isLeeg, _mm512_sub_epi32(laad16(clr + k), x), minLeeg));
     }
 }
 #pragma GCC diagnostic pop
 #endif
 
-// Row y of the ellipses ka .. kb - 1 into links[k] and rechts[k] (an empty row
-// holds Leeg and -Leeg).
+// The first column of row y of the ellipses ka .. kb - 1 into links[k] (Leeg
+// for an empty row).
 void ellipsRij(const std::vector<Ellips> &ellipsen, const Kolommen &c, int y, int ka, int kb, int *links,
-               int *rechts, std::vector<std::uint8_t> &nakijken)
+               std::vector<std::uint8_t> &nakijken)
 {
 #ifdef CIRKELS_MEER_TEGELIJK
     static const int breedte = __builtin_cpu_supports("avx512f") ? 16 : __builtin_cpu_supports("avx2") ? 8 : 1;
@@ -474,10 +475,10 @@ void ellipsRij(const std::vector<Ellips> &ellipsen, const Kolommen &c, int y, in
             // Sixteen at a time, and the last eight or fewer eight at a time.
             const int rest = (kb - ka) % 16;
             van = rest == 0 || rest > 8 ? kb : kb - rest;
-            ellipsRijZestienTegelijk(c, y, ka, van, links, rechts, nakijken.data());
+            ellipsRijZestienTegelijk(c, y, ka, van, links, nakijken.data());
         }
         if (van < kb)
-            ellipsRijAchtTegelijk(c, y, van, kb, links, rechts, nakijken.data() + (van - ka) / 8);
+            ellipsRijAchtTegelijk(c, y, van, kb, links, nakijken.data() + (van - ka) / 8);
         for (std::size_t g = 0; g < nakijken.size(); ++g)
             for (unsigned bits = nakijken[g]; bits != 0; bits &= bits - 1) {
                 const int k = ka + int(g) * 8 + __builtin_ctz(bits);
@@ -486,7 +487,6 @@ void ellipsRij(const std::vector<Ellips> &ellipsen, const Kolommen &c, int y, in
                 const Ellips &e = ellipsen[std::size_t(k)];
                 const int x = e.eersteKolom(y, links[k] > e.lim ? e.lim + 1 : links[k]);
                 links[k] = x > e.lim ? Leeg : x;
-                rechts[k] = x > e.lim ? -Leeg : e.l + e.r - x;
             }
         return;
     }
@@ -494,17 +494,19 @@ void ellipsRij(const std::vector<Ellips> &ellipsen, const Kolommen &c, int y, in
     for (int k = ka; k < kb; ++k) {
         const Span s = ellipsen[std::size_t(k)].rij(y);
         links[k] = s.leeg() ? Leeg : s.l;
-        rechts[k] = s.leeg() ? -Leeg : s.r;
     }
 }
 
-// The runs ka .. kb - 1 held within the columns 0 .. W - 1 (an empty one as
-// Leeg, -Leeg). Returns whether each lies inside the one before.
-WIDE_VECTOR_CLONES bool klemRuns(int ka, int kb, int W, const int *__restrict dekL, const int *__restrict dekR,
-                                 int *__restrict L, int *__restrict R)
+// The runs ka .. kb - 1 from their first columns `dekL` (Leeg and more for
+// none), held within the columns 0 .. W - 1 (an empty one as Leeg, -Leeg).
+// Each run is symmetric about its ellipse's middle widened by the pen's, so
+// it ends at som[k] + pen less its first column. Returns whether each run lies
+// inside the one before.
+WIDE_VECTOR_CLONES bool klemRuns(int ka, int kb, int W, const int *__restrict dekL, const int *__restrict som,
+                                 int pen, int *__restrict L, int *__restrict R)
 {
     for (int k = ka; k < kb; ++k) {
-        const int a = std::max(dekL[k], 0), z = std::min(dekR[k], W - 1);
+        const int a = std::max(dekL[k], 0), z = std::min(som[k] + pen - dekL[k], W - 1);
         const bool leeg = a > z;
         L[k] = leeg ? Leeg : a;
         R[k] = leeg ? -Leeg : z;
@@ -515,37 +517,20 @@ WIDE_VECTOR_CLONES bool klemRuns(int ka, int kb, int W, const int *__restrict de
     return fout == 0;
 }
 
-// Four rows of ellipse runs (rows y - dy) each widened by the pen's row dy:
-// the run of each ellipse over them, into dekL, dekR, or added to what those
-// already hold when not `eerste`.
-struct VierRijen {
-    const int *links[4], *rechts[4];
-    int pl[4], pr[4];
-};
-WIDE_VECTOR_CLONES void verbreedRij(int ka, int kb, const int *__restrict e0, const int *__restrict e1,
-                                    const int *__restrict e2, const int *__restrict e3, int a0, int a1, int a2,
-                                    int a3, bool links, bool eerste, int *__restrict dek)
+// The first columns of four ellipse rows y - dy, each widened by the pen's
+// row dy (it reaches from pl to pr, symmetric about the stamp's middle, so
+// that only first columns are needed): the least of them per ellipse into
+// dek, or with what dek holds when not `eerste`.
+WIDE_VECTOR_CLONES void verbreed(int ka, int kb, const int *__restrict e0, const int *__restrict e1,
+                                 const int *__restrict e2, const int *__restrict e3, int a0, int a1, int a2, int a3,
+                                 bool eerste, int *__restrict dek)
 {
-    // Left ends take the least, right ends the greatest.
-    if (links && eerste)
+    if (eerste)
         for (int k = ka; k < kb; ++k)
             dek[k] = std::min(std::min(e0[k] + a0, e1[k] + a1), std::min(e2[k] + a2, e3[k] + a3));
-    else if (links)
-        for (int k = ka; k < kb; ++k)
-            dek[k] = std::min(dek[k], std::min(std::min(e0[k] + a0, e1[k] + a1), std::min(e2[k] + a2, e3[k] + a3)));
-    else if (eerste)
-        for (int k = ka; k < kb; ++k)
-            dek[k] = std::max(std::max(e0[k] + a0, e1[k] + a1), std::max(e2[k] + a2, e3[k] + a3));
     else
         for (int k = ka; k < kb; ++k)
-            dek[k] = std::max(dek[k], std::max(std::max(e0[k] + a0, e1[k] + a1), std::max(e2[k] + a2, e3[k] + a3)));
-}
-void verbreed(int ka, int kb, const VierRijen &v, bool eerste, int *dekL, int *dekR)
-{
-    verbreedRij(ka, kb, v.links[0], v.links[1], v.links[2], v.links[3], v.pl[0], v.pl[1], v.pl[2], v.pl[3], true,
-                eerste, dekL);
-    verbreedRij(ka, kb, v.rechts[0], v.rechts[1], v.rechts[2], v.rechts[3], v.pr[0], v.pr[1], v.pr[2], v.pr[3], false,
-                eerste, dekR);
+            dek[k] = std::min(dek[k], std::min(std::min(e0[k] + a0, e1[k] + a1), std::min(e2[k] + a2, e3[k] + a3)));
 }
 
 // The rings of one row whose runs s .. m (none empty) each lie inside the
@@ -675,7 +660,7 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan, const QImage *onder)
         geneste = geneste && ellipsen[std::size_t(k)].t >= ellipsen[std::size_t(k - 1)].t &&
                   ellipsen[std::size_t(k)].b <= ellipsen[std::size_t(k - 1)].b;
     std::vector<int> vanaf(static_cast<std::size_t>(H), 0), totMet(static_cast<std::size_t>(H), -1);
-    int hint = 0;
+    int hint = 0, hint1 = N - 1;
     for (int y = 0; y < H; ++y) {
         if (gespiegeld(y))
             continue;
@@ -694,12 +679,15 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan, const QImage *onder)
         vanaf[std::size_t(y)] = k0;
         int k1 = -1;
         if (geneste) {
-            int lo = -1, hi = N;
-            while (hi - lo > 1) {
-                const int mid = (lo + hi) / 2;
-                (reikt(mid, y) ? lo : hi) = mid;
-            }
-            k1 = lo;
+            // The circles reaching the row come first: searched from the row before.
+            k1 = hint1;
+            if (k1 >= 0 && reikt(k1, y))
+                while (k1 + 1 < N && reikt(k1 + 1, y))
+                    ++k1;
+            else
+                while (k1 >= 0 && !reikt(k1, y))
+                    --k1;
+            hint1 = std::max(k1, 0);
         } else {
             for (k1 = N - 1; k1 >= 0 && !reikt(k1, y); --k1)
                 ;
@@ -719,19 +707,19 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan, const QImage *onder)
                 ellTot[i] = std::max(ellTot[i], totMet[std::size_t(y)] + 1);
             }
     const std::size_t breed = std::size_t(N) + 16;
-    std::vector<int> ellL(breed * std::size_t(w)), ellR(ellL.size()), ellRij(std::size_t(w), INT_MIN);
+    std::vector<int> ellL(breed * std::size_t(w)), ellRij(std::size_t(w), INT_MIN);
     std::vector<std::uint8_t> nakijken;
     // The slot of ellipse row ye, slot (ye - eersteEll) mod w.
     auto ellipsRijIn = [&](int ye, std::size_t slot) {
         if (ellRij[slot] != ye) {
             const std::size_t i = std::size_t(ye - eersteEll);
             if (ellVan[i] < ellTot[i])
-                ellipsRij(ellipsen, kolommen, ye, ellVan[i], ellTot[i], ellL.data() + slot * breed,
-                          ellR.data() + slot * breed, nakijken);
+                ellipsRij(ellipsen, kolommen, ye, ellVan[i], ellTot[i], ellL.data() + slot * breed, nakijken);
             ellRij[slot] = ye;
         }
     };
-    std::vector<int> dekL(breed), dekR(breed), runL(breed), runR(breed);
+    std::vector<int> dekL(breed), runL(breed), runR(breed);
+    int vorigeVol = 0;
 
     for (int y = 0; y < H; ++y) {
         if (gespiegeld(y))
@@ -739,32 +727,30 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan, const QImage *onder)
         const int ka = vanaf[std::size_t(y)], kb = totMet[std::size_t(y)] + 1;
         if (ka >= kb)
             continue; // no circle reaches the row
-        const int *coverL, *coverR;
+        const int *coverL;
         if (w == 1) {
             ellipsRijIn(y, 0);
             coverL = ellL.data();
-            coverR = ellR.data();
         } else {
             // Ellipse row y - hi + j lies in slot (y + j) mod w, and is widened by pen row hi - j.
             const int basis = y % w;
             for (int j0 = 0; j0 < w; j0 += 4) {
-                VierRijen vier;
+                const int *e[4];
+                int pl[4];
                 for (int i = 0; i < 4; ++i) {
                     const int j = std::min(j0 + i, w - 1);
                     const std::size_t slot = std::size_t(basis + j < w ? basis + j : basis + j - w);
                     ellipsRijIn(y - pen.hi + j, slot);
-                    vier.links[i] = ellL.data() + slot * breed;
-                    vier.rechts[i] = ellR.data() + slot * breed;
-                    vier.pl[i] = pen.op(pen.hi - j).l;
-                    vier.pr[i] = pen.op(pen.hi - j).r;
+                    e[i] = ellL.data() + slot * breed;
+                    pl[i] = pen.op(pen.hi - j).l;
                 }
-                verbreed(ka, kb, vier, j0 == 0, dekL.data(), dekR.data());
+                verbreed(ka, kb, e[0], e[1], e[2], e[3], pl[0], pl[1], pl[2], pl[3], j0 == 0, dekL.data());
             }
             coverL = dekL.data();
-            coverR = dekR.data();
         }
         const int *L = runL.data(), *R = runR.data();
-        const bool genest = klemRuns(ka, kb, W, coverL, coverR, runL.data(), runR.data());
+        const bool genest =
+            klemRuns(ka, kb, W, coverL, kolommen.lr.data(), pen.lo + pen.hi, runL.data(), runR.data());
         int m = kb - 1; // the last circle in the row
         while (m >= ka && L[m] > R[m])
             --m;
@@ -773,45 +759,51 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan, const QImage *onder)
         QRgb *rij = bits + perRij * y;
         if (genest) {
             // Circles ka .. m all reach the row, each inside the one before; the
-            // last of them that holds the whole row hides those before it.
-            int lo = ka, hi = m + 1;
-            while (hi - lo > 1) {
-                const int mid = (lo + hi) / 2;
-                (L[mid] == 0 && R[mid] == W - 1 ? lo : hi) = mid;
-            }
-            verfRingen(rij, L, R, kleuren.data(), lo, m, !kolomSpiegel, midden);
+            // last of them that holds the whole row hides those before it
+            // (searched from the one of the row before).
+            auto vol = [&](int k) { return L[k] == 0 && R[k] == W - 1; };
+            int s0 = std::clamp(vorigeVol, ka, m);
+            if (vol(s0))
+                while (s0 < m && vol(s0 + 1))
+                    ++s0;
+            else
+                while (s0 > ka && !vol(s0))
+                    --s0;
+            vorigeVol = s0;
+            verfRingen(rij, L, R, kleuren.data(), s0, m, !kolomSpiegel, midden);
             bedekt[std::size_t(y)] = {L[ka], R[ka]};
             if (kolomSpiegel && R[ka] > midden)
                 Gdi::ReverseCopy(rij + midden + 1, rij + Sx - R[ka], R[ka] - midden);
-            continue;
-        }
-        Span klaar;
-        for (int k = m; k >= ka; --k) {
-            const int a = L[k], z = R[k];
-            if (a > z)
-                continue;
-            const QRgb kl = kleuren[std::size_t(k)];
-            if (klaar.leeg()) {
-                std::fill(rij + a, rij + z + 1, kl);
-                klaar = {a, z};
-                continue;
+        } else {
+            Span klaar;
+            for (int k = m; k >= ka; --k) {
+                const int a = L[k], z = R[k];
+                if (a > z)
+                    continue;
+                const QRgb kl = kleuren[std::size_t(k)];
+                if (klaar.leeg()) {
+                    std::fill(rij + a, rij + z + 1, kl);
+                    klaar = {a, z};
+                    continue;
+                }
+                if (z < klaar.l - 1 || a > klaar.r + 1)
+                    return false;
+                for (int x = a; x < klaar.l; ++x)
+                    rij[x] = kl;
+                for (int x = klaar.r + 1; x <= z; ++x)
+                    rij[x] = kl;
+                klaar = {std::min(klaar.l, a), std::max(klaar.r, z)};
             }
-            if (z < klaar.l - 1 || a > klaar.r + 1)
-                return false;
-            for (int x = a; x < klaar.l; ++x)
-                rij[x] = kl;
-            for (int x = klaar.r + 1; x <= z; ++x)
-                rij[x] = kl;
-            klaar = {std::min(klaar.l, a), std::max(klaar.r, z)};
+            bedekt[std::size_t(y)] = klaar;
         }
-        bedekt[std::size_t(y)] = klaar;
-    }
-    for (int y = 0; y < H; ++y)
-        if (gespiegeld(y)) {
-            const Span b = bedekt[std::size_t(y)] = bedekt[std::size_t(Sy - y)];
+        // The row's mirror image, while the row is in the cache.
+        const int spiegelRij = Sy - y;
+        if (spiegelRij < H && gespiegeld(spiegelRij)) {
+            const Span b = bedekt[std::size_t(spiegelRij)] = bedekt[std::size_t(y)];
             if (!b.leeg())
-                std::copy(bits + perRij * (Sy - y) + b.l, bits + perRij * (Sy - y) + b.r + 1, bits + perRij * y + b.l);
+                std::copy(rij + b.l, rij + b.r + 1, bits + perRij * spiegelRij + b.l);
         }
+    }
     afmaken();
     return true;
 }
