@@ -286,7 +286,6 @@ private:
     // State of the concerns that is not in a control.
     int selectieBreedte_ = 0, selectieHoogte_ = 0;          // the rubber band's last size
     QImage alphaBron_;                                       // the card the alphablend panel blends from
-    Vb::Surface alphaMenging_;                               // where the panel blends before the card takes it
     QString achtergrondPad_;                                 // the library's category folder being listed
     bool achtergrondGeladen_ = false;                        // a background is in BackPic
 

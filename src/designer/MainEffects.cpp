@@ -225,35 +225,15 @@ void Main::HScroll6_Change()
 {
     if (alphaBron_.isNull())
         return; // the panel has not been opened yet: nothing to blend from
-    Vb::Surface bron;
-    bron.setImage(alphaBron_);
     Vb::Surface &pic = Pic->surface();
     const int v = HScroll6->value();
     pic.BackColor = v < 0 ? Wit : Label25->BackColor();
-    // The card cleared to its back colour with the blend over it, made on a
-    // picture kept beside the card (no move takes a new one); the card takes
-    // it when it differs.
-    Vb::Surface &menging = alphaMenging_;
-    menging.resize(pic.widthPx(), pic.heightPx());
-    QImage &mengBeeld = menging.image();
-    const QRgb achtergrond = 0xFF000000u | Vb::ToQRgb(pic.BackColor);
-    const int w = bron.widthPx(), h = bron.heightPx();
-    // A band of rows at a time, cleared and then blended while it is still in the cache.
-    constexpr int Band = 32;
-    for (int y0 = 0; y0 < mengBeeld.height(); y0 += Band) {
-        const int tot = std::min(y0 + Band, mengBeeld.height());
-        for (int y = y0; y < tot; ++y) {
-            auto *rij = reinterpret_cast<QRgb *>(mengBeeld.scanLine(y));
-            std::fill(rij, rij + mengBeeld.width(), achtergrond);
-        }
-        if (y0 < h)
-            Gdi::AlphaBlend(menging, 0, y0, w, std::min(tot, h) - y0, bron, 0, y0, w, std::min(tot, h) - y0,
-                            255 - std::abs(v));
-    }
+    // The card cleared to its back colour with the blend over it, written
+    // straight into the card's own picture.
+    const bool anders = Filters::AlphablendOpKleur(alphaBron_, pic.image(), pic.BackColor, 255 - std::abs(v));
     pic.CurrentX = 0; // as clearing the card leaves them
     pic.CurrentY = 0;
-    if (menging.image() != pic.image()) {
-        pic.image().swap(menging.image());
+    if (anders) {
         pic.changed();
         OntwerpVeranderd();
     }

@@ -355,4 +355,76 @@ void TransparanteRand(Surface &pic, std::int32_t w, std::int16_t k, double s)
     pic.changed();
 }
 
+// ---- alphablend over a plain colour ----------------------------------------------
+
+namespace {
+// One row of the blend, byte by byte: byte i becomes (s * a + vast[i % 64]) / 255,
+// rounded, where vast holds k * (255 - a) + 127 for the plain colour's byte k
+// (16-bit lanes suffice; (v + 1 + (v >> 8)) >> 8 is exactly v / 255). Returns
+// the changed bits of the colour bytes (masker[i % 64]).
+WIDE_VECTOR_CLONES unsigned mengOpKleurRij(const std::uint8_t *__restrict s, std::uint8_t *__restrict d, int n,
+                                           const std::uint16_t *__restrict vast,
+                                           const std::uint8_t *__restrict masker, std::uint16_t a)
+{
+    std::uint8_t anders[64] = {}; // per byte position: gathered over the row, looked at once
+    int i = 0;
+    for (; i + 64 <= n; i += 64)
+        for (int j = 0; j < 64; ++j) {
+            const std::uint16_t v = std::uint16_t(s[i + j] * a + vast[j]);
+            const std::uint8_t nieuw = std::uint8_t((v + 1 + (v >> 8)) >> 8);
+            anders[j] |= std::uint8_t(nieuw ^ d[i + j]);
+            d[i + j] = nieuw;
+        }
+    unsigned verschil = 0;
+    for (int j = 0; j < 64; ++j)
+        verschil |= unsigned(anders[j] & masker[j]);
+    for (int j = 0; i < n; ++i, ++j) {
+        const std::uint16_t v = std::uint16_t(s[i] * a + vast[j]);
+        const std::uint8_t nieuw = std::uint8_t((v + 1 + (v >> 8)) >> 8);
+        verschil |= unsigned((nieuw ^ d[i]) & masker[j]);
+        d[i] = nieuw;
+    }
+    return verschil;
+}
+
+// n pixels of one colour; returns whether a colour changed.
+bool vulRij(QRgb *d, int n, QRgb kleur)
+{
+    bool anders = false;
+    for (int i = 0; i < n; ++i) {
+        anders = anders || ((d[i] ^ kleur) & 0xFFFFFFu) != 0;
+        d[i] = kleur;
+    }
+    return anders;
+}
+} // namespace
+
+bool AlphablendOpKleur(const QImage &bron, QImage &doel, Color achtergrond, int alfa)
+{
+    const int a = std::clamp(alfa, 0, 255);
+    const QRgb kleur = 0xFF000000u | Vb::ToQRgb(achtergrond);
+    // The plain colour's part of each byte, and which bytes are colour, for 16 pixels.
+    std::uint16_t vast[64];
+    std::uint8_t masker[64];
+    for (int j = 0; j < 64; ++j) {
+        const unsigned k = (kleur >> (8 * (j % 4))) & 255; // the pixel's bytes in memory order
+        vast[j] = std::uint16_t(k * unsigned(255 - a) + 127);
+        masker[j] = std::uint8_t((QRgb(0xFFFFFF) >> (8 * (j % 4))) & 255);
+    }
+    const QImage src = bron.format() == QImage::Format_RGB32 ? bron : bron.convertToFormat(QImage::Format_RGB32);
+    const int W = doel.width(), breed = std::min(W, src.width()), hoog = std::min(doel.height(), src.height());
+    bool anders = false;
+    for (int y = 0; y < doel.height(); ++y) {
+        auto *d = reinterpret_cast<QRgb *>(doel.scanLine(y));
+        int x = 0;
+        if (y < hoog) {
+            anders |= mengOpKleurRij(src.constScanLine(y), reinterpret_cast<std::uint8_t *>(d), 4 * breed, vast, masker,
+                                     std::uint16_t(a)) != 0;
+            x = breed;
+        }
+        anders |= vulRij(d + x, W - x, kleur);
+    }
+    return anders;
+}
+
 } // namespace Filters

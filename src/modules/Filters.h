@@ -15,6 +15,7 @@
 
 #include "platform/Surface.h"
 
+#include <QImage>
 #include <QRect>
 
 #include <cstdint>
@@ -99,5 +100,13 @@ QRect TransparantBand(std::int16_t richting, int v);
 // c .. H - 1 - c and the top and bottom bands along columns 1 + r .. W - 2 - r,
 // so the bands meet on mitred diagonals without overlap.
 void TransparanteRand(Surface &pic, std::int32_t w, std::int16_t k, double s);
+
+// The alphablend panel's picture: `bron` blended with constant alpha `alfa`
+// over the plain colour `achtergrond`, exactly as the platform's AlphaBlend
+// gives it over a picture cleared to that colour: each channel
+// (s * alfa + k * (255 - alfa) + 127) / 255, rounded. Written into every pixel
+// of `doel` (what lies outside `bron` takes the plain colour). Returns whether
+// any pixel's colour changed.
+bool AlphablendOpKleur(const QImage &bron, QImage &doel, Color achtergrond, int alfa);
 
 } // namespace Filters
