@@ -5,6 +5,7 @@
 // in place pixel by pixel.
 #include "Noise.h"
 #include "modules/Filters.h"
+#include "platform/Gdi.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -147,4 +148,48 @@ TEST(FilterArithmetic, NegativeAndNeonInPlaceAgreeWithThePlainRuleOnNoise)
             ASSERT_EQ(PixelAt(neon.image(), x, y),
                       PerKanaal(c, [](int v) { return std::abs(2 * (255 - 3 * v)) / 5.0 * 3; }));
         }
+}
+
+TEST(FilterArithmetic, AlphablendOverAColourIsTheRoundedMixOfEveryChannelValue)
+{
+    // Every channel value against a colour with a low, a zero and a high channel.
+    Surface bron(256, 1);
+    for (int x = 0; x < 256; ++x)
+        bron.image().setPixel(x, 0, Vb::ToQRgb(AlleWaarden(x)));
+    const Color achtergrond = RGB(90, 0, 255);
+    for (int a : {0, 1, 100, 127, 128, 155, 254, 255}) {
+        Surface doel(256, 1);
+        Filters::AlphablendOpKleur(bron.image(), doel.image(), achtergrond, a);
+        for (int x = 0; x < 256; ++x) {
+            const Color s = AlleWaarden(x);
+            auto meng = [a](int c, int k) { return Kanaal((c * a + k * (255 - a)) / 255.0); };
+            ASSERT_EQ(PixelAt(doel.image(), x, 0), RGB(meng(Vb::Red(s), 90), meng(Vb::Green(s), 0),
+                                                      meng(Vb::Blue(s), 255)))
+                << "alpha " << a << " pixel " << x;
+        }
+    }
+}
+
+TEST(FilterArithmetic, AlphablendOverAColourIsThePlatformsBlendOverTheClearedPicture)
+{
+    // Widths around the 16 pixels done at once, a source smaller than the
+    // picture (the rest is the plain colour), and whether anything changed.
+    const struct {
+        int bw, bh, w, h;
+    } sizes[] = {{1, 1, 1, 1}, {7, 3, 7, 3}, {16, 2, 16, 2}, {17, 5, 17, 5}, {560, 360, 560, 360}, {5, 3, 21, 4}};
+    for (const auto &size : sizes)
+        for (Color achtergrond : {Color(0), Color(0xFFFFFF), RGB(90, 0, 200)})
+            for (int a : {0, 1, 155, 255}) {
+                const Surface bron = Noise(size.bw, size.bh, 40);
+                Surface verwacht(size.w, size.h);
+                verwacht.BackColor = achtergrond;
+                verwacht.Cls();
+                Gdi::AlphaBlend(verwacht, 0, 0, size.bw, size.bh, bron, 0, 0, size.bw, size.bh, a);
+                Surface doel = Noise(size.w, size.h, 41);
+                EXPECT_TRUE(Filters::AlphablendOpKleur(bron.image(), doel.image(), achtergrond, a));
+                EXPECT_EQ(doel.image(), verwacht.image())
+                    << size.bw << "x" << size.bh << " in " << size.w << "x" << size.h << " alpha " << a;
+                EXPECT_FALSE(Filters::AlphablendOpKleur(bron.image(), doel.image(), achtergrond, a))
+                    << "the same blend again changes nothing";
+            }
 }

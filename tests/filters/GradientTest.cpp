@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 using TestSupport::PixelAt;
 using Vb::Color;
 using Vb::RGB;
@@ -270,6 +273,94 @@ TEST(GradientCirculair, PaintsWhatDrawingEveryCircleGives)
                         << size.w << "x" << size.h << " centre " << centre.x << "," << centre.y << " width " << width
                         << " n " << n;
                 }
+}
+
+TEST(GradientCirculair, TheCardRowByRowIsWhatDrawingEveryCircleGivesForEveryPenWidth)
+{
+    // The card with the canvas's pen widths: the menu's centre with 255
+    // circles, centres on the edge and outside with fewer, and one or two circles.
+    const struct {
+        float x, y;
+        int n;
+        std::vector<int> widths;
+    } cases[] = {
+        {-1, -1, 255, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {0, 180, 255, {1, 2}},
+        {559.5f, 359.5f, 40, {3, 9}},
+        {700, -40, 40, {1, 4}},
+        {-1, -1, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {-1, -1, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {130.25f, 300, 2, {1, 6}},
+    };
+    unsigned seed = 500;
+    for (const auto &c : cases)
+        for (int width : c.widths) {
+            Surface fast = Noise(560, 360, ++seed);
+            fast.DrawWidth = width;
+            Surface drawn = fast;
+            Gradient::GradientCirculair(fast, A, B, std::int16_t(c.n), c.x, c.y);
+            Gradient::TekenCirkelPlan(drawn, Gradient::MaakCirkelPlan(drawn, A, B, std::int16_t(c.n), c.x, c.y));
+            EXPECT_EQ(FirstDifference(fast.image(), drawn.image()), "")
+                << "centre " << c.x << "," << c.y << " n " << c.n << " width " << width;
+        }
+}
+
+TEST(GradientCirculair, SmallAndOddPicturesRowByRowForEveryPenWidth)
+{
+    // Odd sizes put the middle between pixels; centres inside, on the edge,
+    // between pixels and outside (far enough for the ellipses to be worked out
+    // in double precision); one, two and 255 circles.
+    const struct {
+        int w, h;
+    } sizes[] = {{1, 1}, {2, 3}, {3, 2}, {5, 5}, {8, 1}, {1, 8}, {17, 9}, {33, 20}, {41, 41}};
+    const struct {
+        float x, y;
+    } centres[] = {{-1, -1}, {2, 1}, {0, 4}, {16.5f, 0}, {-3, 7}, {50, -20}, {-20000, 3}, {9, 30000}};
+    unsigned seed = 900;
+    for (const auto &size : sizes)
+        for (const auto &centre : centres)
+            for (int width = 1; width <= 9; ++width)
+                for (int n : {1, 2, 255}) {
+                    Surface fast = Noise(size.w, size.h, ++seed);
+                    fast.DrawWidth = width;
+                    Surface drawn = fast;
+                    Gradient::GradientCirculair(fast, RGB(3, 200, 77), RGB(240, 9, 100), std::int16_t(n), centre.x,
+                                                centre.y);
+                    Gradient::TekenCirkelPlan(drawn, Gradient::MaakCirkelPlan(drawn, RGB(3, 200, 77),
+                                                                              RGB(240, 9, 100), std::int16_t(n),
+                                                                              centre.x, centre.y));
+                    ASSERT_EQ(FirstDifference(fast.image(), drawn.image()), "")
+                        << size.w << "x" << size.h << " centre " << centre.x << "," << centre.y << " width " << width
+                        << " n " << n;
+                }
+}
+
+TEST(GradientCirculair, OverAnotherPictureAsIfItHadBeenCopiedIntoTheBoxFirst)
+{
+    // The menu paints over the undo copy; what no circle covers (here: a
+    // centre that is no number draws no circle) and what a draw mode other
+    // than copy pen combines with comes from that picture.
+    const float geen = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        int n;
+        float x, y;
+        int mode;
+    } cases[] = {
+        {255, -1, -1, Vb::vbCopyPen}, {3, 4, 2, Vb::vbCopyPen}, {0, -1, -1, Vb::vbCopyPen},
+        {5, geen, geen, Vb::vbCopyPen}, {40, -1, -1, Vb::vbXorPen}, {0, -1, -1, Vb::vbXorPen},
+    };
+    for (const auto &c : cases) {
+        const Surface onder = Noise(23, 14, 61);
+        Surface box = Noise(23, 14, 62);
+        box.DrawMode = c.mode;
+        box.DrawWidth = 3;
+        Surface verwacht = onder;
+        verwacht.DrawMode = c.mode;
+        verwacht.DrawWidth = 3;
+        Gradient::GradientCirculair(verwacht, A, B, std::int16_t(c.n), c.x, c.y);
+        Gradient::GradientCirculair(box, A, B, std::int16_t(c.n), c.x, c.y, &onder);
+        EXPECT_EQ(FirstDifference(box.image(), verwacht.image()), "") << c.n << " mode " << c.mode;
+    }
 }
 
 // ---- any angle ------------------------------------------------------------------
