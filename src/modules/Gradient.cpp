@@ -329,7 +329,7 @@ struct Ellips {
     }
 };
 
-// The circles as columns of numbers, with sixteen empty ones after them, so
+// The circles as columns of numbers, with eight empty ones after them, so
 // that one row of many circles is worked out at once.
 struct Kolommen {
     // Per ellipse: l, l + r, lim + 1, t + b, h^2 with h = b - t + 1 (twice the
@@ -348,16 +348,16 @@ struct Kolommen {
         constexpr std::int64_t Klein = 1 << 13;
         klein = H <= Klein;
         for (auto *v : {&l, &lr, &lim1, &tb, &hoog2})
-            v->reserve(ellipsen.size() + 16);
+            v->reserve(ellipsen.size() + 8);
         for (auto *v : {&perHoog2, &ax})
-            v->reserve(ellipsen.size() + 16);
+            v->reserve(ellipsen.size() + 8);
         for (const Ellips &e : ellipsen) {
             for (std::int64_t v : {std::int64_t(e.l), std::int64_t(e.t), std::int64_t(e.r), std::int64_t(e.b)})
                 klein = klein && v >= -Klein && v <= Klein;
             voegToe(e.l, e.r, e.lim, e.t + e.b, e.b - e.t + 1);
             marge = std::max(marge, float(e.marge));
         }
-        for (int i = 0; i < 16; ++i)
+        for (int i = 0; i < 8; ++i)
             voegToe(0, 0, 0, 0, 0); // no rows: h^2 - (2d)^2 < 0
     }
     void voegToe(int l_, int r_, int lim_, int tb_, int h)
@@ -373,10 +373,10 @@ struct Kolommen {
 };
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define CIRKELS_MEER_TEGELIJK 1
-// The first column of row y of the ellipses ka .. kb - 1 (and up to fifteen
-// after them) into links[k] (Leeg for none), many ellipses at a time in single
-// precision; the row's last column is l + r less the first. Marks
+#define CIRKELS_ACHT_TEGELIJK 1
+// The first column of row y of the ellipses ka .. kb - 1 (and up to seven
+// after them) into links[k] (Leeg for none), eight ellipses at a time in
+// single precision; the row's last column is l + r less the first. Marks
 // in `nakijken` (a bit per ellipse, eight to a byte) those whose edge lies
 // too near a whole column for the estimate, or whose row lies near the top
 // or bottom: the caller settles them with the exact test.
@@ -420,45 +420,6 @@ __attribute__((target("avx2"))) void ellipsRijAchtTegelijk(const Kolommen &c, in
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(links + k), _mm256_blendv_epi8(x, leeg, isLeeg));
     }
 }
-
-// The same, sixteen at a time. (GCC takes the undefined start values inside
-// the header's intrinsics for uninitialised ones.)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-__attribute__((target("avx512f"))) inline __m512i laad16(const int *p) { return _mm512_loadu_si512(p); }
-
-__attribute__((target("avx512f"))) void ellipsRijZestienTegelijk(const Kolommen &c, int y, int ka, int kb,
-                                                                 int *__restrict links,
-                                                                 std::uint8_t *__restrict nakijken)
-{
-    const int *__restrict cl = c.l.data(), *__restrict clim1 = c.lim1.data(), *__restrict ctb = c.tb.data(),
-                          *__restrict choog2 = c.hoog2.data();
-    const float *__restrict cax = c.ax.data(), *__restrict cper = c.perHoog2.data();
-    const __m512i y2 = _mm512_set1_epi32(2 * y), leeg = _mm512_set1_epi32(Leeg);
-    const __m512 een = _mm512_set1_ps(1.0f), half = _mm512_set1_ps(0.5f), tolerantie = _mm512_set1_ps(1e-9f);
-    const __m512 pool = _mm512_set1_ps(1e-6f), grens = _mm512_set1_ps(0.5f - c.marge);
-    for (int k = ka, g = 0; k < kb; k += 16, g += 2) {
-        const __m512i d2 = _mm512_sub_epi32(y2, laad16(ctb + k));
-        const __m512i rest2 = _mm512_sub_epi32(laad16(choog2 + k), _mm512_mullo_epi32(d2, d2));
-        const __mmask16 buiten = _mm512_cmpgt_epi32_mask(_mm512_setzero_si512(), rest2);
-        const __m512 rest = _mm512_max_ps(
-            _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(rest2), _mm512_loadu_ps(cper + k)), tolerantie),
-            _mm512_setzero_ps());
-        const __m512 rand = _mm512_sub_ps(_mm512_mul_ps(_mm512_loadu_ps(cax + k), _mm512_sub_ps(een, _mm512_sqrt_ps(rest))), half);
-        const __m512 boven = _mm512_roundscale_ps(rand, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
-        const __m512 afstand = _mm512_abs_ps(_mm512_sub_ps(_mm512_sub_ps(boven, rand), half));
-        const __mmask16 twijfel =
-            _mm512_cmp_ps_mask(afstand, grens, _CMP_GT_OQ) | _mm512_cmp_ps_mask(rest, pool, _CMP_LT_OQ);
-        const unsigned bits = unsigned(twijfel & ~buiten);
-        nakijken[g] = std::uint8_t(bits);
-        nakijken[g + 1] = std::uint8_t(bits >> 8);
-        const __m512i lim1 = laad16(clim1 + k);
-        const __m512i x = _mm512_min_epi32(_mm512_add_epi32(laad16(cl + k), _mm512_cvtps_epi32(boven)), lim1);
-        const __mmask16 isLeeg = buiten | _mm512_cmpeq_epi32_mask(x, lim1);
-        _mm512_storeu_si512(links + k, _mm512_mask_blend_epi32(isLeeg, x, leeg));
-    }
-}
-#pragma GCC diagnostic pop
 #endif
 
 // The first column of row y of the ellipses ka .. kb - 1 into links[k] (Leeg
@@ -466,19 +427,11 @@ __attribute__((target("avx512f"))) void ellipsRijZestienTegelijk(const Kolommen 
 void ellipsRij(const std::vector<Ellips> &ellipsen, const Kolommen &c, int y, int ka, int kb, int *links,
                std::vector<std::uint8_t> &nakijken)
 {
-#ifdef CIRKELS_MEER_TEGELIJK
-    static const int breedte = __builtin_cpu_supports("avx512f") ? 16 : __builtin_cpu_supports("avx2") ? 8 : 1;
-    if (breedte > 1 && c.klein) {
-        nakijken.resize(std::size_t(kb - ka + 15) / 16 * 2);
-        int van = ka;
-        if (breedte == 16) {
-            // Sixteen at a time, and the last eight or fewer eight at a time.
-            const int rest = (kb - ka) % 16;
-            van = rest == 0 || rest > 8 ? kb : kb - rest;
-            ellipsRijZestienTegelijk(c, y, ka, van, links, nakijken.data());
-        }
-        if (van < kb)
-            ellipsRijAchtTegelijk(c, y, van, kb, links, nakijken.data() + (van - ka) / 8);
+#ifdef CIRKELS_ACHT_TEGELIJK
+    static const bool acht = __builtin_cpu_supports("avx2");
+    if (acht && c.klein) {
+        nakijken.resize(std::size_t(kb - ka + 7) / 8);
+        ellipsRijAchtTegelijk(c, y, ka, kb, links, nakijken.data());
         for (std::size_t g = 0; g < nakijken.size(); ++g)
             for (unsigned bits = nakijken[g]; bits != 0; bits &= bits - 1) {
                 const int k = ka + int(g) * 8 + __builtin_ctz(bits);
@@ -706,7 +659,7 @@ bool tekenCirkelsSnel(Surface &box, const CirkelPlan &plan, const QImage *onder)
                 ellVan[i] = std::min(ellVan[i], vanaf[std::size_t(y)]);
                 ellTot[i] = std::max(ellTot[i], totMet[std::size_t(y)] + 1);
             }
-    const std::size_t breed = std::size_t(N) + 16;
+    const std::size_t breed = std::size_t(N) + 8;
     std::vector<int> ellL(breed * std::size_t(w)), ellRij(std::size_t(w), INT_MIN);
     std::vector<std::uint8_t> nakijken;
     // The slot of ellipse row ye, slot (ye - eersteEll) mod w.
