@@ -36,6 +36,8 @@ PAIRS = [
     ("BM_Menu/GradientLinks", [],
      ["-size", "560x360", "-define", "gradient:direction=East", "gradient:#FEFEFE-#010101"], ""),
     ("BM_Menu/GradientCirculair", [], ["-size", "560x360", "radial-gradient:#010101-#FEFEFE"], "~"),
+    ("BM_Menu/GradientCirculairPen2", [], ["-size", "560x360", "radial-gradient:#010101-#FEFEFE"], "~"),
+    ("BM_Menu/GradientCirculairPen9", [], ["-size", "560x360", "radial-gradient:#010101-#FEFEFE"], "~"),
     ("BM_Menu/RotatieSchuif", [],
      ["-size", "560x360", "-define", "gradient:angle=45", "gradient:#FEFEFE-#010101"], ""),
     ("BM_Paste_Normaal", ["card.bmp", "object.bmp"], ["-geometry", "+1+1", "-composite"], ""),

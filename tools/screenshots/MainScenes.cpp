@@ -53,6 +53,9 @@ const Scenes::Register effecten("effects", [](Scenes::Context &ctx) {
     main->HScroll3[2]->setValue(150);
     main->HScroll8->setValue(30);
     ctx.save(main, QStringLiteral("effects-gradient"));
+    // The same colours as concentric circles from the corners to the middle.
+    kies(main->Gradientkleur, QStringLiteral("Circulair"), [main] { emit main->GradientKnop->Click(); });
+    ctx.save(main, QStringLiteral("effects-gradient-circular"));
 
     // Fade and border panel: a background faded from the west, with a border.
     main->Pic->surface().setImage(achtergrond(ctx, "Zakelijk/Golflijn"));
