@@ -190,9 +190,9 @@ void GolfForm::Combo2_Click() { Combo2_Change(); }
 
 void GolfForm::Combo2_Change()
 {
-    const double size = Vb::Val(Combo2->currentText());
-    if (size > 0)
-        Pic->surface().Font.Size = size;
+    // The text window's rule: a text that is no font size keeps the size there is.
+    if (const std::optional<double> size = Lettertypen::Grootte(Combo2->currentText()))
+        Pic->surface().Font.Size = *size;
 }
 
 void GolfForm::BoldCheck_Click() { Pic->surface().Font.Bold = BoldCheck->checkState() != Qt::Unchecked; }

@@ -192,11 +192,7 @@ TEST_F(ScheidFormTest, ClosingTheWindowDuringThePressIsSafe)
 TEST_F(ScheidFormTest, TheNumberFollowsThePointerOverTheBoxes)
 {
     ScheidForm form;
-    auto beweeg = [](QWidget *w) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    };
+    auto beweeg = [](QWidget *w) { TestSupport::Muis(w, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(10, 10)); };
     beweeg(form.Pic[17]);
     EXPECT_EQ(form.Label2->Caption(), QStringLiteral("18"));
     beweeg(form.Pic[59]);

@@ -139,8 +139,7 @@ protected:
     // The mouse on the viewport, in its pixels.
     void muis(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint p)
     {
-        QMouseEvent e(type, QPointF(p), QPointF(form->Pic->mapToGlobal(p)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(form->Pic, &e);
+        TestSupport::Muis(form->Pic, type, button, held, p);
     }
     void druk(QPoint p) { muis(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p); }
     void beweeg(QPoint p, Qt::MouseButtons held = Qt::LeftButton) { muis(QEvent::MouseMove, Qt::NoButton, held, p); }
