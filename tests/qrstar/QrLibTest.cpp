@@ -150,6 +150,45 @@ TEST(QrLibTeken, ModulesAreWholePixelsCentredInTheirQuietZone)
     EXPECT_TRUE(QrLib::Teken(s, 100000, 100000, R, Black, 1).isNull());
 }
 
+// Sixteen digits at level L: version 1, 21 modules. At 150 pixels with the
+// standard quiet zone of four modules each side, 150 / (21 + 8) gives modules
+// of 5 pixels: a symbol of 105 pixels, and the 45 pixels left over split 22
+// left and above, 23 right and below.
+TEST_F(QrLibTest, TheCodeFillsItsSquareWithinTheStandardQuietZone)
+{
+    ASSERT_EQ(breedte(Cijfers, 0, QrLib::Numeriek), 21);
+    const QString bestand = pad(QStringLiteral("vijf"));
+    ASSERT_EQ(full(Cijfers, 0, QrLib::Numeriek, 150, bestand), QrLib::Gelukt);
+    const QImage beeld = Bibliotheek::LeesAfbeelding(bestand);
+    ASSERT_EQ(beeld.size(), QSize(150, 150));
+    EXPECT_EQ(QrTest::Lees(bestand), Cijfers);
+    // The quiet zone: white, 22 pixels above and left, 23 below and right.
+    using TestSupport::CountColour;
+    EXPECT_EQ(CountColour(beeld, White, QRect(0, 0, 150, 22)), 150 * 22);
+    EXPECT_EQ(CountColour(beeld, White, QRect(0, 0, 22, 150)), 22 * 150);
+    EXPECT_EQ(CountColour(beeld, White, QRect(0, 127, 150, 23)), 150 * 23);
+    EXPECT_EQ(CountColour(beeld, White, QRect(127, 0, 23, 150)), 23 * 150);
+    // The top-left finder pattern: its corner at (22, 22), its top edge seven
+    // modules of 5 pixels, then the light separator; the light ring one
+    // module in, the dark centre two modules in.
+    EXPECT_EQ(PixelAt(beeld, 22, 22), Black);
+    EXPECT_EQ(CountColour(beeld, Black, QRect(22, 22, 35, 5)), 35 * 5);
+    EXPECT_EQ(PixelAt(beeld, 57, 22), White);
+    EXPECT_EQ(CountColour(beeld, White, QRect(27, 27, 25, 5)), 25 * 5);
+    EXPECT_EQ(CountColour(beeld, Black, QRect(32, 32, 15, 15)), 15 * 15);
+    // The other two finder patterns end on the symbol's last pixel, 126.
+    EXPECT_EQ(CountColour(beeld, Black, QRect(92, 22, 35, 5)), 35 * 5);
+    EXPECT_EQ(PixelAt(beeld, 91, 22), White);
+    EXPECT_EQ(CountColour(beeld, Black, QRect(22, 92, 5, 35)), 5 * 35);
+    EXPECT_EQ(PixelAt(beeld, 22, 91), White);
+    // The window's ninth argument is not read: any number gives the same file.
+    const QString ander = pad(QStringLiteral("twintig"));
+    ASSERT_EQ(QrLib::FullQRCode(-1, 0, White, 0, Cijfers, 0, QrLib::Numeriek, 0, 20, 150, 150, ander), QrLib::Gelukt);
+    QFile a(bestand), b(ander);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
 TEST_F(QrLibTest, FastCodeIsTwoHundredSquareWithModulesOfTwoPixelsAtLeast)
 {
     const QString bestand = pad(QStringLiteral("snel"));
