@@ -162,25 +162,23 @@ TEST_F(QrLibTest, TheCodeFillsItsSquareWithinTheStandardQuietZone)
     const QImage beeld = Bibliotheek::LeesAfbeelding(bestand);
     ASSERT_EQ(beeld.size(), QSize(150, 150));
     EXPECT_EQ(QrTest::Lees(bestand), Cijfers);
-    // The quiet zone: white, 22 pixels above and left, 23 below and right.
-    using TestSupport::CountColour;
-    EXPECT_EQ(CountColour(beeld, White, QRect(0, 0, 150, 22)), 150 * 22);
-    EXPECT_EQ(CountColour(beeld, White, QRect(0, 0, 22, 150)), 22 * 150);
-    EXPECT_EQ(CountColour(beeld, White, QRect(0, 127, 150, 23)), 150 * 23);
-    EXPECT_EQ(CountColour(beeld, White, QRect(127, 0, 23, 150)), 23 * 150);
-    // The top-left finder pattern: its corner at (22, 22), its top edge seven
-    // modules of 5 pixels, then the light separator; the light ring one
-    // module in, the dark centre two modules in.
-    EXPECT_EQ(PixelAt(beeld, 22, 22), Black);
-    EXPECT_EQ(CountColour(beeld, Black, QRect(22, 22, 35, 5)), 35 * 5);
-    EXPECT_EQ(PixelAt(beeld, 57, 22), White);
-    EXPECT_EQ(CountColour(beeld, White, QRect(27, 27, 25, 5)), 25 * 5);
-    EXPECT_EQ(CountColour(beeld, Black, QRect(32, 32, 15, 15)), 15 * 15);
-    // The other two finder patterns end on the symbol's last pixel, 126.
-    EXPECT_EQ(CountColour(beeld, Black, QRect(92, 22, 35, 5)), 35 * 5);
-    EXPECT_EQ(PixelAt(beeld, 91, 22), White);
-    EXPECT_EQ(CountColour(beeld, Black, QRect(22, 92, 5, 35)), 5 * 35);
-    EXPECT_EQ(PixelAt(beeld, 22, 91), White);
+    // Areas of one colour: the quiet zone, white, 22 pixels above and left and
+    // 23 below and right; the top-left finder pattern from its corner at
+    // (22, 22): its top edge seven modules of 5 pixels, the light separator
+    // after it, the light ring one module in, the dark centre two modules in;
+    // the top edges of the other two finder patterns, which end on the
+    // symbol's last pixel, 126, each with the separator before it.
+    const struct {
+        QRect vlak;
+        Vb::Color kleur;
+    } vlakken[] = {
+        {{0, 0, 150, 22}, White},  {{0, 0, 22, 150}, White},   {{0, 127, 150, 23}, White}, {{127, 0, 23, 150}, White},
+        {{22, 22, 35, 5}, Black},  {{57, 22, 5, 5}, White},    {{27, 27, 25, 5}, White},   {{32, 32, 15, 15}, Black},
+        {{92, 22, 35, 5}, Black},  {{87, 22, 5, 5}, White},    {{22, 92, 5, 35}, Black},   {{22, 87, 5, 5}, White},
+    };
+    for (const auto &v : vlakken)
+        EXPECT_EQ(TestSupport::CountColour(beeld, v.kleur, v.vlak), v.vlak.width() * v.vlak.height())
+            << v.vlak.x() << "," << v.vlak.y() << " " << v.vlak.width() << "x" << v.vlak.height();
     // The window's ninth argument is not read: any number gives the same file.
     const QString ander = pad(QStringLiteral("twintig"));
     ASSERT_EQ(QrLib::FullQRCode(-1, 0, White, 0, Cijfers, 0, QrLib::Numeriek, 0, 20, 150, 150, ander), QrLib::Gelukt);
