@@ -83,8 +83,8 @@ BallonForm::BallonForm(QWidget *parent) : Form(parent)
 
 void BallonForm::ToonBallon()
 {
-    Gdi::StretchBlt(Pic->surface(), 0, 0, HScroll1 ? HScroll1->value() : Pic->width(), VScroll1->value(), BackPic,
-                    0, 0, BackPic.widthPx(), BackPic.heightPx(), Gdi::SRCCOPY);
+    Gdi::StretchBlt(Pic->surface(), 0, 0, Pic->width(), Pic->height(), BackPic, 0, 0, BackPic.widthPx(),
+                    BackPic.heightPx(), Gdi::SRCCOPY);
 }
 
 void BallonForm::ToonMaat()
@@ -94,11 +94,10 @@ void BallonForm::ToonMaat()
                            QStringLiteral(" Pixels"));
 }
 
-void BallonForm::ZetMaat()
+void BallonForm::ZetMaat(int breedte, int hoogte)
 {
     Pic->surface().Cls();
-    const int breedte = HScroll1 ? HScroll1->value() : Pic->width();
-    Pic->Move(PicLeft, PicTop, breedte * 15.0, VScroll1->value() * 15.0);
+    Pic->Move(PicLeft, PicTop, breedte * 15.0, hoogte * 15.0);
     ToonBallon();
     ToonMaat();
 }
@@ -109,15 +108,17 @@ void BallonForm::Knop_Click(int index)
         return;
     BackPic.setImage(Img[std::size_t(index)]);
     Pic->Move(PicLeft, PicTop, Ballonnen::Breedte * 15, Ballonnen::Hoogte * 15);
+    // Each bar's change sets only its own side, so the height bar leaves the
+    // width just set alone and the width bar still moves back.
     VScroll1->setValue(Pic->height());
     HScroll1->setValue(Pic->width());
     ToonMaat();
     Pic->setPicture(BackPic.image());
 }
 
-void BallonForm::HScroll1_Change() { ZetMaat(); }
+void BallonForm::HScroll1_Change() { ZetMaat(HScroll1->value(), Pic->height()); }
 
-void BallonForm::VScroll1_Change() { ZetMaat(); }
+void BallonForm::VScroll1_Change() { ZetMaat(Pic->width(), VScroll1->value()); }
 
 void BallonForm::FlipHorKnop_Click()
 {

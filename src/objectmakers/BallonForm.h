@@ -41,8 +41,8 @@ public:
     void CancelKnop_Click();
 
 private:
-    // Pic takes the size of the bars (pixels), is cleared and shows BackPic stretched.
-    void ZetMaat();
+    // Pic takes the size (pixels), is cleared and shows BackPic stretched.
+    void ZetMaat(int breedte, int hoogte);
     void ToonBallon();
     void ToonMaat();
 };

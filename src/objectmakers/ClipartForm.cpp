@@ -199,22 +199,23 @@ void ClipartForm::Combo1_Change()
     Screen::SetMousePointer(Screen::vbHourglass);
     const QString naam = Combo1->currentText();
     const QString pad = stripPad(naam);
-    const QImage strip = pad.isEmpty() ? QImage() : Bibliotheek::LeesAfbeelding(pad);
-    stripGeladen_ = !strip.isNull();
-    if (stripGeladen_) {
-        BackPic->setPicture(strip);
-        const Vb::Surface &geladen = BackPic->surface();
-        Gdi::StretchBlt(Pic->surface(), 0, 0, ViewBreedte, ViewHoogte, geladen, 0, 0, geladen.widthPx(),
-                        geladen.heightPx(), Gdi::SRCCOPY);
-    } else {
-        // Nothing of an earlier strip stays in view or can be picked.
-        BackPic->setPicture(QImage());
-        if (naam.trimmed().isEmpty())
-            Pic->surface().Cls();
-        else
+    // A name that is no strip file (yet: the user may still be typing it)
+    // leaves the strip in view as it is.
+    if (!pad.isEmpty() && Files::FileExists(pad)) {
+        const QImage strip = Bibliotheek::LeesAfbeelding(pad);
+        stripGeladen_ = !strip.isNull();
+        if (stripGeladen_) {
+            BackPic->setPicture(strip);
+            const Vb::Surface &geladen = BackPic->surface();
+            Gdi::StretchBlt(Pic->surface(), 0, 0, ViewBreedte, ViewHoogte, geladen, 0, 0, geladen.widthPx(),
+                            geladen.heightPx(), Gdi::SRCCOPY);
+        } else {
+            // Nothing of an earlier strip stays in view or can be picked.
+            BackPic->setPicture(QImage());
             toonLaadfout();
+        }
+        Pic->Refresh();
     }
-    Pic->Refresh();
     int positie = -1;
     for (int i = 0; i < Combo1->count() && positie < 0; ++i)
         if (Combo1->itemText(i).compare(naam, Qt::CaseInsensitive) == 0)

@@ -193,17 +193,18 @@ QImage Teken(const Symbool &symbool, int breedte, int hoogte, Vb::Color achtergr
 
 std::int32_t FastQRCode(const QString &tekst, const QString &pad)
 {
-    return maak(tekst, 1, Automatisch, 0, FastMaat, FastMaat, Vb::RGB(255, 255, 255), Vb::RGB(0, 0, 0), 4, 0, 2,
-                pad);
+    return maak(tekst, 1, Automatisch, 0, FastMaat, FastMaat, Vb::RGB(255, 255, 255), Vb::RGB(0, 0, 0),
+                StandaardStilleZone, 0, 2, pad);
 }
 
 std::int32_t FullQRCode(std::int32_t hoofdlettergevoelig, std::int32_t versie, Vb::Color achtergrond,
                         Vb::Color voorgrond, const QString &tekst, std::int32_t niveau, std::int32_t codering,
-                        std::int32_t rand, std::int32_t stilleZone, std::int32_t breedte, std::int32_t hoogte,
+                        std::int32_t rand, std::int32_t /*ongelezen*/, std::int32_t breedte, std::int32_t hoogte,
                         const QString &pad)
 {
     const QString text = hoofdlettergevoelig ? tekst : tekst.toUpper();
-    return maak(text, niveau, codering, versie, breedte, hoogte, achtergrond, voorgrond, stilleZone, rand, 1, pad);
+    return maak(text, niveau, codering, versie, breedte, hoogte, achtergrond, voorgrond, StandaardStilleZone, rand, 1,
+                pad);
 }
 
 } // namespace QrLib

@@ -48,10 +48,14 @@ struct Symbool {
 // an empty text or one that no symbol holds.
 std::optional<Symbool> Codeer(const QString &tekst, int niveau, int codering, int versie = 0);
 
+// The quiet zone every reader expects round a code, in modules.
+constexpr int StandaardStilleZone = 4;
+
 // The symbol on a picture of breedte x hoogte pixels in the background colour:
 // square modules as large as whole pixels allow with `stilleZone` modules of
-// background on every side and `rand` pixels beyond, centred. The null image
-// when the modules would be smaller than `kleinsteModule` pixels.
+// background on every side and `rand` pixels beyond, centred (of an odd number
+// of pixels left over, the one more goes right of and below the symbol). The
+// null image when the modules would be smaller than `kleinsteModule` pixels.
 QImage Teken(const Symbool &symbool, int breedte, int hoogte, Vb::Color achtergrond, Vb::Color voorgrond,
              int stilleZone, int rand = 0, int kleinsteModule = 1);
 
@@ -64,11 +68,12 @@ constexpr int FastMaat = 200;
 // The full call. hoofdlettergevoelig: non-zero keeps the letters as typed
 // (the window passes -1); 0 writes them as capitals, which the alphanumeric
 // mode can hold. versie: as for Codeer. rand: pixels of background round the
-// quiet zone. stilleZone: the quiet zone in modules. breedte, hoogte: the
-// picture's size in pixels (1..4000).
+// quiet zone. ongelezen: not read (the window passes 5): the code always has
+// the standard quiet zone, so its modules are as large as the picture allows.
+// breedte, hoogte: the picture's size in pixels (1..4000).
 std::int32_t FullQRCode(std::int32_t hoofdlettergevoelig, std::int32_t versie, Vb::Color achtergrond,
                         Vb::Color voorgrond, const QString &tekst, std::int32_t niveau, std::int32_t codering,
-                        std::int32_t rand, std::int32_t stilleZone, std::int32_t breedte, std::int32_t hoogte,
+                        std::int32_t rand, std::int32_t ongelezen, std::int32_t breedte, std::int32_t hoogte,
                         const QString &pad);
 
 } // namespace QrLib

@@ -230,6 +230,46 @@ TEST_F(BallonExportTest, ExportHandsTheStretchedMirroredBalloonToTheCard)
     EXPECT_EQ(object.pixel(289, 169), shout.pixel(0, 99));
 }
 
+// The user widens the balloon with twenty clicks on the width bar's right
+// arrow and lowers it with ten on the height bar's up arrow, then picks
+// another balloon: both bars, the size text, the preview and the object all
+// return to 150 x 100, whichever bar moved last.
+TEST_F(BallonExportTest, ANewBalloonAfterBothBarsMovedIsBackAtItsOwnSizeEverywhere)
+{
+    open([](BallonForm *f) {
+        const auto klikPijl = [](VbScrollBar *balk, QStyle::SubControl pijl, int keer) {
+            const QPoint p = TestSupport::ScrollBarPart(*balk, pijl).center();
+            for (int i = 0; i < keer; ++i)
+                QTest::mouseClick(balk, Qt::LeftButton, Qt::NoModifier, p);
+        };
+        klikPijl(f->HScroll1, QStyle::SC_ScrollBarAddLine, 20);
+        klikPijl(f->VScroll1, QStyle::SC_ScrollBarSubLine, 10);
+        ASSERT_EQ(f->HScroll1->value(), 170);
+        ASSERT_EQ(f->VScroll1->value(), 90);
+        ASSERT_EQ(f->Label4->Caption(), QStringLiteral("170 x 90 Pixels"));
+
+        QTest::mouseClick(f->Knop[2], Qt::LeftButton);
+        EXPECT_EQ(f->HScroll1->value(), 150);
+        EXPECT_EQ(f->VScroll1->value(), 100);
+        EXPECT_EQ(f->Label4->Caption(), QStringLiteral("150 x 100 Pixels"));
+        EXPECT_EQ(f->Pic->size(), QSize(150, 100));
+        EXPECT_EQ(f->Pic->surface().image(), Ballonnen::Ballon(2));
+
+        // The height bar last, then another balloon: the same.
+        klikPijl(f->VScroll1, QStyle::SC_ScrollBarAddLine, 3);
+        klikPijl(f->HScroll1, QStyle::SC_ScrollBarSubLine, 4);
+        klikPijl(f->VScroll1, QStyle::SC_ScrollBarAddLine, 2);
+        ASSERT_EQ(f->Label4->Caption(), QStringLiteral("146 x 105 Pixels"));
+        QTest::mouseClick(f->Knop[1], Qt::LeftButton);
+        EXPECT_EQ(f->HScroll1->value(), 150);
+        EXPECT_EQ(f->VScroll1->value(), 100);
+        EXPECT_EQ(f->Label4->Caption(), QStringLiteral("150 x 100 Pixels"));
+        QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
+    });
+    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_EQ(main->ClipPic->surface().image(), Ballonnen::Ballon(1));
+}
+
 TEST_F(BallonExportTest, ExportAtOnceGivesBalloonZeroAtItsSize)
 {
     open([](BallonForm *f) { f->ExportKnop_Click(); });

@@ -226,6 +226,48 @@ TEST_F(ClipartFormTest, UnreadableOrUnsafeStripClearsTheViewAndSaysSo)
     EXPECT_EQ(view().pixel(0, 0), inhoud(QStringLiteral("Beuk.clp")).pixel(0, 0));
 }
 
+// The user types a strip name into the list letter by letter. Every name on
+// the way that is no strip file (a part of a name, a folder) keeps the strip
+// in view and pickable, without a word; the whole name shows its strip. A
+// strip file that is there and cannot be read still says so.
+TEST_F(ClipartFormTest, TypingANameLetterByLetterKeepsTheStripUntilTheNameIsOne)
+{
+    SchrijfTekst(strip(QStringLiteral("kapot.clp")), "dit is geen plaatje");
+    open();
+    const QImage eerste = view();
+    QLineEdit *veld = form->Combo1->lineEdit();
+    const auto typLetters = [&](const QString &naam, const QImage &verwacht) {
+        QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier); // the whole text, to type over
+        for (qsizetype i = 0; i + 1 < naam.size(); ++i) {
+            QTest::keyClicks(veld, naam.mid(i, 1));
+            ASSERT_EQ(form->Combo1->currentText(), naam.left(i + 1));
+            EXPECT_TRUE(form->StripGeladen()) << naam.left(i + 1).toStdString();
+            EXPECT_EQ(view(), verwacht) << naam.left(i + 1).toStdString();
+        }
+        QTest::keyClicks(veld, naam.right(1));
+    };
+
+    typLetters(QStringLiteral("Beuk.clp"), eerste);
+    EXPECT_TRUE(form->StripGeladen());
+    EXPECT_EQ(view().pixel(0, 0), inhoud(QStringLiteral("Beuk.clp")).pixel(0, 0));
+    EXPECT_EQ(form->Label5->Caption(), QStringLiteral("Clipart : 20 / 25"));
+    const QImage beuk = view();
+
+    // A folder named like a strip is no strip either; a press still picks from the strip in view.
+    typLetters(QStringLiteral("map.clp"), beuk);
+    EXPECT_TRUE(form->StripGeladen());
+    EXPECT_EQ(view(), beuk);
+    EXPECT_EQ(form->Label5->Caption(), QStringLiteral("Clipart : 0 / 25"));
+    kies(120, 60);
+    EXPECT_EQ(big(), inhoud(QStringLiteral("Beuk.clp")).copy(165, 0, 165, 200));
+
+    // A strip file that cannot be read: the message, only once the name is whole.
+    typLetters(QStringLiteral("kapot.clp"), beuk);
+    EXPECT_FALSE(form->StripGeladen());
+    EXPECT_GT(TestSupport::CountColour(view(), RGB(180, 0, 0)), 50);
+    EXPECT_TRUE(dialogs.requests.empty());
+}
+
 TEST(ClipartFormZonderMap, MissingFolderGivesAnEmptyList)
 {
     TestSupport::TempProgramFolder folder;

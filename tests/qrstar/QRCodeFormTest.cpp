@@ -149,20 +149,60 @@ TEST_F(QRCodeFormTest, GenerateWritesTheNamedFileAndShowsItAtItsOwnSize)
     EXPECT_TRUE(form->isVisible()); // the window stays open
 }
 
-TEST_F(QRCodeFormTest, EachSizeAndLevelReadsBackFromTheFile)
+// The width in pixels of one module of the code in a picture: the run of dark
+// pixels along the top edge of its top-left finder pattern (seven modules),
+// which begins at the first dark pixel. 0 when the run does not begin at
+// `hoek` or is no whole number of modules.
+int ModuleBreedte(const QImage &beeld, QPoint hoek)
 {
-    form->Text1->setText(Euro);
+    int x = hoek.x();
+    while (x < beeld.width() && PixelAt(beeld, x, hoek.y()) == Black)
+        ++x;
+    const int run = x - hoek.x();
+    return run % 7 == 0 ? run / 7 : 0;
+}
+
+// Every size, level and encoding the window offers: the code reads back from
+// the file, stands centred in the standard quiet zone of four modules and has
+// the largest whole-pixel modules that leave room for that zone.
+TEST_F(QRCodeFormTest, EachSizeLevelAndEncodingReadsBackWithTheLargestModules)
+{
+    // A text each encoding holds; "Byte" and "Auto" take one beyond ASCII.
+    const QString teksten[] = {QStringLiteral("KAART 85X55 MM"), Euro, QStringLiteral("0612345678"),
+                               QStringLiteral("漢字の名刺"), Euro};
     for (std::size_t i = 0; i < form->Option1.size(); ++i) {
         QTest::mouseClick(form->Option1[i], Qt::LeftButton);
         ASSERT_TRUE(form->Option1[i]->isChecked());
+        const int maat = QRCodeForm::Maten[i];
         for (int niveau = 0; niveau < 4; ++niveau) {
             form->Combo1->setCurrentIndex(niveau);
-            form->Text2->setText(QStringLiteral("maat%1-%2").arg(QRCodeForm::Maten[i]).arg(niveau));
-            genereer(form->GenerateKnop);
-            const QString pad = bestand(form->Text2->text());
-            const int maat = QRCodeForm::Maten[i];
-            EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad).size(), QSize(maat, maat));
-            EXPECT_EQ(QrTest::Lees(pad), Euro) << maat << " level " << niveau;
+            for (int codering = 0; codering < form->Combo2->count(); ++codering) {
+                form->Combo2->setCurrentIndex(codering);
+                const QString &tekst = teksten[codering];
+                form->Text1->setText(tekst);
+                form->Text2->setText(QStringLiteral("maat%1-%2-%3").arg(maat).arg(niveau).arg(codering));
+                genereer(form->GenerateKnop);
+                const QString pad = bestand(form->Text2->text());
+                const std::string geval = form->Text2->text().toStdString();
+                EXPECT_EQ(QrTest::Lees(pad), tekst) << geval;
+
+                const QImage beeld = Bibliotheek::LeesAfbeelding(pad);
+                ASSERT_EQ(beeld.size(), QSize(maat, maat)) << geval;
+                const auto symbool = QrLib::Codeer(tekst, niveau, codering);
+                ASSERT_TRUE(symbool) << geval;
+                const int n = symbool->breedte;
+                const int module = maat / (n + 2 * QrLib::StandaardStilleZone);
+                ASSERT_GE(module, 1) << geval;
+                // Centred: of an odd number of pixels left, the one more lies right and below.
+                const int links = (maat - module * n) / 2;
+                EXPECT_EQ(PixelAt(beeld, links, links), Black) << geval;
+                EXPECT_EQ(ModuleBreedte(beeld, {links, links}), module) << geval;
+                EXPECT_EQ(TestSupport::CountColour(beeld, White), maat * maat - TestSupport::CountColour(beeld, Black))
+                    << geval;
+                EXPECT_EQ(TestSupport::CountColour(beeld, Black, QRect(links, links, module * n, module * n)),
+                          TestSupport::CountColour(beeld, Black))
+                    << geval << ": dark pixels outside the symbol";
+            }
         }
     }
 }

@@ -150,6 +150,43 @@ TEST(QrLibTeken, ModulesAreWholePixelsCentredInTheirQuietZone)
     EXPECT_TRUE(QrLib::Teken(s, 100000, 100000, R, Black, 1).isNull());
 }
 
+// Sixteen digits at level L: version 1, 21 modules. At 150 pixels with the
+// standard quiet zone of four modules each side, 150 / (21 + 8) gives modules
+// of 5 pixels: a symbol of 105 pixels, and the 45 pixels left over split 22
+// left and above, 23 right and below.
+TEST_F(QrLibTest, TheCodeFillsItsSquareWithinTheStandardQuietZone)
+{
+    ASSERT_EQ(breedte(Cijfers, 0, QrLib::Numeriek), 21);
+    const QString bestand = pad(QStringLiteral("vijf"));
+    ASSERT_EQ(full(Cijfers, 0, QrLib::Numeriek, 150, bestand), QrLib::Gelukt);
+    const QImage beeld = Bibliotheek::LeesAfbeelding(bestand);
+    ASSERT_EQ(beeld.size(), QSize(150, 150));
+    EXPECT_EQ(QrTest::Lees(bestand), Cijfers);
+    // Areas of one colour: the quiet zone, white, 22 pixels above and left and
+    // 23 below and right; the top-left finder pattern from its corner at
+    // (22, 22): its top edge seven modules of 5 pixels, the light separator
+    // after it, the light ring one module in, the dark centre two modules in;
+    // the top edges of the other two finder patterns, which end on the
+    // symbol's last pixel, 126, each with the separator before it.
+    const struct {
+        QRect vlak;
+        Vb::Color kleur;
+    } vlakken[] = {
+        {{0, 0, 150, 22}, White},  {{0, 0, 22, 150}, White},   {{0, 127, 150, 23}, White}, {{127, 0, 23, 150}, White},
+        {{22, 22, 35, 5}, Black},  {{57, 22, 5, 5}, White},    {{27, 27, 25, 5}, White},   {{32, 32, 15, 15}, Black},
+        {{92, 22, 35, 5}, Black},  {{87, 22, 5, 5}, White},    {{22, 92, 5, 35}, Black},   {{22, 87, 5, 5}, White},
+    };
+    for (const auto &v : vlakken)
+        EXPECT_EQ(TestSupport::CountColour(beeld, v.kleur, v.vlak), v.vlak.width() * v.vlak.height())
+            << v.vlak.x() << "," << v.vlak.y() << " " << v.vlak.width() << "x" << v.vlak.height();
+    // The window's ninth argument is not read: any number gives the same file.
+    const QString ander = pad(QStringLiteral("twintig"));
+    ASSERT_EQ(QrLib::FullQRCode(-1, 0, White, 0, Cijfers, 0, QrLib::Numeriek, 0, 20, 150, 150, ander), QrLib::Gelukt);
+    QFile a(bestand), b(ander);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
 TEST_F(QrLibTest, FastCodeIsTwoHundredSquareWithModulesOfTwoPixelsAtLeast)
 {
     const QString bestand = pad(QStringLiteral("snel"));

@@ -1,5 +1,6 @@
 // The clipart strips "Cliparts/*.clp": each a 24-bit bitmap of 825 x 200
-// pixels on white holding five cliparts of 165 x 200 side by side, in colour.
+// pixels on white holding five cliparts of 165 x 200 side by side, in colour,
+// drawn without smoothing.
 #include "MakeData.h"
 #include "Motieven.h"
 
@@ -27,8 +28,9 @@ QImage teken(const Strip &s)
 {
     QImage img(Cel * Cellen, Hoogte, QImage::Format_RGB32);
     img.fill(Qt::white);
+    // Hard edges: every pixel is the white background or a colour of the
+    // drawing, so a paste that leaves the white out leaves no light rim.
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     Tekenaar t(p, Tekenaar::Kleur);
     for (int k = 0; k < Cellen; ++k) {
         // Each clipart stays inside its own cell: a pick copies exactly that cell.

@@ -23,7 +23,7 @@ constexpr double Hoogte = 180;
 class Tekenaar {
 public:
     enum Stijl {
-        Kleur,   // shaded fills with a darker outline, antialiased
+        Kleur,   // shaded fills with a darker outline
         Lijnwerk // white fills with black outlines of `lijnDikte` pixels, whatever the scale
     };
     Tekenaar(QPainter &p, Stijl stijl, double lijnDikte = 2);
