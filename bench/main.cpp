@@ -5,6 +5,8 @@
 #include "designer/Main.h"
 #include "platform/Files.h"
 #include "platform/Gdi.h"
+#include "platform/Lettertypen.h"
+#include "platform/Screen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -142,6 +144,8 @@ static int WritePictures(const QString &folder)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    Screen::UseDevicePixels();
+    Lettertypen::HintMetAutohinter();
     QApplication app(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--write-pictures")
         return WritePictures(QString::fromLocal8Bit(argv[2]));

@@ -45,21 +45,11 @@ QImage LeesAfbeelding(const QString &path)
 
 bool IsOntwerpMaat(const QSize &size) { return size.width() == OntwerpBreedte && size.height() == OntwerpHoogte; }
 
-QString AlgemeneDatum(const QDateTime &when)
-{
-    const QDate d = when.date();
-    const QString date = QStringLiteral("%1-%2-%3").arg(d.day()).arg(d.month()).arg(d.year(), 4, 10, QLatin1Char('0'));
-    const QTime t = when.time();
-    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
-        return date;
-    return date + QLatin1Char(' ') + when.toString(QStringLiteral("H:mm:ss"));
-}
-
 QString InfoRegel(const QSize &size, qint64 bytes, const QDateTime &when)
 {
     return QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height()) +
            QStringLiteral(" Pixels  /  ") + QString::number(bytes) + QStringLiteral(" Bytes  /  Date : ") +
-           AlgemeneDatum(when);
+           Vb::GeneralDate(when);
 }
 
 QImage OpKaart(const QImage &background, const QSize &card, Vb::Color backColor)

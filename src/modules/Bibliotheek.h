@@ -36,9 +36,6 @@ QImage LeesAfbeelding(const QString &path);
 // Exactly the size of the card.
 bool IsOntwerpMaat(const QSize &size);
 
-// A date as the general date format writes it: "6-12-2018 9:05:07"; a time
-// of exactly midnight is left out.
-QString AlgemeneDatum(const QDateTime &when);
 // The status line about a background:
 // "560 x 360 Pixels  /  48213 Bytes  /  Date : 6-12-2018 9:05:07".
 QString InfoRegel(const QSize &size, qint64 bytes, const QDateTime &when);

@@ -54,14 +54,14 @@ inline QRgb perKanaal(const KanaalTabel &t, QRgb q)
 // The pixel loops of the filters: f's result for every pixel (QRgb) or every
 // byte of a pixel (std::uint8_t; the fourth byte of a pixel is not part of
 // its colour). The compiler works on several pixels at once, also with the
-// wider vector units (WideVectors.h), as long as f is arithmetic: a table
-// lookup runs one pixel at a time.
-template <typename T, typename F> WIDE_VECTOR_CLONES void rij(const T *__restrict s, T *__restrict d, int n, F f)
+// wider vector units where it clones templates (WideVectors.h), as long as f
+// is arithmetic: a table lookup runs one pixel at a time.
+template <typename T, typename F> WIDE_VECTOR_TEMPLATE_CLONES void rij(const T *__restrict s, T *__restrict d, int n, F f)
 {
     for (int i = 0; i < n; ++i)
         d[i] = f(s[i]);
 }
-template <typename T, typename F> WIDE_VECTOR_CLONES void rijOpZijnPlek(T *d, int n, F f)
+template <typename T, typename F> WIDE_VECTOR_TEMPLATE_CLONES void rijOpZijnPlek(T *d, int n, F f)
 {
     for (int i = 0; i < n; ++i)
         d[i] = f(d[i]);

@@ -10,6 +10,7 @@
 #include "platform/PictureBox.h"
 
 #include <QComboBox>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -99,8 +100,10 @@ PolyGonForm::PolyGonForm(QWidget *parent) : Form(parent)
     for (int n = 3; n <= 20; ++n)
         Combo1->addItem(QString::number(n));
     Combo1->setCurrentIndex(3);
+    // The rotations in the user's number format ("0,25" under Dutch settings).
+    const QLocale locale;
     for (double v = 0; v <= 3.14; v += 0.01)
-        Combo3->addItem(QString::asprintf("%.2f", v));
+        Combo3->addItem(locale.toString(v, 'f', 2));
     Combo3->setCurrentIndex(0);
     for (int w = 1; w <= 10; ++w)
         Combo4->addItem(QString::number(w));
@@ -202,7 +205,7 @@ void PolyGonForm::Picture1_MouseUp(int button, int, double, double)
     const float cx = float(Layer->Left() + w / 2.0), cy = float(Layer->Top() + w / 2.0);
     const float r = w / 2 - 3;
     s.DrawWidth = int(Vb::Val(Combo4->currentText()));
-    float angle = float(Vb::Val(Combo3->currentText()));
+    float angle = QLocale().toFloat(Combo3->currentText()); // 0 for a text that is no number
     RPolygoneRegulier(s, angle, 1, cx, cy, r, int(Vb::Val(Combo1->currentText())), RGB(0, 0, 0));
 }
 

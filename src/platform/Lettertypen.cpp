@@ -4,6 +4,8 @@
 
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 
 namespace Lettertypen {
@@ -32,6 +34,20 @@ std::optional<double> Grootte(const QString &tekst)
     if (!(grootte > 0 && grootte <= GrootsteGrootte))
         return std::nullopt;
     return grootte;
+}
+
+void HintMetAutohinter()
+{
+    // Added after the system's own rules, so it holds whatever they say.
+    static const char regel[] = "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+                                "<match target=\"font\"><edit name=\"autohint\" mode=\"assign\"><bool>true</bool>"
+                                "</edit></match></fontconfig>";
+    FcConfig *config = FcInitLoadConfigAndFonts();
+    if (!config)
+        return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(regel), FcFalse))
+        FcConfigSetCurrent(config); // takes its own reference
+    FcConfigDestroy(config);
 }
 
 } // namespace Lettertypen

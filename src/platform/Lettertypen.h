@@ -1,5 +1,5 @@
 #pragma once
-// The fonts a window offers in its font list.
+// The fonts a window offers in its font list, and how they are hinted.
 
 #include <QStringList>
 
@@ -19,5 +19,14 @@ inline constexpr double GrootsteGrootte = 2160;
 // reads it) in single precision; nothing when that is no font size (0 or
 // less, or above GrootsteGrootte), so that the font keeps the size it has.
 std::optional<double> Grootte(const QString &tekst);
+
+// The program draws its texts in two colours, without smoothing. The hints
+// that the installed fonts carry are made for smoothed text: in two colours
+// they thin small bold stems to one pixel and leave one-pixel stubs beside
+// round digits (a bold "0" reads as "-0-", "90" and "180" run together).
+// FreeType's own autohinter fits every stem to whole pixels, so the program
+// has every font hinted by it. Call once, before the application object is
+// made; nothing changes when the font configuration cannot be read.
+void HintMetAutohinter();
 
 } // namespace Lettertypen

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cctype>
 #include <cmath>
@@ -137,10 +138,15 @@ QString GeneralDate(const QDateTime &when)
 {
     if (!when.isValid())
         return QString();
-    const QString date = when.toString(QStringLiteral("d-M-yyyy"));
+    const QLocale locale;
+    const QString date = locale.toString(when.date(), QLocale::ShortFormat);
     if (when.time() == QTime(0, 0))
         return date;
-    return date + QLatin1Char(' ') + when.toString(QStringLiteral("H:mm:ss"));
+    // The long time format without its time zone ("HH:mm:ss t" becomes "HH:mm:ss").
+    QString time = locale.timeFormat(QLocale::LongFormat);
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
+    time.remove(zone);
+    return date + QLatin1Char(' ') + locale.toString(when.time(), time.trimmed());
 }
 
 std::optional<double> CDblTekst(const QString &text)

@@ -52,9 +52,11 @@ std::optional<double> CDblTekst(const QString &text);
 QString Str(double v);
 // The plain text of a number, as concatenation with & writes it ("12", "1.5", "-3").
 QString NumText(double v);
-// A date and time as the platform writes one in its general date format with
-// Dutch regional settings: "6-3-2018 14:05:09"; the time is left out at
-// midnight. An invalid date gives the empty text.
+// A date and time as the platform writes one in its general date format: the
+// user's short date and the user's time with seconds, both in the program's
+// locale (the system's, unless a test sets another), "06-03-2018 14:05:09"
+// under Dutch settings; the time is left out at midnight. An invalid date
+// gives the empty text.
 QString GeneralDate(const QDateTime &when);
 
 // RGB(): each channel capped to 0..255.

@@ -13,7 +13,7 @@ namespace {
 
 std::mt19937 &generator()
 {
-    static std::mt19937 g(std::uint32_t(QDateTime::currentMSecsSinceEpoch()));
+    static std::mt19937 g{std::uint32_t(QDateTime::currentMSecsSinceEpoch())};
     return g;
 }
 

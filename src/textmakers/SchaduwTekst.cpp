@@ -1,5 +1,9 @@
 #include "SchaduwTekst.h"
 
+#include <QFontMetrics>
+#include <QRect>
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace SchaduwTekst {
@@ -28,6 +32,25 @@ void druk(Vb::Surface &pic, const QString &tekst, double x, double y)
     pic.CurrentX = x;
     pic.CurrentY = y;
     pic.Print(tekst, false);
+}
+
+// The part of the text that can reach a picture `breedte` pixels wide when
+// its copies start no further left than `links`: the characters up to the
+// first that begins more than a character cell beyond the right edge (no
+// glyph reaches that far back), and that one. A long text is thus printed
+// only as far as it can be seen.
+QString zichtbaarDeel(const QString &tekst, const QFontMetrics &fm, int links, int breedte)
+{
+    const int grens = breedte - links + fm.height() + fm.maxWidth();
+    int x = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (x > grens)
+            return tekst.left(i + (tekst.at(i).isLowSurrogate() ? 1 : 0));
+        const qsizetype lengte = tekst.at(i).isHighSurrogate() && i + 1 < tekst.size() ? 2 : 1;
+        x += fm.horizontalAdvance(tekst.mid(i, lengte));
+        i += lengte - 1;
+    }
+    return tekst;
 }
 
 } // namespace
@@ -63,6 +86,21 @@ Positie Teken(Vb::Surface &pic, const QString &tekst, int dx, int dy, std::int16
     pic.Cls();
     const Positie start = BerekenStartPositie(dx, dy, diepte);
     pic.FontTransparent = true;
+    const double eindX = start.X + dx * diepte, eindY = start.Y + dy * diepte;
+
+    // Only what can touch the picture is printed: the characters that can
+    // reach it from the leftmost copy, and of the copies those whose ink box
+    // (the text cell and every glyph's outline, a pixel wider all round)
+    // meets the picture. The rest would paint nothing.
+    const QFontMetrics fm(pic.Font.toQFont());
+    const QString deel =
+        zichtbaarDeel(tekst, fm, std::min(pic.toPx(start.X), pic.toPx(eindX)), pic.widthPx());
+    const QRect inkt = (fm.boundingRect(deel).translated(0, fm.ascent()) |
+                        QRect(0, 0, fm.horizontalAdvance(deel), fm.height()))
+                           .adjusted(-1, -1, 1, 1);
+    const QRect beeld = pic.image().rect();
+    const auto raakt = [&](double x, double y) { return inkt.translated(pic.toPx(x), pic.toPx(y)).intersects(beeld); };
+
     // Fifteen copies share a pixel: of a run of copies on the same pixel only
     // the last (darkest) one shows, since each covers the one before with the
     // same glyphs. Drawing only that one gives the same picture.
@@ -70,11 +108,14 @@ Positie Teken(Vb::Surface &pic, const QString &tekst, int dx, int dy, std::int16
         const double x = start.X + dx * i, y = start.Y + dy * i;
         if (i < diepte && pic.toPx(x + dx) == pic.toPx(x) && pic.toPx(y + dy) == pic.toPx(y))
             continue;
+        if (!raakt(x, y))
+            continue;
         pic.ForeColor = MengKleur(Licht, Donker, i, diepte);
-        druk(pic, tekst, x, y);
+        druk(pic, deel, x, y);
     }
     pic.ForeColor = tekstKleur;
-    druk(pic, tekst, start.X + dx * diepte, start.Y + dy * diepte);
+    if (raakt(eindX, eindY))
+        druk(pic, deel, eindX, eindY);
     return start;
 }
 

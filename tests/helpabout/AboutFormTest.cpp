@@ -34,8 +34,9 @@ protected:
 
 TEST_F(AboutWindow, ShowsDesignVersionLengthAndDateOfTheProgramFile)
 {
+    const TestSupport::Landinstelling nl(TestSupport::Nederlands());
     programFile(12345, QDateTime(QDate(2018, 10, 6), QTime(14, 5, 9)));
-    const QString expected = QStringLiteral("Design : October 2018 \r\nVersion : 1.0.4 / 12345\r\nDate : 6-10-2018 14:05:09");
+    const QString expected = QStringLiteral("Design : October 2018 \r\nVersion : 1.0.4 / 12345\r\nDate : 06-10-2018 14:05:09");
     EXPECT_EQ(AboutForm::AboutTekst(folder.file(QStringLiteral("Divudevuvove"))), expected);
 }
 
@@ -64,9 +65,10 @@ TEST_F(AboutWindow, OpensWithoutAReadableProgramFile)
 
 TEST_F(AboutWindow, EmptyProgramFileHasLengthZero)
 {
+    const TestSupport::Landinstelling nl(TestSupport::Nederlands());
     programFile(0, QDateTime(QDate(2018, 10, 6), QTime(0, 0, 0)));
     EXPECT_EQ(AboutForm::AboutTekst(folder.file(QStringLiteral("Divudevuvove"))),
-              QStringLiteral("Design : October 2018 \r\nVersion : 1.0.4 / 0\r\nDate : 6-10-2018"));
+              QStringLiteral("Design : October 2018 \r\nVersion : 1.0.4 / 0\r\nDate : 06-10-2018"));
 }
 
 TEST_F(AboutWindow, LaysOutPictureTextAndButton)
@@ -94,20 +96,26 @@ TEST_F(AboutWindow, LaysOutPictureTextAndButton)
     EXPECT_LE(w.CancelKnop->geometry().bottom(), w.height() - 1);
 }
 
-TEST(GeneralDate, WritesDayMonthYearAndTimeAsTheDutchSettingsDo)
+TEST(GeneralDate, WritesTheUsersShortDateAndTimeWithSeconds)
 {
     const struct {
+        QLocale locale;
         QDateTime when;
         const char *text;
     } cases[] = {
-        {QDateTime(QDate(2018, 3, 6), QTime(14, 5, 9)), "6-3-2018 14:05:09"},
-        {QDateTime(QDate(2018, 12, 25), QTime(9, 5, 7)), "25-12-2018 9:05:07"},
-        {QDateTime(QDate(2018, 12, 25), QTime(0, 0, 0)), "25-12-2018"},
-        {QDateTime(QDate(2018, 12, 25), QTime(0, 0, 1)), "25-12-2018 0:00:01"},
-        {QDateTime(), ""},
+        {TestSupport::Nederlands(), QDateTime(QDate(2018, 3, 6), QTime(14, 5, 9)), "06-03-2018 14:05:09"},
+        {TestSupport::Nederlands(), QDateTime(QDate(2018, 12, 25), QTime(9, 5, 7)), "25-12-2018 09:05:07"},
+        {TestSupport::Nederlands(), QDateTime(QDate(2018, 12, 25), QTime(0, 0, 0)), "25-12-2018"},
+        {TestSupport::Nederlands(), QDateTime(QDate(2018, 12, 25), QTime(0, 0, 1)), "25-12-2018 00:00:01"},
+        {TestSupport::Nederlands(), QDateTime(), ""},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QDateTime(QDate(2018, 3, 6), QTime(14, 5, 9)),
+         "3/6/18 2:05:09 PM"},
+        {QLocale(QLocale::German, QLocale::Germany), QDateTime(QDate(2018, 3, 6), QTime(14, 5, 9)), "06.03.18 14:05:09"},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
+        const TestSupport::Landinstelling regional(c.locale);
         EXPECT_EQ(Vb::GeneralDate(c.when), QString::fromLatin1(c.text)) << c.text;
+    }
 }
 
 } // namespace

@@ -114,16 +114,22 @@ TEST_F(DialogFormTest, ListsTheBitmapsJpegsAndGifsOfTheChosenFolder)
 
 TEST_F(DialogFormTest, AClickedFileIsShownAtFullSizeWithItsLabels)
 {
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     schrijf(QStringLiteral("breed.bmp"), Plaatsbeeld(600, 300));
     const QString path = bestand(QStringLiteral("breed.bmp"));
-    kies(QStringLiteral("breed.bmp"));
-    QLocale::setDefault(QLocale::c());
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2018, 3, 6), QTime(14, 5, 9)), QFileDevice::FileModificationTime));
+    }
+    {
+        // Date and length in the user's regional formats.
+        const TestSupport::Landinstelling nl(TestSupport::Nederlands());
+        kies(QStringLiteral("breed.bmp"));
+    }
     EXPECT_TRUE(dialogs.requests.empty());
     EXPECT_EQ(form->Label4->Caption(), QStringLiteral("File..... : ") + path);
     EXPECT_EQ(form->Label5->Caption(),
-              QStringLiteral("Size... : 600 x 300 Pixels  /  Date : ") + Vb::GeneralDate(QFileInfo(path).lastModified()) +
-                  QStringLiteral("  /  Bytes : 540.054"));
+              QStringLiteral("Size... : 600 x 300 Pixels  /  Date : 06-03-2018 14:05:09  /  Bytes : 540.054"));
     EXPECT_EQ(form->Orgineel.size(), QSize(600, 300));
     EXPECT_EQ(form->BackPic.size(), QSize(600, 300));
     EXPECT_EQ(form->Pic->size(), QSize(560, 300));

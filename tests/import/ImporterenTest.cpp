@@ -95,8 +95,9 @@ TEST(ImportLabels, FileSizeDateAndBytesAsTheLabelsShowThem)
         EXPECT_EQ(Bytes(c.bytes, QStringLiteral(",")), QString::fromLatin1(c.comma));
     }
     const QDateTime when(QDate(2018, 12, 6), QTime(9, 5, 7));
+    const TestSupport::Landinstelling nl(TestSupport::Nederlands());
     EXPECT_EQ(MaatRegel(QSize(600, 300), when, 48213, QStringLiteral(".")),
-              QStringLiteral("Size... : 600 x 300 Pixels  /  Date : 6-12-2018 9:05:07  /  Bytes : 48.213"));
+              QStringLiteral("Size... : 600 x 300 Pixels  /  Date : 06-12-2018 09:05:07  /  Bytes : 48.213"));
     EXPECT_EQ(BestandRegel(QStringLiteral("/tmp/a.bmp")), QStringLiteral("File..... : /tmp/a.bmp"));
     EXPECT_EQ(KlembordRegel(QSize(12, 34)), QStringLiteral("Size : 12 x 34 Pixels"));
 }

@@ -29,21 +29,14 @@ quint16 le16(const QByteArray &b, int at) { return quint16(quint8(b[at]) | quint
 
 } // namespace
 
-TEST(Bibliotheek, InfoLineAndGeneralDate)
+TEST(Bibliotheek, InfoLineWithTheDateInTheUsersFormat)
 {
+    const TestSupport::Landinstelling nl(TestSupport::Nederlands());
     const QDateTime morning(QDate(2018, 12, 6), QTime(9, 5, 7));
     EXPECT_EQ(Bibliotheek::InfoRegel(QSize(560, 360), 48213, morning),
-              QStringLiteral("560 x 360 Pixels  /  48213 Bytes  /  Date : 6-12-2018 9:05:07"));
-    const struct {
-        QDateTime when;
-        const char *text;
-    } dates[] = {
-        {QDateTime(QDate(2021, 1, 31), QTime(23, 59, 59)), "31-1-2021 23:59:59"},
-        {QDateTime(QDate(2021, 10, 2), QTime(0, 0, 1)), "2-10-2021 0:00:01"},
-        {QDateTime(QDate(2021, 10, 2), QTime(0, 0, 0)), "2-10-2021"}, // midnight: the date alone
-    };
-    for (const auto &d : dates)
-        EXPECT_EQ(Bibliotheek::AlgemeneDatum(d.when), QString::fromLatin1(d.text));
+              QStringLiteral("560 x 360 Pixels  /  48213 Bytes  /  Date : 06-12-2018 09:05:07"));
+    EXPECT_EQ(Bibliotheek::InfoRegel(QSize(560, 360), 7, QDateTime(QDate(2021, 10, 2), QTime(0, 0))),
+              QStringLiteral("560 x 360 Pixels  /  7 Bytes  /  Date : 02-10-2021")); // midnight: the date alone
 }
 
 TEST(Bibliotheek, OnlyTheWholeCardIsADesign)

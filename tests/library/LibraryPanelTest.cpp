@@ -96,6 +96,7 @@ TEST_F(LibraryPanelTest, WithoutCategoriesOrLibrary)
 
 TEST_F(LibraryPanelTest, PreviewShowsTheInfoLineAndOffersPlaatsen)
 {
+    const TestSupport::Landinstelling nl(TestSupport::Nederlands());
     jpeg(QStringLiteral("Zomer/Foto.JPG"), Effen(560, 360, qRgb(200, 240, 250)));
     const QString file = achtergrond(QStringLiteral("Zomer/Foto.JPG"));
     {
@@ -108,7 +109,7 @@ TEST_F(LibraryPanelTest, PreviewShowsTheInfoLineAndOffersPlaatsen)
     EXPECT_EQ(main->Label6->Caption(), QStringLiteral("Achtergrond"));
     kies(QStringLiteral("Foto"));
     EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("560 x 360 Pixels  /  ") + QString::number(QFileInfo(file).size()) +
-                                              QStringLiteral(" Bytes  /  Date : 6-12-2018 9:05:07"));
+                                              QStringLiteral(" Bytes  /  Date : 06-12-2018 09:05:07"));
     EXPECT_FALSE(main->PlaatsKnop->isHidden());
     EXPECT_EQ(main->Label6->Caption(), QStringLiteral("Foto"));
     EXPECT_EQ(main->ExamplePic->pixmap().size(), QSize(560, 360));

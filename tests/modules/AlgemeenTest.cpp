@@ -49,8 +49,8 @@ Shown ShownLines(QPlainTextEdit &edit)
 
 const char *const Texts[] = {
     "Jan de Vries\r\nGrafisch ontwerper",
-    "Een lange regel met veel woorden die zeker niet op een enkele regel van het tekstvak past, ook niet als het "
-    "breed is.",
+    ("Een lange regel met veel woorden die zeker niet op een enkele regel van het tekstvak past, ook niet als het "
+     "breed is."),
     "Kort\r\n\r\nNa een lege regel\r\n",
     "Woordzonderspatiesdatlangerisdanhetvakbreedis en daarna gewoon verder",
     "Twee  spaties   en\ttab en eindigt op spaties   ",

@@ -220,6 +220,38 @@ TEST(Surface, PrintedTextHasOnlyThePenColourAndTheBackground)
             }
 }
 
+// A round digit drawn in two colours: its sides are straight columns, not
+// one-pixel stubs sticking out beside a thin ring, and a bold one has stems
+// of two pixels. Only the rows of the digit's own ink are looked at.
+TEST(Surface, SmallDigitsHaveStraightSidesAndBoldStems)
+{
+    for (double size : {6.0, 8.25, 9.0, 9.75, 11.25, 12.0})
+        for (bool bold : {false, true}) {
+            Vb::Surface s = Blank(40, 40);
+            s.Font = Vb::FontSpec{QStringLiteral("MS Sans Serif"), size, bold};
+            s.CurrentX = 5;
+            s.CurrentY = 5;
+            s.Print(QStringLiteral("0"));
+            const Ink ink = InkOf(s.image(), 0);
+            ASSERT_GT(ink.count, 0);
+            const bool twoPixelStems = bold && s.Font.toQFont().pixelSize() >= 11;
+            int rows = 0, onLeft = 0, onRight = 0, thinSides = 0;
+            for (int y = ink.t; y <= ink.b; ++y) {
+                ++rows;
+                const bool left = s.Point(ink.l, y) == 0, right = s.Point(ink.r, y) == 0;
+                onLeft += left;
+                onRight += right;
+                thinSides += (left && s.Point(ink.l + 1, y) != 0) + (right && s.Point(ink.r - 1, y) != 0);
+            }
+            const std::string what = std::to_string(size) + (bold ? " bold" : "");
+            EXPECT_GE(2 * onLeft, rows) << what;
+            EXPECT_GE(2 * onRight, rows) << what;
+            if (twoPixelStems) {
+                EXPECT_EQ(thinSides, 0) << what;
+            }
+        }
+}
+
 TEST(Surface, OpaqueTextFillsItsCellWithTheBackColour)
 {
     Vb::Surface s = Blank(80, 40);

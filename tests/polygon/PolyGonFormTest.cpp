@@ -65,6 +65,31 @@ TEST_F(PolyGonFormTest, OpensWithItsListsAndPalette)
     EXPECT_FALSE(form->Layer->Visible());
 }
 
+// The rotations are written and read in the user's number format.
+TEST(PolyGonRotation, UnderDutchSettingsTheListHasDecimalCommasAndTheChoiceTurnsThePolygon)
+{
+    const TestSupport::Landinstelling nl(TestSupport::Nederlands());
+    PolyGonForm form;
+    EXPECT_EQ(form.Combo3->itemText(0), QStringLiteral("0,00"));
+    EXPECT_EQ(form.Combo3->itemText(25), QStringLiteral("0,25"));
+    EXPECT_EQ(form.Combo3->itemText(314), QStringLiteral("3,14"));
+    form.Combo1->setCurrentIndex(1); // 4 sides
+    form.Combo3->setCurrentIndex(79);
+    form.Combo4->setCurrentIndex(0);
+    QTest::mousePress(form.Picture1, Qt::LeftButton, Qt::NoModifier, QPoint(51, 41));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 41), form.Picture1->mapToGlobal(QPointF(150, 41)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Picture1, &move);
+    QTest::mouseRelease(form.Picture1, Qt::LeftButton, Qt::NoModifier, QPoint(150, 41));
+
+    // The same square drawn straight with a turn of 0.79: the drawing is that one.
+    Vb::Surface expected(form.Picture1->surface().image().width(), form.Picture1->surface().image().height());
+    expected.FillStyle = Vb::vbFSTransparent;
+    float angle = 0.79f;
+    PolyGonForm::RPolygoneRegulier(expected, angle, 1, 100, 90, 47, 4, RGB(0, 0, 0));
+    EXPECT_EQ(form.Picture1->surface().image(), expected.image());
+}
+
 TEST(PolyGonVertices, FollowTheTurnOfTheFirstPointLeftOfTheCentre)
 {
     struct Case {

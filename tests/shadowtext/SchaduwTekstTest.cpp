@@ -172,6 +172,49 @@ TEST(SchaduwTekening, IsTheSamePictureAsEveryCopyDrawnOneByOne)
             }
 }
 
+// Deep shadows of long, large texts: copies that lie wholly beside, above or
+// below the picture and characters far beyond its right edge are left out,
+// and the picture is still every copy drawn whole.
+TEST(SchaduwTekening, WhatLiesOutsideThePictureIsLeftOutWithoutChangingIt)
+{
+    Vb::FontSpec groot{QStringLiteral("Arial"), 72, true, true};
+    Vb::FontSpec reus{QStringLiteral("Times New Roman"), 200, false, false, true};
+    const QString lang = QStringLiteral("Example Schaduwtekst ").repeated(10);
+    const struct {
+        Vb::FontSpec font;
+        QString tekst;
+        int diepte;
+    } gevallen[] = {
+        {groot, lang, 1500},                      // first copies below the picture, most characters beyond it
+        {Arial32, Tekst, 9000},                   // first copies right of the picture
+        {reus, QStringLiteral("Wj\u00c5g"), 600}, // glyphs larger than the picture
+        {groot, lang, -400},                       // no copies, only the text
+    };
+    for (const auto &g : gevallen)
+        for (const Richting &r : Richtingen) {
+            Vb::Surface s = tekening(g.font);
+            SchaduwTekst::Teken(s, g.tekst, r.dx, r.dy, std::int16_t(g.diepte), RGB(0, 64, 0));
+            ASSERT_EQ(s.image(), kopieVoorKopie(g.font, g.tekst, r.dx, r.dy, g.diepte, RGB(0, 64, 0)))
+                << g.font.Name.toStdString() << " depth " << g.diepte << " " << r.dx << "," << r.dy;
+        }
+}
+
+TEST(SchaduwTekening, CopiesRightOfThePictureAreNotPrinted)
+{
+    // Depth 9000 running left: the first copy lies at 603 pixels, right of
+    // the 590-pixel picture; only the copies that start inside it are printed.
+    Vb::Surface s = tekening();
+    int prints = 0;
+    s.onChanged = [&prints] { ++prints; };
+    SchaduwTekst::Teken(s, Tekst, -1, 1, 9000, Blauw);
+    std::set<std::pair<int, int>> binnen;
+    const Positie start = SchaduwTekst::BerekenStartPositie(-1, 1, 9000);
+    for (int i = 0; i <= 9000; ++i)
+        if (s.toPx(start.X - i) < s.widthPx())
+            binnen.insert({s.toPx(start.X - i), s.toPx(start.Y + i)});
+    EXPECT_LE(prints, 1 + int(binnen.size()) + 1); // the clearing, the copies, the text
+}
+
 TEST(SchaduwTekening, TheCopiesDarkenTowardsTheText)
 {
     // A full stop is a small square; its shadow of depth 150 runs down and to the right.

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QLocale>
 #include <QStyle>
 #include <QString>
 #include <QTemporaryDir>
@@ -64,6 +65,20 @@ private:
     QTemporaryDir dir;
     QString previous;
 };
+
+// The user's regional settings while it lives: the program formats and reads
+// numbers and dates in this locale.
+class Landinstelling {
+public:
+    explicit Landinstelling(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~Landinstelling() { QLocale::setDefault(previous_); }
+    Landinstelling(const Landinstelling &) = delete;
+    Landinstelling &operator=(const Landinstelling &) = delete;
+
+private:
+    QLocale previous_;
+};
+inline QLocale Nederlands() { return QLocale(QLocale::Dutch, QLocale::Netherlands); }
 
 // A full disk while it lives: a limit on the size of the files this process may write.
 class VolleSchijf {

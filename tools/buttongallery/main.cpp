@@ -6,6 +6,8 @@
 // what the window then shows.
 
 #include "button/VistaButton.h"
+#include "platform/Lettertypen.h"
+#include "platform/Screen.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -101,6 +103,8 @@ void Drive(VistaButton *b, int state)
 
 int main(int argc, char **argv)
 {
+    Screen::UseDevicePixels();
+    Lettertypen::HintMetAutohinter();
     QApplication app(argc, argv);
     QString savePath;
     for (int i = 1; i + 1 < argc; ++i)

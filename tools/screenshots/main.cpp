@@ -6,6 +6,7 @@
 #include "designer/Main.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Lettertypen.h"
 #include "platform/Screen.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ Register::Register(const char *name, Scene scene) { scenes()[name] = std::move(s
 int main(int argc, char **argv)
 {
     Screen::UseDevicePixels();
+    Lettertypen::HintMetAutohinter();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: screenshots <outdir> [scene ...]\n");
