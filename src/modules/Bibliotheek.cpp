@@ -1,6 +1,7 @@
 #include "Bibliotheek.h"
 
 #include "platform/BmpKop.h"
+#include "platform/JpegLib.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -30,15 +31,40 @@ std::vector<Files::Entry> Achtergronden(const QString &folder)
 std::vector<Files::Entry> Ontwerpen() { return zonderExtensie(Files::FilesIn(OntwerpMap(), QStringLiteral("*.bmp"))); }
 
 
+bool PastInGeheugen(const QSize &size)
+{
+    return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= MaxPixels;
+}
+
+namespace {
+// Qt's readers refuse a picture past their own limit in megabytes, one for the
+// whole program; the loader sets it to the program's, at four bytes a pixel.
+constexpr int LeesgrensMB = int(MaxPixels * 4 / (1024 * 1024));
+// A file longer than the largest picture held, at four bytes a pixel, with a
+// mebibyte for its headers, is no picture the program could hold.
+constexpr qint64 LangsteBestand = MaxPixels * 4 + (1 << 20);
+} // namespace
+
 QImage LeesAfbeelding(const QString &path)
 {
-    QByteArray begin;
-    if (!Files::ReadWhole(path, begin, BmpKop::KopLengte) || !BmpKop::Heel(begin, Files::FileLen(path)))
+    // Read whole and once: every check and the decoder see the same bytes.
+    QByteArray bytes;
+    if (!Files::ReadWhole(path, bytes, LangsteBestand + 1) || bytes.size() > LangsteBestand)
         return QImage();
-    QImageReader reader(path);
+    QImageReader::setAllocationLimit(LeesgrensMB);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    QImage img = reader.read();
-    if (img.isNull() || img.width() < 1 || img.height() < 1)
+    const QSize declared = reader.size();
+    if (declared.isValid() && !PastInGeheugen(declared))
+        return QImage();
+    QImage img;
+    if (BmpKop::IsBmp(bytes))
+        img = BmpKop::Lees(bytes);
+    else if (JpegLib::Scans(bytes, JpegLib::MaxScans) <= JpegLib::MaxScans)
+        img = reader.read();
+    if (img.isNull() || !PastInGeheugen(img.size()))
         return QImage();
     return img;
 }

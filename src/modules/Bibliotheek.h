@@ -31,7 +31,16 @@ std::vector<Files::Entry> Achtergronden(const QString &folder);
 // The designs ("*.bmp") of the designs folder, named and kept the same way.
 std::vector<Files::Entry> Ontwerpen();
 
-// A picture file read by its contents; the null image when it cannot be read.
+// The most pixels of one picture the program holds: 2^28 (16384 x 16384), a
+// gibibyte at four bytes a pixel. The largest photos of today's phones (200
+// megapixels) fit, and so does a 108-megapixel photo at 150 %. The import
+// window holds two such pictures at once, as read and as scaled.
+constexpr qint64 MaxPixels = qint64(1) << 28;
+bool PastInGeheugen(const QSize &size);
+
+// A picture file read by its contents; the null image when it cannot be read:
+// no regular file, no picture, cut short or broken, more pixels than the
+// program holds, or a JPEG of more scans than a picture has.
 QImage LeesAfbeelding(const QString &path);
 // Exactly the size of the card.
 bool IsOntwerpMaat(const QSize &size);

@@ -201,13 +201,13 @@ bool DialogForm::LaadBestand(const QString &path)
 {
     // A picture that cannot be held, or read, changes nothing of what is shown.
     const QSize declared = Importeren::GedeclareerdeMaat(path);
-    if (declared.isValid() && !Importeren::PastInGeheugen(declared)) {
+    if (declared.isValid() && !Bibliotheek::PastInGeheugen(declared)) {
         Dialogs::MsgBox(TeGroot, Dialogs::vbExclamation);
         return false;
     }
     Screen::SetMousePointer(Screen::vbHourglass);
     const QImage picture = Bibliotheek::LeesAfbeelding(path);
-    if (picture.isNull() || !Importeren::PastInGeheugen(picture.size())) {
+    if (picture.isNull() || !Bibliotheek::PastInGeheugen(picture.size())) {
         Screen::SetMousePointer(Screen::vbCustom);
         Dialogs::MsgBox(picture.isNull() ? Onleesbaar : TeGroot, Dialogs::vbExclamation);
         return false;
@@ -228,7 +228,7 @@ void DialogForm::EditClipboard_Click()
     const QImage picture = QGuiApplication::clipboard()->image();
     if (picture.isNull())
         return;
-    if (!Importeren::PastInGeheugen(picture.size())) {
+    if (!Bibliotheek::PastInGeheugen(picture.size())) {
         Dialogs::MsgBox(TeGroot, Dialogs::vbExclamation);
         return;
     }
@@ -269,7 +269,7 @@ void DialogForm::SizePic_Click(int index)
         return;
     }
     const QSize target = Importeren::DoelMaat(Orgineel.size(), index);
-    if (!Importeren::PastInGeheugen(target)) {
+    if (!Bibliotheek::PastInGeheugen(target)) {
         ZetSchaal(schaal_); // the menu keeps the scale that is shown
         Dialogs::MsgBox(TeGrootVoorSchaal, Dialogs::vbExclamation);
         return;

@@ -48,17 +48,6 @@ QSize DoelMaat(const QSize &origineel, int item)
     return QSize(pixelsVan(breedte), pixelsVan(hoogte));
 }
 
-qint64 MaxPixels()
-{
-    const int mb = QImageReader::allocationLimit();
-    return qint64(mb > 0 ? mb : 256) * 1024 * 1024 / 4;
-}
-
-bool PastInGeheugen(const QSize &size)
-{
-    return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= MaxPixels();
-}
-
 QSize GedeclareerdeMaat(const QString &path)
 {
     if (!Files::FileExists(path)) // only regular files are read

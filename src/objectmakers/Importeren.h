@@ -2,7 +2,9 @@
 // The picture import's own work, without windows: the scale menu and its
 // divisors, the sizes of the viewport and the ranges of its scroll bars, the
 // cut-out of a rubber band in twips, the texts of the information labels, the
-// limit on the pictures the window holds, and the page of its help.
+// size a picture file declares, and the page of its help. The window holds
+// pictures (read, taken from the clipboard or scaled) of at most
+// Bibliotheek::MaxPixels pixels.
 
 #include "platform/Surface.h"
 
@@ -37,10 +39,6 @@ constexpr int Ware = 6; // "100%"
 // (at least one). Item 10 is the card's size; the separator gives an empty size.
 QSize DoelMaat(const QSize &origineel, int item);
 
-// The most pixels the window holds in one picture: Qt's allocation limit for
-// picture files. A larger picture (read or scaled) is refused.
-qint64 MaxPixels();
-bool PastInGeheugen(const QSize &size);
 // The size a picture file declares in its header (invalid when unreadable).
 QSize GedeclareerdeMaat(const QString &path);
 

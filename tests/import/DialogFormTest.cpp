@@ -3,6 +3,7 @@
 // hand the result to the card.
 #include "ImportFixture.h"
 #include "JpegSupport.h"
+#include "library/RleBmp.h"
 
 #include "button/VistaButton.h"
 #include "modules/Bibliotheek.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -292,11 +292,14 @@ TEST_F(DialogFormTest, AnUnreadableFileLeavesTheShownPictureAndLabels)
     Schrijf(bestand(QStringLiteral("kapot.jpg")), QByteArray("\xFF\xD8\xFF\xE0 geen jpeg", 14));
     Schrijf(bestand(QStringLiteral("leeg.gif")), QByteArray());
     Schrijf(bestand(QStringLiteral("tekst.bmp")), QByteArray("Dit is geen plaatje."));
+    // A compressed bitmap cut short, and a JPEG of ten thousand scans.
+    Schrijf(bestand(QStringLiteral("rle.bmp")), LibraryTest::Rle8Bestand(LibraryTest::RleOntwerp()).left(3000));
+    Schrijf(bestand(QStringLiteral("scans.jpg")), ScanRijkeJpeg(10000));
     kies(QStringLiteral("goed.bmp"));
     form->SizePic[4]->trigger();
     const QString label4 = form->Label4->Caption(), label5 = form->Label5->Caption();
     const QImage shown = viewport();
-    for (const char *name : {"kapot.jpg", "leeg.gif", "tekst.bmp"}) {
+    for (const char *name : {"kapot.jpg", "leeg.gif", "tekst.bmp", "rle.bmp", "scans.jpg"}) {
         dialogs.answer(Dialogs::vbOK);
         kies(QString::fromLatin1(name));
         ASSERT_FALSE(dialogs.requests.empty()) << name;
@@ -307,49 +310,79 @@ TEST_F(DialogFormTest, AnUnreadableFileLeavesTheShownPictureAndLabels)
         EXPECT_EQ(form->GekozenSchaal(), 4) << name;
         EXPECT_EQ(form->Orgineel.size(), QSize(200, 100));
     }
-    EXPECT_EQ(dialogs.requests.size(), 3u);
+    EXPECT_EQ(dialogs.requests.size(), 5u);
     // A file that went away after it was listed.
     form->Dir1->setPath(plaatjes.path());
     QFile::remove(bestand(QStringLiteral("goed.bmp")));
     dialogs.answer(Dialogs::vbOK);
     form->List1->setCurrentItem(form->List1->findItems(QStringLiteral("goed.bmp"), Qt::MatchExactly).front());
-    EXPECT_EQ(dialogs.requests.size(), 4u);
+    EXPECT_EQ(dialogs.requests.size(), 6u);
     EXPECT_EQ(dialogs.lastPrompt(), Onleesbaar);
     EXPECT_EQ(viewport(), shown);
 }
 
 TEST_F(DialogFormTest, PicturesTooLargeToHoldAreRefused)
 {
-    // A header that declares 60000 x 50000 pixels: refused before it is read.
+    // Headers that declare 60000 x 50000 and 16385 x 16384 pixels (past 2^28): refused before they are read.
     Schrijf(bestand(QStringLiteral("reus.jpg")), ReuzenJpeg(60000, 50000));
-    dialogs.answer(Dialogs::vbOK);
-    kies(QStringLiteral("reus.jpg"));
-    ASSERT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_EQ(dialogs.requests[0].prompt, TeGroot);
-    EXPECT_TRUE(form->Orgineel.isNull());
-    EXPECT_EQ(form->Label4->Caption(), QString());
-
-    // With a limit of one megabyte (262144 pixels): 400 x 400 loads, 600 x 600 does not,
-    // and 400 x 400 at 200 % is refused with the scale left as it was.
-    const int limit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(1);
-    schrijf(QStringLiteral("vierkant.bmp"), Plaatsbeeld(400, 400));
-    schrijf(QStringLiteral("groot.bmp"), Plaatsbeeld(600, 600));
-    kies(QStringLiteral("vierkant.bmp"));
-    EXPECT_EQ(dialogs.requests.size(), 1u);
-    dialogs.answer(Dialogs::vbOK);
-    kies(QStringLiteral("groot.bmp"));
+    Schrijf(bestand(QStringLiteral("net-te-groot.jpg")), ReuzenJpeg(16385, 16384));
+    for (const char *name : {"reus.jpg", "net-te-groot.jpg"}) {
+        dialogs.answer(Dialogs::vbOK);
+        kies(QString::fromLatin1(name));
+        EXPECT_EQ(dialogs.lastPrompt(), TeGroot) << name;
+        EXPECT_TRUE(form->Orgineel.isNull()) << name;
+        EXPECT_EQ(form->Label4->Caption(), QString()) << name;
+    }
     EXPECT_EQ(dialogs.requests.size(), 2u);
-    EXPECT_EQ(dialogs.lastPrompt(), TeGroot);
-    EXPECT_EQ(form->Orgineel.size(), QSize(400, 400));
+
+    // A photo of 108 megapixels loads; at 200 % (24000 x 18000) it cannot be held,
+    // and the menu and the picture keep the scale that is shown.
+    Schrijf(bestand(QStringLiteral("foto.jpg")), Telefoonfoto());
+    kies(QStringLiteral("foto.jpg"));
+    EXPECT_EQ(dialogs.requests.size(), 2u);
+    form->SizePic[4]->trigger();
     dialogs.answer(Dialogs::vbOK);
     form->SizePic[8]->trigger();
-    QImageReader::setAllocationLimit(limit);
     ASSERT_EQ(dialogs.requests.size(), 3u);
     EXPECT_EQ(dialogs.lastPrompt(), QStringLiteral("Deze afbeelding is te groot voor deze vergroting!"));
-    EXPECT_EQ(form->GekozenSchaal(), 6);
+    EXPECT_EQ(form->GekozenSchaal(), 4);
     EXPECT_FALSE(form->SizePic[8]->isChecked());
-    EXPECT_EQ(form->BackPic.size(), QSize(400, 400));
+    EXPECT_EQ(form->BackPic.size(), QSize(6000, 4500));
+    EXPECT_EQ(form->Orgineel.size(), QSize(12000, 9000));
+}
+
+TEST_F(DialogFormTest, APhonePhotoShowsAtEveryScaleThatCanBeHeld)
+{
+    Schrijf(bestand(QStringLiteral("foto.jpg")), Telefoonfoto());
+    kies(QStringLiteral("foto.jpg"));
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_EQ(form->Orgineel.size(), QSize(12000, 9000));
+    EXPECT_TRUE(form->Label5->Caption().startsWith(QStringLiteral("Size... : 12000 x 9000 Pixels  /  ")))
+        << form->Label5->Caption().toStdString();
+    const Vb::Color grijs = Vb::RGB(128, 128, 128);
+    const struct {
+        int item;
+        QSize scaled;
+    } cases[] = {
+        {6, {12000, 9000}}, {1, {1200, 900}},   {2, {2400, 1800}},   {3, {3000, 2250}},
+        {4, {6000, 4500}},  {5, {8000, 6000}}, {7, {16000, 12000}}, {10, {560, 360}},
+    };
+    for (const auto &c : cases) {
+        if (c.item != 6)
+            form->SizePic[std::size_t(c.item)]->trigger();
+        EXPECT_EQ(form->GekozenSchaal(), c.item);
+        EXPECT_EQ(form->BackPic.size(), c.scaled) << c.item;
+        EXPECT_EQ(form->Pic->size(), QSize(560, 360)) << c.item;
+        EXPECT_EQ(h(), std::make_pair(c.item != 10, (c.scaled.width() - 560) * 15)) << c.item;
+        EXPECT_EQ(v(), std::make_pair(c.item != 10, (c.scaled.height() - 360) * 15)) << c.item;
+        EXPECT_EQ(TestSupport::CountColour(viewport(), grijs), 560 * 360) << c.item;
+    }
+    // The far corner of the largest scale, scrolled to.
+    form->SizePic[7]->trigger();
+    form->HScroll1->setValue(form->HScroll1->maximum());
+    form->VScroll1->setValue(form->VScroll1->maximum());
+    EXPECT_EQ(TestSupport::CountColour(viewport(), grijs), 560 * 360);
+    EXPECT_TRUE(dialogs.requests.empty());
 }
 
 TEST_F(DialogFormTest, TheClipboardGivesABitmapAndTextIsIgnored)
@@ -417,7 +450,10 @@ TEST_F(DialogFormTest, TheHelpPageTakesThePanelsPlaceAndGivesItBackUnchanged)
 
 TEST_F(DialogFormTest, ACardSizedPictureReplacesTheCardPixelForPixel)
 {
+    // A card drawn on since the last undo copy.
+    main->Pic->surface().setImage(Plaatsbeeld(560, 360, 200));
     const QImage before = kaart().copy();
+    ASSERT_NE(main->UndoPic->surface().image(), before);
     main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
     schrijf(QStringLiteral("kaart.bmp"), Plaatsbeeld(560, 360, 5));
     kies(QStringLiteral("kaart.bmp"));

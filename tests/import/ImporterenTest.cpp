@@ -3,10 +3,11 @@
 // the labels, the limit on what the window holds, and the help page.
 #include "objectmakers/Importeren.h"
 
+#include "modules/Bibliotheek.h"
+
 #include "JpegSupport.h"
 #include "support/TestSupport.h"
 
-#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 
 using namespace Importeren;
+using Bibliotheek::PastInGeheugen;
 using ImportTest::ReuzenJpeg;
 
 namespace {
@@ -112,11 +114,17 @@ TEST(ImportLimiet, AHugeDeclaredSizeIsRefusedBeforeAnythingIsRead)
     f.close();
     EXPECT_EQ(GedeclareerdeMaat(path), QSize(60000, 50000));
     EXPECT_FALSE(PastInGeheugen(QSize(60000, 60000)));
-    // The limit is Qt's allocation limit for picture files, four bytes a pixel.
-    EXPECT_EQ(MaxPixels(), qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 4);
-    EXPECT_TRUE(PastInGeheugen(QSize(int(MaxPixels() / 1024), 1024)));
-    EXPECT_FALSE(PastInGeheugen(QSize(int(MaxPixels() / 1024) + 1, 1024)));
+    // The limit is 2^28 pixels: 16384 x 16384 and no more.
+    EXPECT_TRUE(PastInGeheugen(QSize(16384, 16384)));
+    EXPECT_FALSE(PastInGeheugen(QSize(16385, 16384)));
+    EXPECT_FALSE(PastInGeheugen(QSize(16384, 16385)));
     EXPECT_FALSE(PastInGeheugen(QSize()));
+    // A 108-megapixel photo is held up to 150 %, not at 200 %.
+    const QSize foto(12000, 9000);
+    for (int item : {1, 2, 3, 4, 5, 6, 7, 10})
+        EXPECT_TRUE(PastInGeheugen(DoelMaat(foto, item))) << item;
+    EXPECT_EQ(DoelMaat(foto, 7), QSize(16000, 12000));
+    EXPECT_FALSE(PastInGeheugen(DoelMaat(foto, 8)));
     EXPECT_FALSE(GedeclareerdeMaat(dir.filePath(QStringLiteral("niets.bmp"))).isValid());
     // A pipe is no picture file: it is not opened (a read would wait for a writer).
     const QString pipe = dir.filePath(QStringLiteral("pijp.jpg"));

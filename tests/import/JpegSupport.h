@@ -1,10 +1,13 @@
 #pragma once
 // Reading back what a JPEG file was written with: its quantisation tables.
+// JPEGs made for the readers: progressive ones, ones of endless scans, and a
+// photo of the size today's phones take.
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QString>
 
 #include <array>
@@ -63,6 +66,48 @@ inline QByteArray ReuzenJpeg(int w, int h)
             break;
         }
     return b;
+}
+
+// A picture as JPEG bytes, progressive (ten scans for colour, six for grey) or not.
+inline QByteArray JpegBytes(const QImage &img, bool progressief)
+{
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buf, "jpeg");
+    writer.setProgressiveScanWrite(progressief);
+    writer.setQuality(90);
+    writer.write(img);
+    return b;
+}
+
+// A progressive JPEG of an 8 x 8 grey picture whose last scan is repeated
+// `extra` times before the end of the image: ten scans and `extra` more.
+inline QByteArray ScanRijkeJpeg(int extra)
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(qRgb(128, 128, 128));
+    const QByteArray b = JpegBytes(img, true);
+    // Coded data never holds 0xFF 0xDA: the last one starts the last scan.
+    const qsizetype laatste = b.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const QByteArray scan = b.mid(laatste, b.size() - 2 - laatste);
+    QByteArray uit = b.left(b.size() - 2);
+    uit.reserve(uit.size() + scan.size() * extra + 2);
+    for (int i = 0; i < extra; ++i)
+        uit += scan;
+    return uit + QByteArray("\xFF\xD9", 2);
+}
+
+// A photo of 12000 x 9000 pixels (108 megapixels) in flat grey (128, 128, 128),
+// which JPEG keeps exactly: made once per test program.
+inline const QByteArray &Telefoonfoto()
+{
+    static const QByteArray foto = [] {
+        QImage img(12000, 9000, QImage::Format_RGB32);
+        img.fill(qRgb(128, 128, 128));
+        return JpegBytes(img, false);
+    }();
+    return foto;
 }
 
 // The luminance table the JPEG standard gives as an example (Annex K), in

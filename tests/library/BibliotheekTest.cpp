@@ -1,7 +1,10 @@
 // The folders of designs and backgrounds as pure code: listings, texts,
 // the placing of a background and the writing of a design.
 #include "LibraryFixture.h"
+#include "RleBmp.h"
+#include "import/JpegSupport.h"
 #include "modules/Bibliotheek.h"
+#include "platform/JpegLib.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -165,6 +168,58 @@ TEST_F(BibliotheekFolders, ABitmapCutShortReadsAsNothing)
         SchrijfBeeld(pad, Effen(13, 5, qRgb(0, 0, 0)).convertToFormat(formaat), "BMP");
         EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad).size(), QSize(13, 5)) << formaat;
     }
+}
+
+TEST_F(BibliotheekFolders, ACompressedBitmapReadsWholeOrAsNothing)
+{
+    const QByteArray heel = Rle8Bestand(RleOntwerp());
+    const struct {
+        const char *naam;
+        qsizetype lengte;
+    } gevallen[] = {
+        {"Geknipt.bmp", 3000},
+        {"ZonderEinde.bmp", heel.size() - 2},
+        {"EenByteTeKort.bmp", heel.size() - 1},
+    };
+    for (const auto &g : gevallen) {
+        const QString pad = folder.file(QString::fromLatin1(g.naam));
+        Schrijf(pad, heel.left(g.lengte));
+        EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pad).isNull()) << g.naam;
+    }
+    const QString pad = folder.file(QStringLiteral("Heel.bmp"));
+    Schrijf(pad, heel);
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad).convertToFormat(QImage::Format_RGB32),
+              RleOntwerp().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(BibliotheekFolders, AJpegOfMoreScansThanAPictureHasReadsAsNothing)
+{
+    // Ten scans of its own and more repeated: up to the limit it reads, past it not.
+    const QString pad = folder.file(QStringLiteral("Scans.jpg"));
+    Schrijf(pad, ImportTest::ScanRijkeJpeg(JpegLib::MaxScans - 10));
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad).convertToFormat(QImage::Format_RGB32), Effen(8, 8, qRgb(128, 128, 128)));
+    Schrijf(pad, ImportTest::ScanRijkeJpeg(JpegLib::MaxScans - 9));
+    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pad).isNull());
+    Schrijf(pad, ImportTest::ScanRijkeJpeg(10000));
+    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pad).isNull());
+    // A progressive picture of its own reads.
+    Schrijf(pad, ImportTest::JpegBytes(Effen(24, 16, qRgb(128, 128, 128)), true));
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad).convertToFormat(QImage::Format_RGB32), Effen(24, 16, qRgb(128, 128, 128)));
+}
+
+TEST_F(BibliotheekFolders, APhotoOfTodaysPhonesIsReadAndALargerOneIsNot)
+{
+    const QString pad = folder.file(QStringLiteral("Foto.jpg"));
+    Schrijf(pad, ImportTest::Telefoonfoto());
+    const QImage foto = Bibliotheek::LeesAfbeelding(pad);
+    ASSERT_EQ(foto.size(), QSize(12000, 9000));
+    for (const QPoint p : {QPoint(0, 0), QPoint(11999, 0), QPoint(6000, 4500), QPoint(0, 8999), QPoint(11999, 8999)})
+        EXPECT_EQ(foto.pixel(p), qRgb(128, 128, 128)) << p.x() << "," << p.y();
+    // Past 2^28 pixels a picture is refused by its header, before it is decoded.
+    Schrijf(pad, ImportTest::ReuzenJpeg(16385, 16384));
+    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pad).isNull());
+    EXPECT_TRUE(Bibliotheek::PastInGeheugen(QSize(16384, 16384)));
+    EXPECT_FALSE(Bibliotheek::PastInGeheugen(QSize(16385, 16384)));
 }
 
 TEST_F(BibliotheekFolders, OnlyRegularFilesAreRead)

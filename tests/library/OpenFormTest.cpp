@@ -1,6 +1,7 @@
 // The open window driven as a user: the list and count, the preview with its
 // size test, deleting a design, and opening one into the canvas.
 #include "LibraryFixture.h"
+#include "RleBmp.h"
 #include "button/VistaButton.h"
 #include "designer/OpenForm.h"
 #include "modules/Bibliotheek.h"
@@ -157,6 +158,33 @@ TEST_F(OpenFormTest, UnreadableFileChangesNothing)
     EXPECT_EQ(kaart(), before);
     EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("?"));
     EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
+}
+
+TEST_F(OpenFormTest, ACompressedDesignOpensWholeAndCutShortIsUnreadable)
+{
+    const QByteArray heel = Rle8Bestand(RleOntwerp());
+    Schrijf(ontwerp(QStringLiteral("Heel.bmp")), heel);
+    Schrijf(ontwerp(QStringLiteral("Geknipt.bmp")), heel.left(3000));
+    const QImage before = Effen(560, 360, qRgb(10, 20, 30));
+    zetKaart(before);
+    // Cut short: unreadable, so no preview and nothing opened.
+    openen([&](OpenForm *f) {
+        const QImage shown = f->Pic1->surface().image();
+        kies(f, QStringLiteral("Geknipt"));
+        EXPECT_EQ(f->Pic1->surface().image(), shown);
+        emit f->OkKnop->Click();
+        EXPECT_FALSE(f->isVisible());
+    });
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_EQ(kaart(), before);
+    EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("?"));
+    // Whole: every pixel as drawn.
+    openen([&](OpenForm *f) {
+        kies(f, QStringLiteral("Heel"));
+        emit f->OkKnop->Click();
+    });
+    EXPECT_EQ(kaart(), RleOntwerp().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("Heel"));
 }
 
 TEST_F(OpenFormTest, OkWithNothingChosenOnlyCloses)
