@@ -1,6 +1,6 @@
 #include "ButtonPictures.h"
 
-#include "objectmakers/Ballonnen.h"
+#include "modules/Ballonnen.h"
 
 #include <QPainter>
 #include <QPainterPath>

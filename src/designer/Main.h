@@ -10,6 +10,15 @@
 //   MainText.cpp     floating text and printing it into the card
 //   MainEffects.cpp  filter menu, raster, gradient / transparency / alphablend panels
 //   MainLibrary.cpp  background library and the background menu
+//
+// Only the main window's own room (src/designer), the program's start, the
+// tests and the tools see this header: a tool window reaches the card
+// through designer/Kaart.h. The build marks the other rooms' files, and this
+// header refuses them.
+
+#ifdef CARD_TOOL_ROOM
+#error "designer/Main.h is the main window's own header: a tool window reaches the card through designer/Kaart.h"
+#endif
 
 #include "Kaart.h"
 #include "platform/Form.h"

@@ -1,10 +1,10 @@
 #include "BallonForm.h"
 
-#include "Ballonnen.h"
 #include "button/VistaButton.h"
 #include "designer/ButtonPictures.h"
 #include "designer/Kaart.h"
 #include "designer/Vensters.h"
+#include "modules/Ballonnen.h"
 #include "modules/Filters.h"
 #include "platform/Bouw.h"
 #include "platform/Controls.h"

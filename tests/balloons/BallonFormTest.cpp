@@ -7,7 +7,7 @@
 #include "button/VistaButton.h"
 #include "designer/ButtonPictures.h"
 #include "designer/Main.h"
-#include "objectmakers/Ballonnen.h"
+#include "modules/Ballonnen.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "support/MainWindowFixture.h"
