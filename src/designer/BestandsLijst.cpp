@@ -10,6 +10,15 @@ namespace BestandsLijst {
 
 static constexpr int PadRol = Qt::UserRole;
 
+// Nothing chosen and no entry current. Only the view's own call to clear the
+// current entry also keeps the list from making its first entry current when
+// it takes the focus, which would show that entry with the bar of a chosen one.
+static void geenKeuze(QListWidget *list)
+{
+    list->clearSelection();
+    list->setCurrentIndex(QModelIndex());
+}
+
 void Vul(QListWidget *list, const std::vector<Files::Entry> &entries)
 {
     const QSignalBlocker stil(list);
@@ -18,6 +27,7 @@ void Vul(QListWidget *list, const std::vector<Files::Entry> &entries)
         auto *item = new QListWidgetItem(e.name, list);
         item->setData(PadRol, e.path);
     }
+    geenKeuze(list);
 }
 
 void BijKlik(QListWidget *list, QObject *context, std::function<void()> handler)
@@ -45,8 +55,7 @@ bool VerwijderGekozen(QListWidget *list)
         return false;
     const QSignalBlocker stil(list);
     delete list->takeItem(list->row(item));
-    list->clearSelection();
-    list->setCurrentRow(-1);
+    geenKeuze(list);
     return true;
 }
 

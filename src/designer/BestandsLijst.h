@@ -13,7 +13,8 @@ class QObject;
 
 namespace BestandsLijst {
 
-// Fills the list anew; no click is raised and no entry is chosen.
+// Fills the list anew; no click is raised and no entry is chosen or current,
+// also once the list takes the focus, until the user chooses one.
 void Vul(QListWidget *list, const std::vector<Files::Entry> &entries);
 // Raises the handler whenever an entry becomes chosen, by the user or by code
 // (not when the list only takes the focus).

@@ -6,6 +6,7 @@
 #include "modules/Bibliotheek.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 
 using namespace LibraryTest;
@@ -62,6 +63,34 @@ TEST_F(OpenFormTest, ListsTheDesignsWithTheirCount)
         EXPECT_EQ(PixelAt(back, 3, 0), RGB(180, 180, 150));
         EXPECT_EQ(PixelAt(back, 3, 1), RGB(220, 220, 190));
         EXPECT_EQ(PixelAt(back, back.width() - 1, 2), RGB(180, 180, 150));
+        f->reject();
+    });
+}
+
+TEST_F(OpenFormTest, NoDesignLooksChosenUntilTheUserChoosesOne)
+{
+    ontwerpBestand(QStringLiteral("Een.bmp"), Kwartieren());
+    ontwerpBestand(QStringLiteral("Twee.bmp"), Kwartieren());
+    const std::set<Vb::Color> ongekozen{RGB(200, 220, 220), RGB(60, 60, 60)}; // the list's back and text
+    openen([&](OpenForm *f) {
+        // The window opens with the focus in the list: still no entry is marked.
+        QApplication::processEvents();
+        ASSERT_TRUE(f->List1->hasFocus());
+        EXPECT_EQ(f->List1->currentItem(), nullptr);
+        EXPECT_EQ(KleurenVanRij(f->List1, 0), ongekozen);
+        // The one the user chooses shows as chosen.
+        kies(f, QStringLiteral("Twee"));
+        EXPECT_NE(KleurenVanRij(f->List1, 1), ongekozen);
+        EXPECT_EQ(KleurenVanRij(f->List1, 0), ongekozen);
+        // After a delete none is marked again, also when the list takes the focus anew.
+        dialogs.answer(Dialogs::vbYes);
+        emit f->DelKnop->Click();
+        f->OkKnop->setFocus();
+        f->List1->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(f->List1->hasFocus());
+        EXPECT_EQ(f->List1->currentItem(), nullptr);
+        EXPECT_EQ(KleurenVanRij(f->List1, 0), ongekozen);
         f->reject();
     });
 }
