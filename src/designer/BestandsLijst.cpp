@@ -1,5 +1,7 @@
 #include "BestandsLijst.h"
 
+#include "modules/Bibliotheek.h"
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 
 #include <QFile>
@@ -48,11 +50,18 @@ QListWidgetItem *Gekozen(const QListWidget *list)
 
 QString Pad(const QListWidgetItem *item) { return item ? item->data(PadRol).toString() : QString(); }
 
-bool VerwijderGekozen(QListWidget *list)
+bool VerwijderGekozen(QListWidget *list, const QString &soort)
 {
     QListWidgetItem *item = Gekozen(list);
-    if (!item || !Files::RemoveFile(Pad(item)))
+    if (!item)
         return false;
+    switch (Bibliotheek::Verwijder(Pad(item))) {
+    case Bibliotheek::Verwijderd::Ja: break;
+    case Bibliotheek::Verwijderd::Gekoppeld:
+        Dialogs::MsgBox(Bibliotheek::GekoppeldBericht(soort, item->text(), Pad(item)), Dialogs::vbExclamation);
+        return false;
+    case Bibliotheek::Verwijderd::Nee: return false;
+    }
     const QSignalBlocker stil(list);
     delete list->takeItem(list->row(item));
     geenKeuze(list);

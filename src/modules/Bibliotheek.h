@@ -31,6 +31,21 @@ std::vector<Files::Entry> Achtergronden(const QString &folder);
 // The designs ("*.bmp") of the designs folder, named and kept the same way.
 std::vector<Files::Entry> Ontwerpen();
 
+// The folder through which a path of the program's folders reaches elsewhere:
+// the first folder on its way below the program folder that is a symbolic
+// link (a category linked to a folder elsewhere); empty when the path lies in
+// the program's own folders.
+QString GekoppeldeMap(const QString &path);
+
+enum class Verwijderd { Ja, Gekoppeld, Nee };
+// Deletes a background or a design. The program deletes nothing outside its
+// own folders: below a linked folder the file stays (Gekoppeld). A file that
+// is itself a link, or that cannot be deleted, stays too (Nee).
+Verwijderd Verwijder(const QString &path);
+// The message for a picture that stays because it lies in a linked folder;
+// `soort` is "Achtergrond" or "Ontwerp".
+QString GekoppeldBericht(const QString &soort, const QString &naam, const QString &path);
+
 // A picture file read by its contents; the null image when it cannot be read.
 QImage LeesAfbeelding(const QString &path);
 // Exactly the size of the card.

@@ -382,6 +382,35 @@ TEST_F(MapFormTest, ACategoryThatCannotGoIsReportedAsNotRemoved)
     EXPECT_TRUE(QFileInfo(achtergrond(QStringLiteral("Gedeeld"))).isSymLink());
 }
 
+TEST_F(MapFormTest, ALinkedCategoryTakesNewBackgroundsAndALinkedLibraryLosesNone)
+{
+    // A category that is a link to a folder elsewhere is written into as any other.
+    QTemporaryDir elders;
+    ASSERT_TRUE(QFile::link(elders.path(), achtergrond(QStringLiteral("Gedeeld"))));
+    form->LoadMappen();
+    bewaar(QStringLiteral("Gedeeld"), QStringLiteral("Sneeuw"));
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(QDir(elders.path()).filePath(QStringLiteral("Sneeuw.jpg"))).size(),
+              QSize(300, 200));
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("mydummy.bmp"))));
+    EXPECT_TRUE(dialogs.requests.empty());
+
+    // A library that is itself a link: none of its categories is removed.
+    TestSupport::TempProgramFolder ander;
+    QTemporaryDir bibliotheek;
+    const QString zon = QDir(bibliotheek.path()).filePath(QStringLiteral("Feest/Zon.jpg"));
+    LibraryTest::SchrijfBeeld(zon, Effen(8, 8, qRgb(250, 200, 0)), "JPG");
+    ASSERT_TRUE(QFile::link(bibliotheek.path(), ander.file(QStringLiteral("Achtergronden"))));
+    open();
+    kiesMap(QStringLiteral("Feest"));
+    dialogs.answer(Dialogs::vbYes);
+    dialogs.answer(Dialogs::vbOK);
+    form->Folderkeuze_Click(2);
+    EXPECT_EQ(dialogs.lastPrompt(), QStringLiteral("Map 'Feest' kon niet worden verwijderd!"));
+    EXPECT_TRUE(QFile::exists(zon));
+    form.reset();
+}
+
 TEST_F(MapFormTest, CancelWritesNothing)
 {
     kiesMap(QStringLiteral("Feest"));

@@ -255,3 +255,27 @@ TEST_F(OpenFormTest, DeleteAsksAndRemovesFileAndEntry)
 }
 
 } // namespace
+
+TEST_F(OpenFormTest, ADesignInALinkedDesignsFolderOpensButIsNotDeleted)
+{
+    // The designs folder is a link to a folder elsewhere.
+    QTemporaryDir elders;
+    ASSERT_TRUE(QDir(ontwerp(QString())).removeRecursively());
+    ASSERT_TRUE(QFile::link(elders.path(), folder.file(QStringLiteral("Ontwerpen"))));
+    SchrijfBeeld(QDir(elders.path()).filePath(QStringLiteral("Kaart.bmp")), Kwartieren(), "BMP");
+    openen([&](OpenForm *f) {
+        kies(f, QStringLiteral("Kaart"));
+        dialogs.answer(Dialogs::vbYes);
+        dialogs.answer(Dialogs::vbOK);
+        emit f->DelKnop->Click();
+        verwachtVraag(2,
+                      QStringLiteral("Ontwerp 'Kaart' kan niet worden verwijderd: de map 'Ontwerpen' verwijst naar "
+                                     "een map buiten het programma!"),
+                      Dialogs::ProgramTitle(), Dialogs::vbExclamation);
+        EXPECT_TRUE(QFile::exists(QDir(elders.path()).filePath(QStringLiteral("Kaart.bmp"))));
+        EXPECT_EQ(namen(f), QStringList{QStringLiteral("Kaart")});
+        EXPECT_EQ(f->Label2->Caption(), QStringLiteral("1 Ontwerpen"));
+        emit f->OkKnop->Click();
+    });
+    EXPECT_EQ(kaart(), Kwartieren());
+}
