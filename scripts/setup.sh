@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks, then configures and builds.
+# Installs what a fresh Debian 12 machine lacks, then configures the build in
+# build/. Building is left to run.sh (the program) and test.sh (everything).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,4 +25,3 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)"

@@ -1,5 +1,7 @@
 #include "BestandsLijst.h"
 
+#include "modules/Bibliotheek.h"
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 
 #include <QFile>
@@ -10,6 +12,15 @@ namespace BestandsLijst {
 
 static constexpr int PadRol = Qt::UserRole;
 
+// Nothing chosen and no entry current. Only the view's own call to clear the
+// current entry also keeps the list from making its first entry current when
+// it takes the focus, which would show that entry with the bar of a chosen one.
+static void geenKeuze(QListWidget *list)
+{
+    list->clearSelection();
+    list->setCurrentIndex(QModelIndex());
+}
+
 void Vul(QListWidget *list, const std::vector<Files::Entry> &entries)
 {
     const QSignalBlocker stil(list);
@@ -18,6 +29,7 @@ void Vul(QListWidget *list, const std::vector<Files::Entry> &entries)
         auto *item = new QListWidgetItem(e.name, list);
         item->setData(PadRol, e.path);
     }
+    geenKeuze(list);
 }
 
 void BijKlik(QListWidget *list, QObject *context, std::function<void()> handler)
@@ -38,15 +50,21 @@ QListWidgetItem *Gekozen(const QListWidget *list)
 
 QString Pad(const QListWidgetItem *item) { return item ? item->data(PadRol).toString() : QString(); }
 
-bool VerwijderGekozen(QListWidget *list)
+bool VerwijderGekozen(QListWidget *list, const QString &soort)
 {
     QListWidgetItem *item = Gekozen(list);
-    if (!item || !Files::RemoveFile(Pad(item)))
+    if (!item)
         return false;
+    switch (Bibliotheek::Verwijder(Pad(item))) {
+    case Bibliotheek::Verwijderd::Ja: break;
+    case Bibliotheek::Verwijderd::Gekoppeld:
+        Dialogs::MsgBox(Bibliotheek::GekoppeldBericht(soort, item->text(), Pad(item)), Dialogs::vbExclamation);
+        return false;
+    case Bibliotheek::Verwijderd::Nee: return false;
+    }
     const QSignalBlocker stil(list);
     delete list->takeItem(list->row(item));
-    list->clearSelection();
-    list->setCurrentRow(-1);
+    geenKeuze(list);
     return true;
 }
 

@@ -13,7 +13,8 @@ class QObject;
 
 namespace BestandsLijst {
 
-// Fills the list anew; no click is raised and no entry is chosen.
+// Fills the list anew; no click is raised and no entry is chosen or current,
+// also once the list takes the focus, until the user chooses one.
 void Vul(QListWidget *list, const std::vector<Files::Entry> &entries);
 // Raises the handler whenever an entry becomes chosen, by the user or by code
 // (not when the list only takes the focus).
@@ -23,7 +24,9 @@ QListWidgetItem *Gekozen(const QListWidget *list);
 // The real path of an entry.
 QString Pad(const QListWidgetItem *item);
 // Deletes the file of the chosen entry and then the entry itself, leaving no
-// entry chosen. A file that cannot be deleted keeps its entry: false.
-bool VerwijderGekozen(QListWidget *list);
+// entry chosen; true when it is gone. A file that is not deleted keeps its
+// entry: one that cannot be deleted silently, one below a linked folder with
+// the message saying so (`soort`: "Achtergrond" or "Ontwerp").
+bool VerwijderGekozen(QListWidget *list, const QString &soort);
 
 } // namespace BestandsLijst

@@ -111,8 +111,8 @@ void Main::DeleteKnop_Click()
     if (Dialogs::MsgBox(QStringLiteral("Wil je de achtergrond '") + item->text() + QStringLiteral("' verwijderen?"),
                         Dialogs::vbYesNo, QStringLiteral("Delete")) != Dialogs::vbYes)
         return;
-    if (!BestandsLijst::VerwijderGekozen(List1))
-        return; // a file that could not be deleted keeps its entry
+    if (!BestandsLijst::VerwijderGekozen(List1, QStringLiteral("Achtergrond")))
+        return; // a file that was not deleted keeps its entry
     ExamplePic->setPixmap(QPixmap::fromImage(Image1));
     Label3->setCaption(QString::number(List1->count()) + QStringLiteral(" Bestanden"));
 }

@@ -103,9 +103,8 @@ void OpenForm::DelKnop_Click()
                             QStringLiteral("' voorgoed verwijderen?"),
                         Dialogs::vbYesNo, QStringLiteral("Delete")) != Dialogs::vbYes)
         return;
-    if (BestandsLijst::VerwijderGekozen(List1))
-        ToonAantal(); // a file that could not be deleted keeps its entry and the count
-
+    if (BestandsLijst::VerwijderGekozen(List1, QStringLiteral("Ontwerp")))
+        ToonAantal(); // a file that was not deleted keeps its entry and the count
 }
 
 void OpenForm::OkKnop_Click()

@@ -4,6 +4,7 @@
 #include "platform/JpegLib.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -30,6 +31,21 @@ std::vector<Files::Entry> Achtergronden(const QString &folder)
 
 std::vector<Files::Entry> Ontwerpen() { return zonderExtensie(Files::FilesIn(OntwerpMap(), QStringLiteral("*.bmp"))); }
 
+QString GekoppeldeMap(const QString &path) { return Files::LinkedFolder(Files::ProgramFolder(), path); }
+
+Verwijderd Verwijder(const QString &path)
+{
+    if (!GekoppeldeMap(path).isEmpty())
+        return Verwijderd::Gekoppeld;
+    return Files::RemoveFile(path) ? Verwijderd::Ja : Verwijderd::Nee;
+}
+
+QString GekoppeldBericht(const QString &soort, const QString &naam, const QString &path)
+{
+    return soort + QStringLiteral(" '") + naam + QStringLiteral("' kan niet worden verwijderd: de map '") +
+           QFileInfo(GekoppeldeMap(path)).fileName() +
+           QStringLiteral("' verwijst naar een map buiten het programma!");
+}
 
 bool PastInGeheugen(const QSize &size)
 {

@@ -31,6 +31,21 @@ std::vector<Files::Entry> Achtergronden(const QString &folder);
 // The designs ("*.bmp") of the designs folder, named and kept the same way.
 std::vector<Files::Entry> Ontwerpen();
 
+// The folder through which a path of the program's folders reaches elsewhere:
+// the first folder on its way below the program folder that is a symbolic
+// link (a category linked to a folder elsewhere); empty when the path lies in
+// the program's own folders.
+QString GekoppeldeMap(const QString &path);
+
+enum class Verwijderd { Ja, Gekoppeld, Nee };
+// Deletes a background or a design. The program deletes nothing outside its
+// own folders: below a linked folder the file stays (Gekoppeld). A file that
+// is itself a link, or that cannot be deleted, stays too (Nee).
+Verwijderd Verwijder(const QString &path);
+// The message for a picture that stays because it lies in a linked folder;
+// `soort` is "Achtergrond" or "Ontwerp".
+QString GekoppeldBericht(const QString &soort, const QString &naam, const QString &path);
+
 // The most pixels of one picture the program holds: 2^28 (16384 x 16384), a
 // gibibyte at four bytes a pixel. The largest photos of today's phones (200
 // megapixels) fit, and so does a 108-megapixel photo at 150 %. The import
@@ -46,7 +61,8 @@ QImage LeesAfbeelding(const QString &path);
 bool IsOntwerpMaat(const QSize &size);
 
 // The status line about a background:
-// "560 x 360 Pixels  /  48213 Bytes  /  Date : 6-12-2018 9:05:07".
+// "560 x 360 Pixels  /  48213 Bytes  /  Date : 06-12-2018 09:05:07" (the date
+// in the user's general date format, here Dutch).
 QString InfoRegel(const QSize &size, qint64 bytes, const QDateTime &when);
 
 // The card after a background is put on it: the background from the top-left

@@ -46,12 +46,14 @@ bool VerwijderCategorie(const QString &naam)
     if (!Files::IsPlainName(naam))
         return false;
     const QString folder = Bibliotheek::AchtergrondMap() + QLatin1Char('/') + naam;
+    // Nothing is deleted elsewhere: not through a category that is a link, nor
+    // below a library that is one.
     const QFileInfo fi(folder);
-    if (Files::IsSymLink(folder) || !fi.isDir())
+    if (Files::IsSymLink(folder) || !Bibliotheek::GekoppeldeMap(folder).isEmpty() || !fi.isDir())
         return false;
     // Only regular files go: a background that is a link stays, and so does the category.
     for (const Files::Entry &e : Bibliotheek::Achtergronden(folder))
-        Files::RemoveFile(e.path);
+        Bibliotheek::Verwijder(e.path);
     QDir(Bibliotheek::AchtergrondMap()).rmdir(naam);
     return !QFileInfo::exists(folder);
 }

@@ -29,7 +29,8 @@ bool SlaOp(const QImage &picture, const QString &target);
 bool MaakCategorie(const QString &naam);
 // Deletes the backgrounds ("*.jpg") of a category and then its folder. True
 // only when the folder is gone. A category that is a link to a folder
-// elsewhere is left alone: nothing is deleted through it.
+// elsewhere, or one below a library that is a link, is left alone: nothing
+// is deleted through it.
 bool VerwijderCategorie(const QString &naam);
 
 } // namespace Achtergrondmap

@@ -92,8 +92,11 @@ void MapForm::OkKnop_Click()
         return;
     }
     GekozenMap = gekozenCategorie();
-    if (GekozenMap.isEmpty())
+    if (GekozenMap.isEmpty()) {
+        Dialogs::MsgBox(QStringLiteral("Selecteer eerst een map voor de achtergrond!"), Dialogs::vbOKOnly);
+        List1->setFocus();
         return;
+    }
     // The name becomes a file name in the category: it may not reach outside it.
     if (!Files::IsPlainName(Text1->text())) {
         Dialogs::MsgBox(OngeldigeNaam, Dialogs::vbOKOnly);

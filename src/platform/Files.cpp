@@ -118,6 +118,25 @@ bool RemoveFile(const QString &path)
     return QFile::remove(path);
 }
 
+QString LinkedFolder(const QString &root, const QString &path)
+{
+    const QString top = QDir::cleanPath(QDir(root).absolutePath());
+    const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+    const QString below = top.endsWith(QLatin1Char('/')) ? top : top + QLatin1Char('/');
+    // The way is read from the text of the path: a ".." after a link would lead
+    // elsewhere than the text says, so a path that climbs counts as elsewhere.
+    if ((folder != top && !folder.startsWith(below)) || path.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return folder;
+    // From the top down, so that the link the user made is the one named.
+    QString step = top;
+    for (const QString &part : folder.mid(top.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        step = QDir(step).filePath(part);
+        if (IsSymLink(step))
+            return step;
+    }
+    return QString();
+}
+
 bool FolderExists(const QString &path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
 qint64 FileLen(const QString &path) { return IsRegularFile(path) ? QFileInfo(path).size() : -1; }

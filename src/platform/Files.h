@@ -41,6 +41,11 @@ bool ReadWhole(const QString &path, QByteArray &bytes, qint64 maxBytes = -1);
 // Deletes a regular file; a symbolic link, a folder or anything else is left
 // alone and gives false.
 bool RemoveFile(const QString &path);
+// The first folder below `root` on the way to `path` (the path's own folder
+// included, the path itself not) that is a symbolic link, so that the path
+// lies elsewhere; the path's own folder when it does not lie below `root` at
+// all or climbs with ".."; the empty text when it lies in `root`'s own folders.
+QString LinkedFolder(const QString &root, const QString &path);
 bool FolderExists(const QString &path);
 qint64 FileLen(const QString &path);         // -1 when it cannot be read
 QDateTime FileDateTime(const QString &path); // invalid when it cannot be read

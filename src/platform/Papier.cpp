@@ -78,17 +78,15 @@ QFont Papier::makeFont() const
     return f;
 }
 
-double Papier::ScaleWidth() const
+QSizeF Papier::Vel(int orientation)
 {
-    const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    return (orientation_ == vbPRORLandscape ? mm.height() : mm.width()) / 25.4 * TwipsPerInch;
+    const QSizeF twips = QPageSize(QPageSize::A4).size(QPageSize::Millimeter) / 25.4 * TwipsPerInch;
+    return orientation == vbPRORLandscape ? twips.transposed() : twips;
 }
 
-double Papier::ScaleHeight() const
-{
-    const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    return (orientation_ == vbPRORLandscape ? mm.width() : mm.height()) / 25.4 * TwipsPerInch;
-}
+double Papier::ScaleWidth() const { return Vel(orientation_).width(); }
+
+double Papier::ScaleHeight() const { return Vel(orientation_).height(); }
 
 void Papier::record(const QString &op, double x, double y, double w, double h, const QString &text,
                     const QString &font, Vb::Color c)

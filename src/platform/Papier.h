@@ -15,6 +15,7 @@
 #include "Surface.h"
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -43,6 +44,8 @@ public:
     int DrawWidth = 1;
     double ScaleWidth() const; // the printable area in twips (A4)
     double ScaleHeight() const;
+    // The printable area of a sheet in an orientation, in twips (A4).
+    static QSizeF Vel(int orientation);
 
     // --- drawing (twips) -------------------------------------------------
     void Print(const QString &text, bool newline = true);

@@ -218,14 +218,24 @@ void AfdrukForm::PrintVergroting()
     Gelukt(Kaartvellen::PrintVergroting(Printer::Current(), KaartBeeld(), QDateTime::currentDateTime()));
 }
 
+bool AfdrukForm::OpHetVel(Kaartvellen::Vel vel)
+{
+    const Kaartvellen::BuitenVel buiten = Kaartvellen::BuitenHetVel(vel, Kaartvellen::Maten::Huidige());
+    return !buiten || Dialogs::MsgBox(Kaartvellen::VraagBuitenVel(vel, buiten), Dialogs::vbYesNo + Dialogs::vbExclamation) ==
+                          Dialogs::vbYes;
+}
+
 void AfdrukForm::Print9PerA4()
 {
-    Gelukt(Kaartvellen::Print9PerA4(Printer::Current(), KaartBeeld(), Check1->isChecked(), QDateTime::currentDateTime()));
+    if (OpHetVel(Kaartvellen::Vel::NegenLiggend))
+        Gelukt(Kaartvellen::Print9PerA4(Printer::Current(), KaartBeeld(), Check1->isChecked(),
+                                        QDateTime::currentDateTime()));
 }
 
 void AfdrukForm::Print10Staand()
 {
-    Gelukt(Kaartvellen::Print10Staand(Printer::Current(), KaartBeeld(), Check1->isChecked()));
+    if (OpHetVel(Kaartvellen::Vel::TienStaand))
+        Gelukt(Kaartvellen::Print10Staand(Printer::Current(), KaartBeeld(), Check1->isChecked()));
 }
 
 void AfdrukForm::PrintJaarkalender(int jaar)

@@ -4,6 +4,7 @@
 // in Kaartvellen, Catalogus and Jaarkalender; this window only chooses and
 // hands them the canvas image and the settings.
 
+#include "Kaartvellen.h"
 #include "platform/Form.h"
 
 #include <QImage>
@@ -60,6 +61,8 @@ private:
     void TekenKaart(double x, double y, double w, double h);
     QImage KaartBeeld() const;
     void Gelukt(bool ok);
+    // Cards that would run off the paper are printed only when the user says so.
+    bool OpHetVel(Kaartvellen::Vel vel);
 
     int aantalAchtergronden_ = 0;
 };

@@ -9,12 +9,12 @@
 namespace Marges {
 
 const std::array<Rij, Aantal> Rijen = {{
-    {"A", 0, 50, false},
-    {"B", 0, 50, true},
-    {"C", 0, 50, true},
-    {"D", 0, 50, false},
-    {"Br", 70, 90, false},
-    {"Ho", 40, 60, true},
+    {"A", "Linkermarge", 0, 50, false},
+    {"B", "Topmarge", 0, 50, true},
+    {"C", "Tussenmarge Y", 0, 50, true},
+    {"D", "Tussenmarge X", 0, 50, false},
+    {"Br", "Breedte kaart", 70, 90, false},
+    {"Ho", "Hoogte kaart", 40, 60, true},
 }};
 
 double Waarde(int rij)

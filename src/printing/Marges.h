@@ -12,6 +12,7 @@ constexpr double TwipsPerMm = 57; // both directions of the conversion
 
 struct Rij {
     const char *letter; // the row's letter in the window and its picture
+    const char *naam;   // what the picture's legend calls it
     int van, tot;       // the list's items, in millimetres
     bool heel;          // the variable holds a whole number of twips
 };

@@ -1,5 +1,6 @@
 #include "Voorbeelden.h"
 
+#include "Marges.h"
 #include "platform/Surface.h"
 
 namespace Voorbeelden {
@@ -120,13 +121,11 @@ QImage MargeUitleg()
     DubbelePijl(s, kx + 82, ky + 2, kx + 82, ky + kh - 2, groen);
     Tekst(s, kx + 88, ky + 50, QStringLiteral("Ho"), blauw);
     // The legend.
-    static const char *const legenda[6][2] = {{"A", "Linkermarge"},   {"B", "Topmarge"},
-                                              {"C", "Tussenmarge Y"}, {"D", "Tussenmarge X"},
-                                              {"Br", "Breedte kaart"}, {"Ho", "Hoogte kaart"}};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < Marges::Aantal; ++i) {
         const int y = 164 + 16 * i;
-        Tekst(s, 228, y, QString::fromLatin1(legenda[i][0]), i < 4 ? rood : blauw);
-        Tekst(s, 254, y, QString::fromLatin1(legenda[i][1]), RGB(40, 40, 40), 9, false);
+        const Marges::Rij &rij = Marges::Rijen[std::size_t(i)];
+        Tekst(s, 228, y, QString::fromLatin1(rij.letter), i < 4 ? rood : blauw);
+        Tekst(s, 254, y, QString::fromLatin1(rij.naam), RGB(40, 40, 40), 9, false);
     }
     return s.image();
 }

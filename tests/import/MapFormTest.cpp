@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 using ImportTest::Kwantisatietabellen;
 using ImportTest::LuminantieTabel;
@@ -64,6 +66,19 @@ protected:
         ASSERT_EQ(found.size(), 1);
         form->List1->setCurrentItem(found.front());
     }
+    // The category list takes the focus and still shows no category as chosen:
+    // its first entry only in the list's own colours, without the bar.
+    void verwachtGeenMapGemarkeerd()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->List1->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(form->List1->hasFocus());
+        EXPECT_EQ(form->List1->currentItem(), nullptr);
+        EXPECT_EQ(LibraryTest::KleurenVanRij(form->List1, 0),
+                  (std::set<Vb::Color>{Vb::RGB(0, 40, 0), Vb::RGB(230, 230, 230)}));
+    }
     void bewaar(const QString &map, const QString &naam)
     {
         kiesMap(map);
@@ -99,6 +114,8 @@ TEST_F(MapFormTest, OpensWithTheCategoriesAndNothingChosen)
     EXPECT_EQ(tekst(form->List1), QStringList({QStringLiteral("Feest"), QStringLiteral("natuur"),
                                                QStringLiteral("Zakelijk")}));
     EXPECT_EQ(form->List1->currentRow(), -1);
+    // The list taking the focus marks no category as chosen either.
+    verwachtGeenMapGemarkeerd();
     EXPECT_EQ(form->List2->count(), 0);
     EXPECT_EQ(form->Text1->text(), QString());
     EXPECT_EQ(form->Label1->Caption(),
@@ -179,12 +196,16 @@ TEST_F(MapFormTest, AnEmptyNameOrNoCategoryKeepsTheWindowOpen)
         EXPECT_TRUE(form->isVisible());
     }
     EXPECT_EQ(dialogs.requests.size(), 2u);
-    // A name but no category: nothing at all.
+    // A name but no category: the message says to choose one first.
     form->List1->clearSelection();
     form->List1->setCurrentRow(-1);
     form->Text1->setText(QStringLiteral("Nieuw"));
-    form->OkKnop_Click();
-    EXPECT_EQ(dialogs.requests.size(), 2u);
+    dialogs.answer(Dialogs::vbOK);
+    QTest::mouseClick(form->OkKnop, Qt::LeftButton);
+    ASSERT_EQ(dialogs.requests.size(), 3u);
+    EXPECT_EQ(dialogs.lastPrompt(), QStringLiteral("Selecteer eerst een map voor de achtergrond!"));
+    EXPECT_EQ(dialogs.requests.back().buttons, Dialogs::vbOKOnly);
+    EXPECT_EQ(dialogs.requests.back().title, Dialogs::ProgramTitle());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->result(), 0);
     EXPECT_TRUE(QDir(achtergrond(QString())).entryList({QStringLiteral("Nieuw*")}, QDir::AllEntries).isEmpty());
@@ -326,6 +347,8 @@ TEST_F(MapFormTest, ACategoryIsRemovedWithItsBackgroundsOnlyAfterYes)
     EXPECT_FALSE(QFileInfo::exists(achtergrond(QStringLiteral("natuur"))));
     EXPECT_EQ(tekst(form->List1), QStringList({QStringLiteral("Feest"), QStringLiteral("Zakelijk")}));
     EXPECT_EQ(form->List1->currentRow(), -1);
+    // The list taking the focus marks no category as chosen either.
+    verwachtGeenMapGemarkeerd();
     EXPECT_EQ(form->List2->count(), 0);
     EXPECT_TRUE(form->isVisible());
 }
@@ -357,6 +380,35 @@ TEST_F(MapFormTest, ACategoryThatCannotGoIsReportedAsNotRemoved)
     EXPECT_EQ(dialogs.lastPrompt(), QStringLiteral("Map 'Gedeeld' kon niet worden verwijderd!"));
     EXPECT_TRUE(QFile::exists(QDir(elders.path()).filePath(QStringLiteral("Foto.jpg"))));
     EXPECT_TRUE(QFileInfo(achtergrond(QStringLiteral("Gedeeld"))).isSymLink());
+}
+
+TEST_F(MapFormTest, ALinkedCategoryTakesNewBackgroundsAndALinkedLibraryLosesNone)
+{
+    // A category that is a link to a folder elsewhere is written into as any other.
+    QTemporaryDir elders;
+    ASSERT_TRUE(QFile::link(elders.path(), achtergrond(QStringLiteral("Gedeeld"))));
+    form->LoadMappen();
+    bewaar(QStringLiteral("Gedeeld"), QStringLiteral("Sneeuw"));
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(QDir(elders.path()).filePath(QStringLiteral("Sneeuw.jpg"))).size(),
+              QSize(300, 200));
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("mydummy.bmp"))));
+    EXPECT_TRUE(dialogs.requests.empty());
+
+    // A library that is itself a link: none of its categories is removed.
+    TestSupport::TempProgramFolder ander;
+    QTemporaryDir bibliotheek;
+    const QString zon = QDir(bibliotheek.path()).filePath(QStringLiteral("Feest/Zon.jpg"));
+    LibraryTest::SchrijfBeeld(zon, Effen(8, 8, qRgb(250, 200, 0)), "JPG");
+    ASSERT_TRUE(QFile::link(bibliotheek.path(), ander.file(QStringLiteral("Achtergronden"))));
+    open();
+    kiesMap(QStringLiteral("Feest"));
+    dialogs.answer(Dialogs::vbYes);
+    dialogs.answer(Dialogs::vbOK);
+    form->Folderkeuze_Click(2);
+    EXPECT_EQ(dialogs.lastPrompt(), QStringLiteral("Map 'Feest' kon niet worden verwijderd!"));
+    EXPECT_TRUE(QFile::exists(zon));
+    form.reset();
 }
 
 TEST_F(MapFormTest, CancelWritesNothing)

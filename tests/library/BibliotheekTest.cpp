@@ -245,3 +245,70 @@ TEST_F(BibliotheekFolders, UnreadablePicturesReadAsNothing)
     SchrijfBeeld(bmp, Effen(4, 3, qRgb(1, 2, 3)), "BMP");
     EXPECT_EQ(Bibliotheek::LeesAfbeelding(bmp).size(), QSize(4, 3));
 }
+
+TEST_F(BibliotheekFolders, DeletesOnlyInTheProgramsOwnFolders)
+{
+    // Folders elsewhere, reached through links in the program folder: a linked
+    // category, a linked library and a linked designs folder.
+    QTemporaryDir elders;
+    const auto buiten = [&](const QString &rel) { return QDir(elders.path()).filePath(rel); };
+    for (const char *map : {"Gedeeld", "Bibliotheek/Zomer", "Ontwerpen"})
+        QDir().mkpath(buiten(QString::fromLatin1(map)));
+    QDir().mkpath(folder.file(QStringLiteral("Eigen/Achtergronden/Zomer")));
+    ASSERT_TRUE(QFile::link(buiten(QStringLiteral("Gedeeld")), folder.file(QStringLiteral("Eigen/Achtergronden/Gedeeld"))));
+    ASSERT_TRUE(QFile::link(buiten(QStringLiteral("Bibliotheek")), folder.file(QStringLiteral("Achtergronden"))));
+    ASSERT_TRUE(QFile::link(buiten(QStringLiteral("Ontwerpen")), folder.file(QStringLiteral("Ontwerpen"))));
+    Schrijf(buiten(QStringLiteral("Foto.jpg")), "x");
+    ASSERT_TRUE(QFile::link(buiten(QStringLiteral("Foto.jpg")), folder.file(QStringLiteral("Eigen/Achtergronden/Zomer/Link.jpg"))));
+
+    const struct {
+        const char *bestand;   // written where it really lies, then deleted as the program reaches it
+        const char *echt;      // where it really lies: "" for the program folder itself
+        const char *gekoppeld; // the linked folder that refuses the delete: "" when there is none
+        Bibliotheek::Verwijderd gedaan;
+    } gevallen[] = {
+        {"Eigen/Achtergronden/Zomer/Strand.jpg", "", "", Bibliotheek::Verwijderd::Ja},
+        {"mydummy.bmp", "", "", Bibliotheek::Verwijderd::Ja},
+        {"Eigen/Achtergronden/Gedeeld/Strand.jpg", "Gedeeld/Strand.jpg", "Eigen/Achtergronden/Gedeeld",
+         Bibliotheek::Verwijderd::Gekoppeld},
+        {"Achtergronden/Zomer/Strand.jpg", "Bibliotheek/Zomer/Strand.jpg", "Achtergronden",
+         Bibliotheek::Verwijderd::Gekoppeld},
+        {"Ontwerpen/Kaart.bmp", "Ontwerpen/Kaart.bmp", "Ontwerpen", Bibliotheek::Verwijderd::Gekoppeld},
+        // A background that is itself a link, and one that is gone: nothing is deleted either.
+        {"Eigen/Achtergronden/Zomer/Link.jpg", "Foto.jpg", "", Bibliotheek::Verwijderd::Nee},
+        {"Eigen/Achtergronden/Zomer/Weg.jpg", "", "", Bibliotheek::Verwijderd::Nee},
+    };
+    for (const auto &g : gevallen) {
+        const QString pad = folder.file(QString::fromLatin1(g.bestand));
+        const QString echt = *g.echt ? buiten(QString::fromLatin1(g.echt)) : pad;
+        const QString naam = QFileInfo(pad).fileName();
+        if (naam != QLatin1String("Link.jpg") && naam != QLatin1String("Weg.jpg"))
+            Schrijf(echt, "x");
+        const QString gekoppeld = *g.gekoppeld ? QDir::cleanPath(folder.file(QString::fromLatin1(g.gekoppeld))) : QString();
+        EXPECT_EQ(Bibliotheek::GekoppeldeMap(pad), gekoppeld) << g.bestand;
+        EXPECT_EQ(Bibliotheek::Verwijder(pad), g.gedaan) << g.bestand;
+        EXPECT_EQ(QFileInfo::exists(echt), g.gedaan != Bibliotheek::Verwijderd::Ja && naam != QLatin1String("Weg.jpg"))
+            << g.bestand;
+    }
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Eigen/Achtergronden/Zomer/Link.jpg"))).isSymLink());
+    // A file outside the program folder stays, also when its path climbs out of
+    // it, or climbs back into it after a link (which leads elsewhere on disk).
+    const QString los = buiten(QStringLiteral("Los.jpg"));
+    Schrijf(los, "x");
+    Schrijf(buiten(QStringLiteral("Zomer/Strand.jpg")), "x");
+    Schrijf(folder.file(QStringLiteral("Eigen/Achtergronden/Zomer/Strand.jpg")), "x");
+    const QString omweg = folder.file(QStringLiteral("Eigen/../../") + QFileInfo(elders.path()).fileName() +
+                                      QStringLiteral("/Los.jpg"));
+    const QString terug = folder.file(QStringLiteral("Eigen/Achtergronden/Gedeeld/../Zomer/Strand.jpg"));
+    for (const QString &pad : {los, omweg, terug}) {
+        EXPECT_FALSE(Bibliotheek::GekoppeldeMap(pad).isEmpty()) << pad.toStdString();
+        EXPECT_EQ(Bibliotheek::Verwijder(pad), Bibliotheek::Verwijderd::Gekoppeld) << pad.toStdString();
+    }
+    EXPECT_EQ(Bibliotheek::GekoppeldeMap(los), QDir::cleanPath(elders.path()));
+    EXPECT_TRUE(QFileInfo::exists(los));
+    EXPECT_TRUE(QFileInfo::exists(buiten(QStringLiteral("Zomer/Strand.jpg"))));
+    EXPECT_EQ(Bibliotheek::GekoppeldBericht(QStringLiteral("Achtergrond"), QStringLiteral("Strand"),
+                                            folder.file(QStringLiteral("Eigen/Achtergronden/Gedeeld/Strand.jpg"))),
+              QStringLiteral("Achtergrond 'Strand' kan niet worden verwijderd: de map 'Gedeeld' verwijst naar een "
+                             "map buiten het programma!"));
+}

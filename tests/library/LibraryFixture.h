@@ -12,12 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 
 
 namespace LibraryTest {
@@ -56,6 +58,18 @@ inline void SchrijfBeeld(const QString &path, const QImage &img, const char *for
 }
 
 using TestSupport::VolleSchijf;
+
+// The colours a list shows in the rectangle of one of its entries.
+inline std::set<Vb::Color> KleurenVanRij(QListWidget *list, int row)
+{
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect r = list->visualItemRect(list->item(row)) & shown.rect();
+    std::set<Vb::Color> out;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            out.insert(TestSupport::PixelAt(shown, x, y));
+    return out;
+}
 
 // The designs and library folders with a main window on them.
 class MetHoofdvenster : public ::testing::Test {

@@ -216,16 +216,36 @@ TEST_F(LibraryPanelTest, VerwijderDeletesOnlyARegularFile)
     EXPECT_TRUE(QFile::exists(doel));
     EXPECT_TRUE(QFileInfo(achtergrond(QStringLiteral("Zomer/Link.jpg"))).isSymLink());
     EXPECT_EQ(lijst(), (QStringList{QStringLiteral("Een"), QStringLiteral("Link")}));
-    // In a category that is itself a linked folder, a regular file goes as usual.
-    QDir().mkpath(QDir(elders.path()).filePath(QStringLiteral("Map")));
-    SchrijfBeeld(QDir(elders.path()).filePath(QStringLiteral("Map/Winter.jpg")), Effen(560, 360, qRgb(1, 2, 3)), "JPEG");
+}
+
+TEST_F(LibraryPanelTest, VerwijderDeletesNothingInALinkedCategoryWhereBackgroundsStillShowAndPlace)
+{
+    // The category "Gedeeld" is a link to a folder elsewhere.
+    QTemporaryDir elders;
+    const QString winter = QDir(elders.path()).filePath(QStringLiteral("Map/Winter.jpg"));
+    SchrijfBeeld(winter, Effen(560, 360, qRgb(0, 0, 255)), "JPEG");
     ASSERT_TRUE(QFile::link(QDir(elders.path()).filePath(QStringLiteral("Map")), achtergrond(QStringLiteral("Gedeeld"))));
     menu(1);
     main->Combo1->setCurrentIndex(main->Combo1->findText(QStringLiteral("Gedeeld")));
+    ASSERT_EQ(lijst(), QStringList{QStringLiteral("Winter")});
+    // Its backgrounds are read, previewed and placed as any other.
     kies(QStringLiteral("Winter"));
+    EXPECT_EQ(main->Label6->Caption(), QStringLiteral("Winter"));
     dialogs.answer(Dialogs::vbYes);
+    emit main->PlaatsKnop->Click();
+    EXPECT_LE(std::abs(qBlue(kaart().pixel(280, 180)) - 255) + qRed(kaart().pixel(280, 180)), 4);
+    // Deleting one is refused with the reason, after the usual question.
+    dialogs.answer(Dialogs::vbYes);
+    dialogs.answer(Dialogs::vbOK);
     emit main->DeleteKnop->Click();
-    EXPECT_TRUE(lijst().isEmpty());
+    verwachtVraag(3,
+                  QStringLiteral("Achtergrond 'Winter' kan niet worden verwijderd: de map 'Gedeeld' verwijst naar een "
+                                 "map buiten het programma!"),
+                  Dialogs::ProgramTitle(), Dialogs::vbExclamation);
+    EXPECT_EQ(dialogs.requests[1].prompt, QStringLiteral("Wil je de achtergrond 'Winter' verwijderen?"));
+    EXPECT_TRUE(QFile::exists(winter));
+    EXPECT_EQ(lijst(), QStringList{QStringLiteral("Winter")});
+    EXPECT_EQ(main->Label3->Caption(), QStringLiteral("1 Bestanden"));
 }
 
 TEST_F(LibraryPanelTest, MenuItemsSwitchPanelAndHintAndEndTheDrawingTool)

@@ -7,6 +7,7 @@
 #include "modules/Bibliotheek.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 
 using namespace LibraryTest;
@@ -63,6 +64,34 @@ TEST_F(OpenFormTest, ListsTheDesignsWithTheirCount)
         EXPECT_EQ(PixelAt(back, 3, 0), RGB(180, 180, 150));
         EXPECT_EQ(PixelAt(back, 3, 1), RGB(220, 220, 190));
         EXPECT_EQ(PixelAt(back, back.width() - 1, 2), RGB(180, 180, 150));
+        f->reject();
+    });
+}
+
+TEST_F(OpenFormTest, NoDesignLooksChosenUntilTheUserChoosesOne)
+{
+    ontwerpBestand(QStringLiteral("Een.bmp"), Kwartieren());
+    ontwerpBestand(QStringLiteral("Twee.bmp"), Kwartieren());
+    const std::set<Vb::Color> ongekozen{RGB(200, 220, 220), RGB(60, 60, 60)}; // the list's back and text
+    openen([&](OpenForm *f) {
+        // The window opens with the focus in the list: still no entry is marked.
+        QApplication::processEvents();
+        ASSERT_TRUE(f->List1->hasFocus());
+        EXPECT_EQ(f->List1->currentItem(), nullptr);
+        EXPECT_EQ(KleurenVanRij(f->List1, 0), ongekozen);
+        // The one the user chooses shows as chosen.
+        kies(f, QStringLiteral("Twee"));
+        EXPECT_NE(KleurenVanRij(f->List1, 1), ongekozen);
+        EXPECT_EQ(KleurenVanRij(f->List1, 0), ongekozen);
+        // After a delete none is marked again, also when the list takes the focus anew.
+        dialogs.answer(Dialogs::vbYes);
+        emit f->DelKnop->Click();
+        f->OkKnop->setFocus();
+        f->List1->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(f->List1->hasFocus());
+        EXPECT_EQ(f->List1->currentItem(), nullptr);
+        EXPECT_EQ(KleurenVanRij(f->List1, 0), ongekozen);
         f->reject();
     });
 }
@@ -254,3 +283,27 @@ TEST_F(OpenFormTest, DeleteAsksAndRemovesFileAndEntry)
 }
 
 } // namespace
+
+TEST_F(OpenFormTest, ADesignInALinkedDesignsFolderOpensButIsNotDeleted)
+{
+    // The designs folder is a link to a folder elsewhere.
+    QTemporaryDir elders;
+    ASSERT_TRUE(QDir(ontwerp(QString())).removeRecursively());
+    ASSERT_TRUE(QFile::link(elders.path(), folder.file(QStringLiteral("Ontwerpen"))));
+    SchrijfBeeld(QDir(elders.path()).filePath(QStringLiteral("Kaart.bmp")), Kwartieren(), "BMP");
+    openen([&](OpenForm *f) {
+        kies(f, QStringLiteral("Kaart"));
+        dialogs.answer(Dialogs::vbYes);
+        dialogs.answer(Dialogs::vbOK);
+        emit f->DelKnop->Click();
+        verwachtVraag(2,
+                      QStringLiteral("Ontwerp 'Kaart' kan niet worden verwijderd: de map 'Ontwerpen' verwijst naar "
+                                     "een map buiten het programma!"),
+                      Dialogs::ProgramTitle(), Dialogs::vbExclamation);
+        EXPECT_TRUE(QFile::exists(QDir(elders.path()).filePath(QStringLiteral("Kaart.bmp"))));
+        EXPECT_EQ(namen(f), QStringList{QStringLiteral("Kaart")});
+        EXPECT_EQ(f->Label2->Caption(), QStringLiteral("1 Ontwerpen"));
+        emit f->OkKnop->Click();
+    });
+    EXPECT_EQ(kaart(), Kwartieren());
+}

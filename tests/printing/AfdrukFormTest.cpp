@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/PictureBox.h"
 #include "printing/AfdrukForm.h"
+#include "printing/MargeForm.h"
 #include "printing/Voorbeelden.h"
 
 #include <QCheckBox>
@@ -227,6 +228,56 @@ TEST_F(Afdrukvenster, EveryJobFromTheWindow)
     EXPECT_EQ(Algemeen::AantalAchtergronden, shipped);
     EXPECT_EQ(dialogs.requests.at(0).prompt,
               QStringLiteral("Totaal %1 achtergronden gevonden,\r\nwil je verder gaan met afdrukken?").arg(shipped));
+}
+
+TEST_F(Afdrukvenster, CardsThatRunOffTheSheetArePrintedOnlyAfterYes)
+{
+    // Ordinary margins set in the print settings window: A 10, B 12, C 3, D 3.
+    Modal::QueueDriver([](QDialog *d) {
+        auto *m = qobject_cast<MargeForm *>(d);
+        ASSERT_NE(m, nullptr);
+        for (const auto &[rij, mm] : {std::pair{0, "10"}, {1, "12"}, {2, "3"}, {3, "3"}})
+            m->Combo1[std::size_t(rij)]->setEditText(QString::fromLatin1(mm));
+        QTest::mouseClick(m->OkKnop, Qt::LeftButton);
+    });
+    main->ToolsMarges->trigger();
+    ASSERT_EQ(Algemeen::MargeBoven, 684);
+
+    // Ten on a portrait sheet: the fifth row runs past the bottom. "Nee" prints nothing.
+    const QString vraag = QStringLiteral(
+        "De kaartjes passen niet op het A4-vel: ze lopen over de rand van het papier.\r\n"
+        "Verander bij Tools, \"Marges bij Afdrukken\": B (Topmarge), C (Tussenmarge Y) of Ho (Hoogte kaart).\r\n\r\n"
+        "Toch afdrukken?");
+    const auto tien = [this](int antwoord) {
+        dialogs.answer(antwoord);
+        open([](AfdrukForm *f) {
+            QTest::mouseClick(f->Option1[2], Qt::LeftButton);
+            QTest::mouseClick(f->PrintKnop, Qt::LeftButton);
+            EXPECT_FALSE(f->isVisible());
+        });
+    };
+    tien(Dialogs::vbNo);
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].prompt, vraag);
+    EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbYesNo + Dialogs::vbExclamation);
+    EXPECT_EQ(dialogs.requests[0].title, Dialogs::ProgramTitle());
+    EXPECT_TRUE(calls(QStringLiteral("PaintPicture")).empty());
+    EXPECT_FALSE(QFile::exists(pdf())) << "no job";
+    // "Ja" prints the sheet as it is.
+    tien(Dialogs::vbYes);
+    EXPECT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(calls(QStringLiteral("PaintPicture")).size(), 10u);
+    EXPECT_EQ(calls(QStringLiteral("PaintPicture")).back().y, 684 + 4 * (3135 + 171));
+    EXPECT_EQ(PdfPages(pdf()), 1);
+
+    // Nine on a landscape sheet fit with these settings: printed without a question.
+    printer().ClearCalls();
+    open([](AfdrukForm *f) {
+        QTest::mouseClick(f->Option1[1], Qt::LeftButton);
+        QTest::mouseClick(f->PrintKnop, Qt::LeftButton);
+    });
+    EXPECT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(calls(QStringLiteral("PaintPicture")).size(), 9u);
 }
 
 TEST_F(Afdrukvenster, CancelAndTheCloseBoxPrintNothing)

@@ -1,9 +1,14 @@
 // The card sheets: where each card lands, in twips, from the recorded printer
 // calls and from the PDF itself.
 #include "PrintTestSupport.h"
+#include "printing/Catalogus.h"
+#include "printing/Jaarkalender.h"
 #include "printing/Kaartvellen.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <functional>
 
 using namespace PrintTest;
 using Kaartvellen::Plek;
@@ -208,4 +213,117 @@ TEST_F(Kaartvel, NothingDrawnNoFile)
     EXPECT_TRUE(printer().EndDoc());
     EXPECT_FALSE(QFile::exists(pdf()));
     EXPECT_EQ(printer().PagesPrinted(), 0);
+}
+
+// Whether the cards of a sheet stay on the A4 paper (11905.5 x 16837.8 twips
+// portrait) at the print settings.
+TEST(BuitenHetVel, WhichSettingsKeepTheCardsOnThePaper)
+{
+    using Kaartvellen::BuitenVel;
+    using Kaartvellen::Vel;
+    const BuitenVel past{}, opzij{true, false}, omlaag{false, true}, beide{true, true};
+    const struct {
+        const char *wat;
+        Vel vel;
+        Kaartvellen::Maten maten; // A, B, D, C, Br, Ho in twips
+        BuitenVel buiten;
+    } gevallen[] = {
+        {"start-up settings, portrait", Vel::TienStaand, {300, 300, 30, 30, 4860, 3150}, past},
+        {"start-up settings, landscape", Vel::NegenLiggend, {300, 300, 30, 30, 4860, 3150}, past},
+        // A 10, B 12, C 3, D 3: the fifth row ends at 17118.
+        {"ordinary margins, portrait", Vel::TienStaand, {570, 684, 171, 171, 4860, 3150}, omlaag},
+        {"ordinary margins, landscape", Vel::NegenLiggend, {570, 684, 171, 171, 4860, 3150}, past},
+        // The bottom edge: the fifth row ends at 16837, then at 16838.
+        {"bottom on the edge", Vel::TienStaand, {300, 967, 30, 30, 4860, 3150}, past},
+        {"bottom past the edge", Vel::TienStaand, {300, 968, 30, 30, 4860, 3150}, omlaag},
+        // The right edge: the second column ends at 11905, then at 11906.
+        {"right on the edge", Vel::TienStaand, {2155, 300, 30, 30, 4860, 3150}, past},
+        {"right past the edge", Vel::TienStaand, {2156, 300, 30, 30, 4860, 3150}, opzij},
+        {"margins before the paper", Vel::TienStaand, {-57, -1, 30, 30, 4860, 3150}, beide},
+        {"both ways", Vel::TienStaand, {3000, 3000, 30, 30, 4860, 3150}, beide},
+        // Landscape: the third row ends at 11905, then at 11907.
+        {"landscape bottom on the edge", Vel::NegenLiggend, {0, 0, 30, 2, 4860, 3567}, past},
+        {"landscape bottom past the edge", Vel::NegenLiggend, {0, 0, 30, 3, 4860, 3567}, omlaag},
+        // 80 mm cards without a gap: a fourth card in the row (left edge 14370) ends at 18930.
+        {"four in a landscape row", Vel::NegenLiggend, {0, 0, 0, 0, 4560, 3150}, opzij},
+        // The landscape sheet starts at its own corner: the margins do not move it.
+        {"landscape ignores the margins", Vel::NegenLiggend, {-5000, 99999, 30, 30, 4860, 3150}, past},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(Kaartvellen::BuitenHetVel(g.vel, g.maten), g.buiten) << g.wat;
+}
+
+TEST(BuitenHetVel, TheQuestionNamesTheSettingsThatMoveTheCardsThatWay)
+{
+    using Kaartvellen::Vel;
+    const QString begin = QStringLiteral("De kaartjes passen niet op het A4-vel: ze lopen over de rand van het papier.\r\n"
+                                         "Verander bij Tools, \"Marges bij Afdrukken\": ");
+    const QString eind = QStringLiteral(".\r\n\r\nToch afdrukken?");
+    const struct {
+        Vel vel;
+        Kaartvellen::BuitenVel buiten;
+        const char *instellingen;
+    } gevallen[] = {
+        {Vel::TienStaand, {false, true}, "B (Topmarge), C (Tussenmarge Y) of Ho (Hoogte kaart)"},
+        {Vel::TienStaand, {true, false}, "A (Linkermarge), D (Tussenmarge X) of Br (Breedte kaart)"},
+        {Vel::TienStaand, {true, true},
+         "A (Linkermarge), B (Topmarge), C (Tussenmarge Y), D (Tussenmarge X), Br (Breedte kaart) of Ho (Hoogte kaart)"},
+        // The landscape sheet has no margins to change.
+        {Vel::NegenLiggend, {false, true}, "C (Tussenmarge Y) of Ho (Hoogte kaart)"},
+        {Vel::NegenLiggend, {true, false}, "D (Tussenmarge X) of Br (Breedte kaart)"},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(Kaartvellen::VraagBuitenVel(g.vel, g.buiten), begin + QString::fromUtf8(g.instellingen) + eind)
+            << g.instellingen;
+}
+
+TEST_F(Kaartvel, TheLayoutsWithoutCardSettingsStayOnTheirPaper)
+{
+    // Whatever the print settings, the enlargement, the calendar and a full
+    // sheet of the catalogue lie inside their paper: they have no question.
+    Algemeen::MargeLinks = -5000;
+    Algemeen::KaartBreedte = 99999;
+    TestSupport::TempProgramFolder folder;
+    const QString categorie = folder.file(QStringLiteral("Achtergronden/Natuur"));
+    QDir().mkpath(categorie);
+    for (int i = 0; i < 56; ++i)
+        Kaart(Vb::RGB(255, 0, 0), 8, 6).save(QDir(categorie).filePath(QStringLiteral("b%1.jpg").arg(i, 2, 10, QLatin1Char('0'))), "JPG");
+    TestSupport::ScriptedDialogs dialogs;
+    dialogs.answer(Dialogs::vbYes);
+    const std::function<bool()> layouts[] = {
+        [&] { return Kaartvellen::PrintVergroting(printer(), Kaart(0xFF), Moment); },
+        [&] { return Jaarkalender::PrintJaarkalender(printer(), Kaart(0xFF), 2024, true, QStringLiteral("Tekst")); },
+        [&] {
+            return Catalogus::PrintAlleAchtergronden(printer(), folder.file(QStringLiteral("Achtergronden")),
+                                                     {QStringLiteral("Natuur")}, QStringLiteral("*.jpg"), 56);
+        },
+    };
+    for (const auto &layout : layouts) {
+        printer().ClearCalls();
+        ASSERT_TRUE(layout());
+        const auto orientatie = calls(QStringLiteral("Orientation"));
+        ASSERT_FALSE(orientatie.empty());
+        const QSizeF papier = Papier::Vel(int(orientatie.back().x));
+        int getekend = 0;
+        for (const auto &c : printer().calls) {
+            // The far corner: a picture's is its corner plus its size, a box's and a
+            // line's is given; of a text its top-left corner is checked.
+            double x2 = c.x, y2 = c.y;
+            if (c.op == QLatin1String("PaintPicture")) {
+                x2 = c.x + c.w;
+                y2 = c.y + c.h;
+            } else if (c.op == QLatin1String("Box") || c.op == QLatin1String("Line")) {
+                x2 = c.w;
+                y2 = c.h;
+            } else if (c.op != QLatin1String("Print")) {
+                continue;
+            }
+            ++getekend;
+            EXPECT_GE(std::min(c.x, x2), 0) << c.op.toStdString();
+            EXPECT_GE(std::min(c.y, y2), 0) << c.op.toStdString();
+            EXPECT_LE(std::max(c.x, x2), papier.width()) << c.op.toStdString();
+            EXPECT_LE(std::max(c.y, y2), papier.height()) << c.op.toStdString();
+        }
+        EXPECT_GT(getekend, 0);
+    }
 }
