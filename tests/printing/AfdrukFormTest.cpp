@@ -7,7 +7,7 @@
 #include "platform/Files.h"
 #include "platform/PictureBox.h"
 #include "printing/AfdrukForm.h"
-#include "printing/Voorbeelden.h"
+#include "printing/kern/Voorbeelden.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The card sheets: where each card lands, in twips, from the recorded printer
 // calls and from the PDF itself.
 #include "PrintTestSupport.h"
-#include "printing/Kaartvellen.h"
+#include "printing/kern/Kaartvellen.h"
 
 #include <QFile>
 
