@@ -6,7 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "textmakers/GolfForm.h"
-#include "textmakers/GolfTekst.h"
+#include "textmakers/kern/GolfTekst.h"
 
 #include <benchmark/benchmark.h>
 

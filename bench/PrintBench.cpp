@@ -5,8 +5,8 @@
 #include "modules/Algemeen.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
-#include "printing/Catalogus.h"
-#include "printing/Kaartvellen.h"
+#include "printing/kern/Catalogus.h"
+#include "printing/kern/Kaartvellen.h"
 
 #include <QDir>
 #include <QTemporaryDir>

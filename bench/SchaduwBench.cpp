@@ -3,7 +3,7 @@
 // depth the window takes. Read as ratios to BM_Baseline_CanvasCopy.
 #include "BenchSupport.h"
 
-#include "textmakers/SchaduwTekst.h"
+#include "textmakers/kern/SchaduwTekst.h"
 
 #include <benchmark/benchmark.h>
 

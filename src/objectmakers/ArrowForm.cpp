@@ -1,6 +1,6 @@
 #include "ArrowForm.h"
 
-#include "PijlBeeld.h"
+#include "kern/PijlBeeld.h"
 #include "button/VistaButton.h"
 #include "designer/Kaart.h"
 #include "designer/Vensters.h"

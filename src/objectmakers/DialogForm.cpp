@@ -1,6 +1,6 @@
 #include "DialogForm.h"
 
-#include "Importeren.h"
+#include "kern/Importeren.h"
 #include "MapForm.h"
 #include "button/VistaButton.h"
 #include "designer/BestandsLijst.h"

@@ -1,6 +1,6 @@
 #include "MapForm.h"
 
-#include "Achtergrondmap.h"
+#include "kern/Achtergrondmap.h"
 #include "button/VistaButton.h"
 #include "designer/BestandsLijst.h"
 #include "designer/Vensters.h"

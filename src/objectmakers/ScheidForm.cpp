@@ -1,5 +1,7 @@
 #include "ScheidForm.h"
 
+#include "kern/Stroken.h"
+
 #include "button/VistaButton.h"
 #include "designer/Kaart.h"
 #include "designer/Vensters.h"
@@ -37,20 +39,6 @@ double TegelBoven(int i) { return 930 + Pitch * (i / Kolommen); }
 const QString PlaatsHint =
     QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
 
-// Pixel (x, y) of `bron` becomes pixel (y, x) of `doel`: a pattern running
-// left to right runs top to bottom, and a tile's top edge becomes its left edge.
-void Transponeer(const Vb::Surface &bron, Vb::Surface &doel)
-{
-    const QImage &b = bron.image();
-    QImage &d = doel.image();
-    const int breedte = std::min(b.width(), d.height()), hoogte = std::min(b.height(), d.width());
-    for (int x = 0; x < breedte; ++x) {
-        auto *rij = reinterpret_cast<QRgb *>(d.scanLine(x));
-        for (int y = 0; y < hoogte; ++y)
-            rij[y] = b.pixel(x, y);
-    }
-    doel.changed();
-}
 } // namespace
 
 QString ScheidForm::GeenDatabaseTekst() { return QStringLiteral("Kan database met afbeeldingen niet vinden!"); }
@@ -182,7 +170,7 @@ void ScheidForm::BouwStroken(int index)
     for (int k = 0; k < StrookTegels; ++k)
         Gdi::BitBlt(Picture0, k * TegelMaat, 0, TegelMaat, TegelMaat, tegel, 0, 0, Gdi::SRCCOPY);
     Picture2.Cls();
-    Transponeer(voorbeeld, Picture2);
+    Stroken::Transponeer(voorbeeld, Picture2);
     gekozen_ = index;
     Screen::SetMousePointer(Screen::vbCustom);
 }

@@ -1,9 +1,9 @@
 #include "AfdrukForm.h"
 
-#include "Catalogus.h"
-#include "Jaarkalender.h"
-#include "Kaartvellen.h"
-#include "Voorbeelden.h"
+#include "kern/Catalogus.h"
+#include "kern/Jaarkalender.h"
+#include "kern/Kaartvellen.h"
+#include "kern/Voorbeelden.h"
 #include "button/VistaButton.h"
 #include "designer/Kaart.h"
 #include "designer/Vensters.h"

@@ -4,7 +4,7 @@
 // in Kaartvellen, Catalogus and Jaarkalender; this window only chooses and
 // hands them the canvas image and the settings.
 
-#include "Kaartvellen.h"
+#include "kern/Kaartvellen.h"
 #include "platform/Form.h"
 
 #include <QImage>

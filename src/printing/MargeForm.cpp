@@ -1,7 +1,7 @@
 #include "MargeForm.h"
 
-#include "Marges.h"
-#include "Voorbeelden.h"
+#include "kern/Marges.h"
+#include "kern/Voorbeelden.h"
 #include "button/VistaButton.h"
 #include "designer/Vensters.h"
 #include "platform/Bouw.h"

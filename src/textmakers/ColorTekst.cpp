@@ -1,6 +1,6 @@
 #include "ColorTekst.h"
 
-#include "RegenboogTekst.h"
+#include "kern/RegenboogTekst.h"
 #include "button/VistaButton.h"
 #include "designer/Selectiekader.h"
 #include "designer/Vensters.h"

@@ -1,6 +1,6 @@
 #include "GolfForm.h"
 
-#include "GolfTekst.h"
+#include "kern/GolfTekst.h"
 
 #include "button/VistaButton.h"
 #include "designer/Vensters.h"

@@ -1,6 +1,6 @@
 #include "SchaduwForm.h"
 
-#include "SchaduwTekst.h"
+#include "kern/SchaduwTekst.h"
 #include "button/VistaButton.h"
 #include "designer/Kaart.h"
 #include "designer/Vensters.h"

@@ -7,7 +7,7 @@
 
 #include "button/VistaButton.h"
 #include "modules/Bibliotheek.h"
-#include "objectmakers/Importeren.h"
+#include "objectmakers/kern/Importeren.h"
 #include "objectmakers/MapForm.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"

@@ -1,7 +1,7 @@
 // The import's own arithmetic and texts: the scale menu against its divisors,
 // the viewport and the ranges of its bars, the cut-out of a band in twips,
 // the labels, the limit on what the window holds, and the help page.
-#include "objectmakers/Importeren.h"
+#include "objectmakers/kern/Importeren.h"
 
 #include "modules/Bibliotheek.h"
 

@@ -8,7 +8,7 @@
 #include "platform/PictureBox.h"
 #include "printing/AfdrukForm.h"
 #include "printing/MargeForm.h"
-#include "printing/Voorbeelden.h"
+#include "printing/kern/Voorbeelden.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The background catalogue over a library made for each test.
 #include "PrintTestSupport.h"
 #include "platform/Screen.h"
-#include "printing/Catalogus.h"
+#include "printing/kern/Catalogus.h"
 
 #include <QDir>
 #include <QFile>

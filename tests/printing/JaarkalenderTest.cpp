@@ -1,7 +1,7 @@
 // The year calendar: every month's first weekday and length read back from
 // where its day numbers were printed, against Qt's own calendar.
 #include "PrintTestSupport.h"
-#include "printing/Jaarkalender.h"
+#include "printing/kern/Jaarkalender.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 // The card sheets: where each card lands, in twips, from the recorded printer
 // calls and from the PDF itself.
 #include "PrintTestSupport.h"
-#include "printing/Catalogus.h"
-#include "printing/Jaarkalender.h"
-#include "printing/Kaartvellen.h"
+#include "printing/kern/Catalogus.h"
+#include "printing/kern/Jaarkalender.h"
+#include "printing/kern/Kaartvellen.h"
 
 #include <QDir>
 #include <QFile>

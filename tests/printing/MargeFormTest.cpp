@@ -6,7 +6,7 @@
 #include "modules/LoadSaveMod.h"
 #include "platform/Controls.h"
 #include "printing/MargeForm.h"
-#include "printing/Marges.h"
+#include "printing/kern/Marges.h"
 
 #include <QApplication>
 #include <QComboBox>

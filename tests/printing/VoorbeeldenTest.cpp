@@ -1,5 +1,5 @@
 // The pictures the printing windows draw for themselves.
-#include "printing/Voorbeelden.h"
+#include "printing/kern/Voorbeelden.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "platform/Willekeur.h"
 #include "support/MainWindowFixture.h"
 #include "textmakers/ColorTekst.h"
-#include "textmakers/RegenboogTekst.h"
+#include "textmakers/kern/RegenboogTekst.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

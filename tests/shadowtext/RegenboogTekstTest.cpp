@@ -4,7 +4,7 @@
 #include "ShadowPixels.h"
 
 #include "platform/Willekeur.h"
-#include "textmakers/RegenboogTekst.h"
+#include "textmakers/kern/RegenboogTekst.h"
 
 #include <gtest/gtest.h>
 

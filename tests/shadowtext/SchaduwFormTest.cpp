@@ -12,7 +12,7 @@
 #include "platform/PictureBox.h"
 #include "support/MainWindowFixture.h"
 #include "textmakers/SchaduwForm.h"
-#include "textmakers/SchaduwTekst.h"
+#include "textmakers/kern/SchaduwTekst.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // which depths are drawn, and the picture the copies make.
 #include "ShadowPixels.h"
 
-#include "textmakers/SchaduwTekst.h"
+#include "textmakers/kern/SchaduwTekst.h"
 
 #include <gtest/gtest.h>
 

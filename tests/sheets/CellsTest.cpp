@@ -1,7 +1,7 @@
 // Cutting cells out of a picture sheet, and the arrow window's quarter turn
 // and half size, on small hand-made pictures.
 #include "modules/Plaatjesvel.h"
-#include "objectmakers/PijlBeeld.h"
+#include "objectmakers/kern/PijlBeeld.h"
 #include "modules/Filters.h"
 #include "support/TestSupport.h"
 #include "SheetFixtures.h"

@@ -12,7 +12,7 @@
 #include "platform/Willekeur.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
-#include "textmakers/GolfTekst.h"
+#include "textmakers/kern/GolfTekst.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The wave, ray, circle and ellipse layouts against their formulas (with
 // 3.14 for pi), the print loop, the colour bands and the recolouring of text.
-#include "textmakers/GolfTekst.h"
+#include "textmakers/kern/GolfTekst.h"
 
 #include "platform/Screen.h"
 #include "support/TestSupport.h"
