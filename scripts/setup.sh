@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang
   qt6-base-dev qt6-base-private-dev libgl-dev qt6-image-formats-plugins qt6-translations-l10n
   libqrencode-dev libfontconfig-dev
   fonts-liberation2 fonts-comic-neue
