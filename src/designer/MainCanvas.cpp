@@ -56,8 +56,6 @@ const char *const ToolHint[11] = {
 };
 
 const QString Informatie = QStringLiteral("Informatie...");
-const QString ObjectHint =
-    QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
 const QString ClipartHint =
     QStringLiteral("Beweeg de clipart met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
 
@@ -408,16 +406,12 @@ void Main::Plak_Click(int index)
 void Main::ExportNaarClipPic(const Vb::Surface &bron, double left, double top, double breedte, double hoogte,
                              const QString &hint)
 {
-    Vb::Surface &object = ClipPic->surface();
-    object.clearPicture();
     ClipPic->move(0, 0);
     ClipPic->setOuterSize(bron.toPx(breedte), bron.toPx(hoogte));
-    // The region is breedte x hoogte; the picture area keeps its top left part.
-    Gdi::BitBlt(object, 0, 0, bron.toPx(breedte), bron.toPx(hoogte), bron, bron.toPx(left), bron.toPx(top),
-                Gdi::SRCCOPY);
+    ClipPic->surface().setImage(ObjectBeeld(bron, left, top, breedte, hoogte));
     ClipPic->raise();
     ClipPic->show();
-    InfoLabel->setCaption(hint.isEmpty() ? ObjectHint : hint);
+    InfoLabel->setCaption(PlaatsHint(hint));
 }
 
 void Main::ExportNaarClipPic(const QImage &picture, const QString &hint)
@@ -426,7 +420,7 @@ void Main::ExportNaarClipPic(const QImage &picture, const QString &hint)
     ClipPic->move(0, 0);
     ClipPic->raise();
     ClipPic->show();
-    InfoLabel->setCaption(hint.isEmpty() ? ObjectHint : hint);
+    InfoLabel->setCaption(PlaatsHint(hint));
 }
 
 bool Main::ObjectWacht() const { return !ClipPic->isHidden(); }
