@@ -57,8 +57,9 @@ public:
     Overgave overgave() const;
     // The undo picture: the last undo copy, or the opened design.
     QImage undoBeeld() const { return undo_; }
-    // The card's surface itself, for a test that prepares the card.
+    // The card's surface and the design's name, for a test that prepares them.
     Vb::Surface &kaart() { return kaart_; }
+    void zetNaam(const QString &naam) { naam_ = naam; }
     // The object is placed or dropped: no object waits any more.
     void objectWeg() { objectWacht_ = false; }
 
