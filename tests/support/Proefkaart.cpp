@@ -25,6 +25,15 @@ Proefkaart::Overgave Proefkaart::overgave() const
     return overgaven.back();
 }
 
+Proefkaart::ZwevendeTekstRegel Proefkaart::tekst() const
+{
+    if (teksten.empty()) {
+        ADD_FAILURE() << "the window handed no text over";
+        return {};
+    }
+    return teksten.back();
+}
+
 void Proefkaart::overgegeven(const QImage &beeld, QSize buitenmaat, const QString &hint)
 {
     aanroepen << QStringLiteral("ExportNaarClipPic");

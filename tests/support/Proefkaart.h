@@ -55,6 +55,8 @@ public:
 
     // The last hand-over; the test fails when there was none (and gets an empty one).
     Overgave overgave() const;
+    // The last text handed over; the test fails when there was none (and gets an empty one).
+    ZwevendeTekstRegel tekst() const;
     // The undo picture: the last undo copy, or the opened design.
     QImage undoBeeld() const { return undo_; }
     // The card's surface and the design's name, for a test that prepares them.
