@@ -286,11 +286,16 @@ void bitFill(QImage &img, int x, int y, QRgb fill, QRgb key, bool surface)
                 while (!closed && rk < words - 1)
                     closed = ~r[++rk];
                 const int rr = std::min(closed ? 64 * rk + std::countr_zero(closed) - 1 : area.W - 1, area.W - 1);
+                // A run that goes on from the word before has its seed there already.
+                std::uint64_t upBefore = 0, downBefore = 0;
                 for (int j = l >> 6; j <= rr >> 6; ++j) {
                     const std::uint64_t span = AreaBits::spanBits(j, l, rr);
                     r[j] &= ~span;
-                    wait(j, r[j - words] & span, y - 1);
-                    wait(j, r[j + words] & span, y + 1);
+                    const std::uint64_t up = r[j - words] & span, down = r[j + words] & span;
+                    wait(j, (up & 1) && (upBefore >> 63) ? withoutLowestRun(up) : up, y - 1);
+                    wait(j, (down & 1) && (downBefore >> 63) ? withoutLowestRun(down) : down, y + 1);
+                    upBefore = up;
+                    downBefore = down;
                 }
                 area.fillNow(y, l, rr, fill);
             }
