@@ -4,6 +4,7 @@
 
 #include "button/VistaButton.h"
 #include "designer/Vensters.h"
+#include "modules/Algemeen.h"
 #include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -215,7 +216,7 @@ void GolfForm::Teken(Groep groep)
     switch (groep) {
     case Groep::Wave: {
         // Centred on the area: half the characters' steps left of the middle.
-        const double n = double(GolfTekst::Tekens(tekst).size());
+        const double n = double(Algemeen::Tekens(tekst).size());
         const int x0 = Vb::CLng(w / 2 - (n / 2) * HScroll1->value());
         GolfTekst::WaveTekst(s, x0, cy, HScroll1->value(), HScroll6->value(), HScroll13->value(), tekst);
         break;

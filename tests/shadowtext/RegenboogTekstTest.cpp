@@ -3,6 +3,7 @@
 // fixed line pitch.
 #include "ShadowPixels.h"
 
+#include "modules/Algemeen.h"
 #include "platform/Willekeur.h"
 #include "textmakers/kern/RegenboogTekst.h"
 
@@ -183,11 +184,11 @@ TEST_F(RegenboogTest, AnEmptyTextClearsTheAreaAndDrawsNothing)
 
 TEST_F(RegenboogTest, CharactersAreWholeCharactersAndSpacesCount)
 {
-    EXPECT_EQ(RegenboogTekst::Tekens(QString()), QStringList());
-    EXPECT_EQ(RegenboogTekst::Tekens(QStringLiteral("a b")),
+    EXPECT_EQ(Algemeen::Tekens(QString()), QStringList());
+    EXPECT_EQ(Algemeen::Tekens(QStringLiteral("a b")),
               (QStringList{QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("b")}));
     const QString lach = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character outside 16 bits
-    EXPECT_EQ(RegenboogTekst::Tekens(QStringLiteral("a") + lach + QStringLiteral("b")),
+    EXPECT_EQ(Algemeen::Tekens(QStringLiteral("a") + lach + QStringLiteral("b")),
               (QStringList{QStringLiteral("a"), lach, QStringLiteral("b")}));
 }
 
@@ -200,7 +201,7 @@ void TekenLetterVoorLetter(Vb::Surface &pic, const QString &tekst, const Opmaak 
     pic.FontTransparent = true;
     pic.CurrentX = RegenboogTekst::Kantlijn;
     pic.CurrentY = RegenboogTekst::Kantlijn;
-    for (const QString &ch : RegenboogTekst::Tekens(tekst)) {
+    for (const QString &ch : Algemeen::Tekens(tekst)) {
         const Letter l = RegenboogTekst::KiesLetter(opmaak.Lettertypen, opmaak.MinimaleGrootte, opmaak.MaximaleGrootte);
         pic.Font.Name = l.Naam;
         pic.Font.Bold = l.Vet;
@@ -232,9 +233,9 @@ QString LangeTekst(qsizetype n)
 {
     const QString stukken = QString::fromUtf8("Voorbeeld van regenboogtekst, 0123456789! ÅÉÑÖçŷ \xF0\x9F\x98\x80 ж 漢 ");
     QString tekst;
-    while (RegenboogTekst::Tekens(tekst).size() < n)
+    while (Algemeen::Tekens(tekst).size() < n)
         tekst += stukken;
-    return RegenboogTekst::Tekens(tekst).mid(0, n).join(QString());
+    return Algemeen::Tekens(tekst).mid(0, n).join(QString());
 }
 
 TEST_F(RegenboogTest, KeptFontsAndTheCharactersLeftOutBelowGiveThePixelsOfAFontPerCharacter)

@@ -1,5 +1,6 @@
 #include "RegenboogTekst.h"
 
+#include "modules/Algemeen.h"
 #include "platform/Lettertypen.h"
 #include "platform/Willekeur.h"
 
@@ -84,22 +85,6 @@ void PrintRegenboogLetter(Vb::Surface &pic, const QString &ch, const Opmaak &opm
     }
 }
 
-namespace {
-// How many code units the character at i takes: a pair of surrogates is one character.
-qsizetype tekenLengte(const QString &tekst, qsizetype i)
-{
-    return tekst.at(i).isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate() ? 2 : 1;
-}
-} // namespace
-
-QStringList Tekens(const QString &tekst)
-{
-    QStringList tekens;
-    for (qsizetype i = 0; i < tekst.size(); i += tekenLengte(tekst, i))
-        tekens << tekst.mid(i, tekenLengte(tekst, i));
-    return tekens;
-}
-
 void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak, Letterkast &kast)
 {
     pic.Cls();
@@ -111,11 +96,11 @@ void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak, Letterk
     const int grootste = std::max(opmaak.MinimaleGrootte, opmaak.MaximaleGrootte);
     const double onzichtbaar = pic.fromPx(pic.heightPx() + std::max(0, Vb::PointsToPixels(grootste)));
     qsizetype i = 0;
-    for (; i < tekst.size() && pic.CurrentY < onzichtbaar; i += tekenLengte(tekst, i))
-        PrintRegenboogLetter(pic, tekst.mid(i, tekenLengte(tekst, i)), opmaak, kast);
+    for (; i < tekst.size() && pic.CurrentY < onzichtbaar; i += Algemeen::TekenLengte(tekst, i))
+        PrintRegenboogLetter(pic, tekst.mid(i, Algemeen::TekenLengte(tekst, i)), opmaak, kast);
     // The characters below still take their draws, so the same draws give
     // the same picture whatever the text's length.
-    for (; i < tekst.size(); i += tekenLengte(tekst, i))
+    for (; i < tekst.size(); i += Algemeen::TekenLengte(tekst, i))
         KiesLetter(opmaak.Lettertypen, opmaak.MinimaleGrootte, opmaak.MaximaleGrootte);
 }
 

@@ -87,10 +87,6 @@ private:
 // reserve + 10 of the right edge, the next character starts a new line.
 void PrintRegenboogLetter(Vb::Surface &pic, const QString &ch, const Opmaak &opmaak, Letterkast &kast);
 
-// The characters of a text as they are printed one by one (a pair of
-// surrogates stays one character).
-QStringList Tekens(const QString &tekst);
-
 // Clears the surface and prints the whole text from (10, 10). Every character
 // takes its five draws, but once the lines have run so far below the surface
 // that nothing of them can show, the characters are no longer laid out.
