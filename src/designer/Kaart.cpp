@@ -6,6 +6,12 @@ Kaart *huidige = nullptr;
 
 Kaart *Kaart::Huidige() { return huidige; }
 
+QString Kaart::HintVoor(const QString &hint)
+{
+    return hint.isEmpty() ? QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.")
+                          : hint;
+}
+
 Kaart::Kaart() { huidige = this; }
 
 Kaart::~Kaart()
