@@ -49,14 +49,6 @@ void kleurLijst(QWidget *list)
     Layout::SetForeColor(list, ListText);
 }
 
-VbLabel *vlak(QWidget *parent, Vb::Color colour, double left, double top, double width, double height)
-{
-    auto *l = new VbLabel(parent);
-    l->setBackColor(colour);
-    Place(l, left, top, width, height);
-    return l;
-}
-
 VbScrollBar *schuif(Qt::Orientation richting, QWidget *parent, double left, double top, double width, double height)
 {
     auto *bar = new VbScrollBar(richting, parent);
@@ -126,10 +118,10 @@ void DialogForm::BouwBesturing()
     // and the corner button that stretches the picture to card size. The
     // band is red and dotted.
     Frame2 = Bouw::Kader(client, WindowColour, 3780, 60, 9300, 6390);
-    vlak(Frame2, RGB(64, 64, 64), PicLeft, PicTop, PicWidth, PicHeight);
-    vlak(Frame2, RGB(128, 128, 128), PicLeft, PicTop + PicHeight, PicWidth, BarSize);
-    vlak(Frame2, RGB(128, 128, 128), PicLeft + PicWidth, PicTop, BarSize, PicHeight);
-    vlak(Frame2, RGB(0, 0, 0), PicLeft + PicWidth, PicTop + PicHeight, BarSize, BarSize);
+    Bouw::Vlak(Frame2, RGB(64, 64, 64), PicLeft, PicTop, PicWidth, PicHeight);
+    Bouw::Vlak(Frame2, RGB(128, 128, 128), PicLeft, PicTop + PicHeight, PicWidth, BarSize);
+    Bouw::Vlak(Frame2, RGB(128, 128, 128), PicLeft + PicWidth, PicTop, BarSize, PicHeight);
+    Bouw::Vlak(Frame2, RGB(0, 0, 0), PicLeft + PicWidth, PicTop + PicHeight, BarSize, BarSize);
     Pic = new PictureBox(Frame2);
     Pic->surface().ScaleMode = Vb::vbTwips;
     Pic->Move(PicLeft, PicTop, PicWidth, PicHeight);

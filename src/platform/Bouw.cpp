@@ -67,12 +67,18 @@ QComboBox *Lijst(QWidget *parent, Vb::Color back, Vb::Color fore, bool typen, do
     return c;
 }
 
-VbLabel *Staal(QWidget *parent, Vb::Color back, double left, double top, double width, double height)
+VbLabel *Vlak(QWidget *parent, Vb::Color back, double left, double top, double width, double height)
 {
     auto *l = new VbLabel(parent);
     l->setBackColor(back);
-    l->setBorderSingle(true);
     Layout::Place(l, left, top, width, height);
+    return l;
+}
+
+VbLabel *Staal(QWidget *parent, Vb::Color back, double left, double top, double width, double height)
+{
+    VbLabel *l = Vlak(parent, back, left, top, width, height);
+    l->setBorderSingle(true);
     return l;
 }
 

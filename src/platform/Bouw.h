@@ -41,6 +41,8 @@ QLineEdit *Tekstvak(QWidget *parent, const QString &tekst, Vb::Color back, Vb::C
 // A width or height below 0 keeps the list's own.
 QComboBox *Lijst(QWidget *parent, Vb::Color back, Vb::Color fore, bool typen = false, double left = 0,
                  double top = 0, double width = -1, double height = -1);
+// A plain label in a back colour: a panel that frames a control from behind.
+VbLabel *Vlak(QWidget *parent, Vb::Color back, double left, double top, double width, double height);
 // A label with a single border and a back colour: a colour swatch, or the
 // panel behind sliders and previews.
 VbLabel *Staal(QWidget *parent, Vb::Color back, double left, double top, double width, double height);
