@@ -118,21 +118,22 @@ void SterForm::Form_Load()
     connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
     connect(ExportKnop, &VistaButton::Click, this, [this] { ExportKnop_Click(); });
 
-    // The line widths (filling the list raises nothing); choosing the second one draws the figure.
+    // The line widths (filling the list raises nothing); the second one is chosen.
     for (int w = 1; w <= 5; ++w)
         Combo1->addItem(QString::number(w));
     connect(Combo1, &QComboBox::editTextChanged, this, [this] { Combo1_Change(); });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     Combo1->setCurrentIndex(1);
 
-    // 4. The facet colours; each change draws again.
+    // 4. The facet colours; each change sets its label and the colour copies.
     const int rechterKleur[3] = {170, 150, 130}, linkerKleur[3] = {130, 150, 170};
     for (std::size_t i = 0; i < 3; ++i) {
         HScroll3[i]->setValue(rechterKleur[i]);
         HScroll4[i]->setValue(linkerKleur[i]);
     }
 
-    // 5.
+    // 5. The figure, once, now that every control has its start value.
+    startwaarden_ = true;
     TekenSter();
 }
 
@@ -161,7 +162,7 @@ void SterForm::Combo1_Click() { Combo1_Change(); }
 
 void SterForm::TekenSter()
 {
-    if (!Pic || !HScroll1 || !HScroll2)
+    if (!startwaarden_)
         return;
     // A typed width that is empty, 0 or no number keeps the last valid one.
     const int typed = Vb::CInt(Vb::Val(Combo1->currentText()));

@@ -65,4 +65,7 @@ private:
     Bouw::KleurSchuiven linkerSchuiven() const;
     // A facet slider changed: its value label, the colour copies, a redraw.
     void vlakKleur(const Bouw::KleurSchuiven &groep, int index, int &r, int &g, int &b);
+    // False while loading gives the controls their start values: their
+    // handlers run, but the figure is drawn once, when all are set.
+    bool startwaarden_ = false;
 };

@@ -38,7 +38,7 @@ QComboBox *grootteLijst(QWidget *parent, double left, const QString &tip, const 
 
 } // namespace
 
-ColorTekst::ColorTekst(QWidget *parent) : Form(parent)
+ColorTekst::ColorTekst(QWidget *parent) : Form(parent), kast_(std::make_unique<RegenboogTekst::Letterkast>())
 {
     setWindowTitle(QStringLiteral("Regenboog Tekst"));
     setOuterSize(8550, 4890);
@@ -141,7 +141,7 @@ void ColorTekst::OkKnop_Click()
     MaximaleGrootte = Vb::CInt(maximaal);
 
     RegenboogTekst::Teken(Pic->surface(), Text1->text(),
-                          {Lettertypen, MinimaleGrootte, MaximaleGrootte, HScroll1->value(), RegelHoogte});
+                          {Lettertypen, MinimaleGrootte, MaximaleGrootte, HScroll1->value(), RegelHoogte}, *kast_);
     Label4->show();
 }
 

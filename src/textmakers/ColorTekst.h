@@ -21,6 +21,9 @@ class Shape;
 class VbLabel;
 class VbScrollBar;
 class VistaButton;
+namespace RegenboogTekst {
+class Letterkast;
+}
 
 class ColorTekst : public Form {
     Q_OBJECT
@@ -64,4 +67,6 @@ public:
 private:
     void BouwBesturing();
     std::unique_ptr<Selectiekader> kader_;
+    // The fonts of the characters, kept from Start to Start while the window is open.
+    std::unique_ptr<RegenboogTekst::Letterkast> kast_;
 };
