@@ -18,7 +18,6 @@
 #include <functional>
 #include <optional>
 
-using Layout::Place;
 using Vb::RGB;
 
 namespace {

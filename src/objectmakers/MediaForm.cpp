@@ -8,7 +8,6 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 
-using Layout::Place;
 using Vb::RGB;
 
 namespace {

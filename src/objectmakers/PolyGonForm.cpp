@@ -16,7 +16,6 @@
 #include <cmath>
 #include <vector>
 
-using Layout::Place;
 using Vb::RGB;
 
 namespace {

@@ -16,7 +16,6 @@
 #include <limits>
 #include <optional>
 
-using Layout::Place;
 using Vb::RGB;
 
 namespace {
