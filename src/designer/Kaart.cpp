@@ -8,8 +8,9 @@ Kaart *Kaart::Huidige() { return huidige; }
 
 QString Kaart::HintVoor(const QString &hint)
 {
-    return hint.isEmpty() ? QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.")
-                          : hint;
+    if (!hint.isEmpty())
+        return hint;
+    return QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
 }
 
 Kaart::Kaart() { huidige = this; }

@@ -15,7 +15,9 @@ Selectiekader::Selectiekader(PictureBox *box) : layer_(box->addShape(Shape::Rect
 
 Selectiekader::Selectiekader(Shape *layer) : layer_(layer) {}
 
-Selectiekader::~Selectiekader()
+Selectiekader::~Selectiekader() { LaatMuisLos(); }
+
+void Selectiekader::LaatMuisLos()
 {
     for (const QMetaObject::Connection &c : muis_)
         QObject::disconnect(c);
@@ -23,11 +25,13 @@ Selectiekader::~Selectiekader()
 
 void Selectiekader::VolgMuis(PictureBox *box)
 {
+    LaatMuisLos();
     muis_ = {QObject::connect(box, &PictureBox::MouseDown, box,
                               [this](int button, int, double x, double y) { MouseDown(button, x, y); }),
              QObject::connect(box, &PictureBox::MouseMove, box,
                               [this](int button, int, double x, double y) { MouseMove(button, x, y); }),
-             QObject::connect(box, &PictureBox::MouseUp, box, [this](int button, int, double, double) { MouseUp(button); })};
+             QObject::connect(box, &PictureBox::MouseUp, box,
+                              [this](int button, int, double, double) { MouseUp(button); })};
 }
 
 void Selectiekader::MouseDown(int button, double x, double y)

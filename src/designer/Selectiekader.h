@@ -14,9 +14,10 @@
 //
 // A window that does more at a release connects its own handler after
 // VolgMuis: the band has noted its size by the time that handler runs.
-// Windows whose band differs (the main canvas starts it only for some tools
-// and hides it after every release; the import window starts it with any
-// button) call the single steps instead.
+// Windows whose band differs call the protocol's steps they share and do the
+// rest themselves: the main canvas starts it only for some tools and hides it
+// after every release, the import window starts it with any button and cuts
+// at the release, the polygon window keeps it square.
 // All positions and sizes are in the box's own scale (pixels, or twips).
 
 #include <QMetaObject>
@@ -88,6 +89,8 @@ public:
                                   const QString &hint = QString(), const QString &geenSelectie = GeenSelectieTekst());
 
 private:
+    void LaatMuisLos();
+
     Shape *layer_;
     double breedte_ = 0;
     std::int16_t hoogte_ = 0;
