@@ -56,8 +56,6 @@ const char *const ToolHint[11] = {
 };
 
 const QString Informatie = QStringLiteral("Informatie...");
-const QString ObjectHint =
-    QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
 const QString ClipartHint =
     QStringLiteral("Beweeg de clipart met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
 
@@ -417,7 +415,7 @@ void Main::ExportNaarClipPic(const Vb::Surface &bron, double left, double top, d
                 Gdi::SRCCOPY);
     ClipPic->raise();
     ClipPic->show();
-    InfoLabel->setCaption(hint.isEmpty() ? ObjectHint : hint);
+    InfoLabel->setCaption(HintVoor(hint));
 }
 
 void Main::ExportNaarClipPic(const QImage &picture, const QString &hint)
@@ -426,7 +424,7 @@ void Main::ExportNaarClipPic(const QImage &picture, const QString &hint)
     ClipPic->move(0, 0);
     ClipPic->raise();
     ClipPic->show();
-    InfoLabel->setCaption(hint.isEmpty() ? ObjectHint : hint);
+    InfoLabel->setCaption(HintVoor(hint));
 }
 
 bool Main::ObjectWacht() const { return !ClipPic->isHidden(); }

@@ -43,19 +43,16 @@ public:
     LineShape *Line1 = nullptr; // where lines end
     VbLabel *Label4 = nullptr;
     VbLabel *Label1 = nullptr;
-    Shape *Layer = nullptr; // the rubber band
+    Shape *Layer = nullptr; // the rubber band, which follows Pic's mouse
     VistaButton *ExportKnop = nullptr;
     VistaButton *CancelKnop = nullptr;
 
     // ---- handlers ---------------------------------------------------------
+    // Every drag and every change of the width slider.
     void HScroll1_Change();
-    void HScroll1_Scroll();
     void OkKnop_Click();
     void ExportKnop_Click();
     void CancelKnop_Click();
-    void Pic_MouseDown(int button, int shift, double x, double y);
-    void Pic_MouseMove(int button, int shift, double x, double y);
-    void Pic_MouseUp(int button, int shift, double x, double y);
 
     // ---- state --------------------------------------------------------------
     QStringList Lettertypen;

@@ -110,7 +110,7 @@ TEST_F(SterFormTest, OpensWithItsFigureValuesAndLabels)
     // Ruled every 2 twips: every pixel row of the window takes the ruling colour.
     const QImage grond = form->surface().image();
     EXPECT_EQ(TestSupport::CountColour(grond, RGB(190, 190, 160)), grond.width() * grond.height());
-    EXPECT_FALSE(form->Kader->Layer()->Visible());
+    EXPECT_FALSE(form->Kader().Layer()->Visible());
     EXPECT_EQ(QrTest::Buiten(form.get()).join(QStringLiteral("; ")).toStdString(), "");
 }
 
@@ -203,11 +203,11 @@ TEST_F(SterFormTest, DraggingAThumbRedrawsAndTheLabelFollows)
 TEST_F(SterFormTest, TheBandGrowsRightAndDownOnly)
 {
     QrTest::Sleep(form->Pic, at(50, 40), at(149, 120));
-    const Shape *band = form->Kader->Layer();
+    const Shape *band = form->Kader().Layer();
     EXPECT_TRUE(band->Visible());
     EXPECT_EQ(QRectF(band->Left(), band->Top(), band->Width(), band->Height()), QRectF(50, 40, 100, 81));
-    EXPECT_EQ(form->Kader->SelectieBreedte(), 100);
-    EXPECT_EQ(form->Kader->SelectieHoogte(), 81);
+    EXPECT_EQ(form->Kader().SelectieBreedte(), 100);
+    EXPECT_EQ(form->Kader().SelectieHoogte(), 81);
     // Another colour redraws under the band and leaves it where it is.
     form->HScroll3[1]->setValue(0);
     EXPECT_EQ(QRectF(band->Left(), band->Top(), band->Width(), band->Height()), QRectF(50, 40, 100, 81));
@@ -329,7 +329,7 @@ TEST_F(SterExportTest, ExportWithoutABandOrWithAnEmptyOneAsksForOne)
 
     // A click without a drag shows a band of 0 x 0: still nothing to hand over.
     QTest::mouseClick(form->Pic, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
-    EXPECT_TRUE(form->Kader->Layer()->Visible());
+    EXPECT_TRUE(form->Kader().Layer()->Visible());
     dialogs.answer(Dialogs::vbOK);
     QTest::mouseClick(form->ExportKnop, Qt::LeftButton);
     ASSERT_EQ(dialogs.requests.size(), 2u);
