@@ -27,6 +27,17 @@ QImage FloatingObject();
 // spans of one pixel each).
 Vb::Surface SerpentineMaze();
 
+// The seeds of the random perfect mazes of 1-pixel corridors over the whole
+// card (support/RandomMaze.h): corridors that wind, branch and end blind.
+inline constexpr unsigned MazeSeeds[] = {1, 2, 3};
+Vb::Surface RandomMaze(unsigned seed);
+// A benchmark once per maze, the seed as its argument: ->Apply(EveryMazeSeed).
+inline void EveryMazeSeed(benchmark::internal::Benchmark *b)
+{
+    for (unsigned seed : MazeSeeds)
+        b->Arg(seed);
+}
+
 // One main window for the benchmarks that drive it, in a program folder of its own.
 Main &SharedMainWindow();
 

@@ -47,11 +47,12 @@ static void BM_FloodFill_BorderModeInsideShape(benchmark::State &state)
 }
 BENCHMARK(BM_FloodFill_BorderModeInsideShape);
 
-// Both fill modes in the serpentine maze of one-pixel corridors: about
-// 100,000 spans of one pixel, so the cost per span decides.
-static void BM_FloodFill_MazeSurfaceMode(benchmark::State &state)
+namespace {
+
+// Both fill modes in a maze of one-pixel corridors from its top-left corner,
+// alternately in two colours so that every fill passes over the whole maze.
+void surfaceModeIn(benchmark::State &state, Vb::Surface card)
 {
-    Vb::Surface card = BenchSupport::SerpentineMaze();
     int i = 0;
     for (auto _ : state) {
         const Vb::Color was = (i % 2) ? 0x0000FF : 0xFFFFFF;
@@ -60,11 +61,9 @@ static void BM_FloodFill_MazeSurfaceMode(benchmark::State &state)
         benchmark::DoNotOptimize(card.image().constBits());
     }
 }
-BENCHMARK(BM_FloodFill_MazeSurfaceMode);
 
-static void BM_FloodFill_MazeBorderMode(benchmark::State &state)
+void borderModeIn(benchmark::State &state, Vb::Surface card)
 {
-    Vb::Surface card = BenchSupport::SerpentineMaze();
     card.FillStyle = Vb::vbFSSolid;
     int i = 0;
     for (auto _ : state) {
@@ -73,4 +72,30 @@ static void BM_FloodFill_MazeBorderMode(benchmark::State &state)
         benchmark::DoNotOptimize(card.image().constBits());
     }
 }
+
+} // namespace
+
+// The serpentine maze: about 100,000 spans of one pixel in straight
+// corridors, so the cost per span decides.
+static void BM_FloodFill_MazeSurfaceMode(benchmark::State &state)
+{
+    surfaceModeIn(state, BenchSupport::SerpentineMaze());
+}
+BENCHMARK(BM_FloodFill_MazeSurfaceMode);
+
+static void BM_FloodFill_MazeBorderMode(benchmark::State &state) { borderModeIn(state, BenchSupport::SerpentineMaze()); }
 BENCHMARK(BM_FloodFill_MazeBorderMode);
+
+// The random perfect mazes (the argument is the seed): corridors that turn
+// every few pixels, branch and end blind, about 100,000 pixels in all.
+static void BM_FloodFill_RandomMazeSurfaceMode(benchmark::State &state)
+{
+    surfaceModeIn(state, BenchSupport::RandomMaze(unsigned(state.range(0))));
+}
+BENCHMARK(BM_FloodFill_RandomMazeSurfaceMode)->Apply(BenchSupport::EveryMazeSeed);
+
+static void BM_FloodFill_RandomMazeBorderMode(benchmark::State &state)
+{
+    borderModeIn(state, BenchSupport::RandomMaze(unsigned(state.range(0))));
+}
+BENCHMARK(BM_FloodFill_RandomMazeBorderMode)->Apply(BenchSupport::EveryMazeSeed);

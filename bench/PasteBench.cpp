@@ -82,3 +82,10 @@ static void BM_FloodFillTool_Maze(benchmark::State &state)
     fillTool(state, BenchSupport::SerpentineMaze().image(), 0, 0);
 }
 BENCHMARK(BM_FloodFillTool_Maze);
+
+// The fill tool in the random perfect mazes (the argument is the seed).
+static void BM_FloodFillTool_RandomMaze(benchmark::State &state)
+{
+    fillTool(state, BenchSupport::RandomMaze(unsigned(state.range(0))).image(), 0, 0);
+}
+BENCHMARK(BM_FloodFillTool_RandomMaze)->Apply(BenchSupport::EveryMazeSeed);

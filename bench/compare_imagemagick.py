@@ -1,12 +1,21 @@
 #!/usr/bin/env python3
 """Our effects beside ImageMagick's on the same pictures.
 
-Runs the card benchmarks of the menu effects and the paste menu as the main
-window runs them, then ImageMagick 6 (`convert ... -bench N ... null:`) on the
-same 560 x 360 pictures, and prints per operation our time, ImageMagick's
-time per iteration (the fastest of the thread counts it tries, and with one
-thread, as ours runs) and how many times faster we are than each. Operations that ImageMagick has no single
-form for are left out; a few are its nearest equivalent (marked ~).
+Runs the card benchmarks of the menu effects, the paste menu and the fill as
+the main window runs them, then ImageMagick 6 (`convert ... -bench N ...
+null:`) on the same 560 x 360 pictures, and prints per operation our time,
+ImageMagick's time per iteration (the fastest of the thread counts it tries,
+and with one thread, as ours runs) and how many times faster we are than each.
+Operations that ImageMagick has no single form for are left out; a few are its
+nearest equivalent (marked ~).
+
+ImageMagick's time per iteration includes reading its input pictures. Beside
+each ratio the table prints it net of that reading (ImageMagick's time for
+reading the same pictures without the operation, the least of three runs,
+taken off first): how far each operation is from the floor of reading the BMP
+alone, not just from ImageMagick.
+The neon effect runs in ImageMagick as an exact lookup table (`-clut` with the
+table our effect computes, which gives our pixels), not as an interpreted `-fx`.
 
 Usage: bench/compare_imagemagick.py [build folder]   (default: build)
 """
@@ -28,7 +37,7 @@ PAIRS = [
     ("BM_Menu/Negatief", ["card.bmp"], ["-negate"], ""),
     ("BM_Menu/Pentekening", ["card.bmp"],
      ["(", "+clone", "-roll", "+1+1", "-negate", ")", "-compose", "Lighten", "-composite"], "~"),
-    ("BM_Menu/Neoneffect", ["card.bmp"], ["-fx", "abs(1.2-3.6*u)"], ""),
+    ("BM_Menu/Neoneffect", ["card.bmp", "neon.pgm"], ["-interpolate", "Integer", "-clut"], ""),
     ("BM_Menu/TransparantWestOost", ["card.bmp"], ["-fill", "white", "-colorize", "50%"], ""),
     ("BM_Menu/Border20", ["card.bmp"], ["-raise", "21"], "~"),
     ("BM_Main_AlphablendSliderMove", ["card.bmp"], ["-fill", "black", "-colorize", "47%"], ""),
@@ -51,7 +60,11 @@ PAIRS = [
     ("BM_FloodFillTool_Maze", ["maze.bmp"], ["-fill", "red", "-draw", "color 0,0 floodfill"], ""),
     ("BM_FloodFill_MazeBorderMode", ["maze.bmp"],
      ["-fill", "red", "-bordercolor", "black", "-draw", "color 0,0 filltoborder"], ""),
-]
+] + [row for seed in (1, 2, 3) for row in (
+    (f"BM_FloodFillTool_RandomMaze/{seed}", [f"maze{seed}.bmp"], ["-fill", "red", "-draw", "color 0,0 floodfill"], ""),
+    (f"BM_FloodFill_RandomMazeBorderMode/{seed}", [f"maze{seed}.bmp"],
+     ["-fill", "red", "-bordercolor", "black", "-draw", "color 0,0 filltoborder"], ""),
+)]
 BASELINE = "BM_Baseline_CanvasCopy"
 ITERATIONS = "20"
 
@@ -75,9 +88,17 @@ def ours(bench, folder):
     return times
 
 
+def neon_table(folder):
+    """The neon effect's lookup table as a 256 x 1 grey picture: each channel c
+    becomes (36 |85 - c| + 5) div 10, at most 255, as the effect computes it."""
+    table = bytes(min(255, (36 * abs(85 - c) + 5) // 10) for c in range(256))
+    with open(os.path.join(folder, "neon.pgm"), "wb") as f:
+        f.write(b"P5\n256 1\n255\n" + table)
+
+
 def imagemagick(folder, inputs, operations):
     """ImageMagick's time per iteration in nanoseconds: the fastest thread count and one thread."""
-    pictures = {"card.bmp", "object.bmp", "maze.bmp"}
+    pictures = {name for _, ins, _, _ in PAIRS for name in ins} | {"object.bmp"}
     operations = [os.path.join(folder, o) if o in pictures else o for o in operations]
     command = ["convert"] + [os.path.join(folder, i) for i in inputs] + ["-bench", ITERATIONS] + operations + ["null:"]
     run = subprocess.run(command, capture_output=True, text=True)
@@ -97,20 +118,35 @@ def main():
         return 0
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run([bench, "--write-pictures", folder], check=True)
+        neon_table(folder)
         times = ours(bench, folder)
         base = times[BASELINE]
-        print(f"One copy of the 560 x 360 canvas: {base / 1e3:.1f} us. ImageMagick: convert ... -bench {ITERATIONS}.")
-        print(f"{'operation':34} {'ours us':>9} {'x copy':>7} {'IM us':>9} {'IM / ours':>10} "
-              f"{'IM 1 thread':>12} {'IM 1 / ours':>12}")
+        reading = {}  # ImageMagick's time for reading each set of inputs alone
+        print(f"One copy of the 560 x 360 canvas: {base / 1e3:.1f} us. ImageMagick: convert ... -bench {ITERATIONS}; "
+              f"'net' leaves out its reading of the input pictures (the 'read' columns).")
+        print(f"{'operation':38} {'ours us':>8} {'x copy':>7} {'IM us':>8} {'read us':>8} {'IM / ours':>10} {'net':>7} "
+              f"{'IM 1 us':>8} {'read 1 us':>9} {'IM 1 / ours':>11} {'net':>7}")
         for name, inputs, operations, mark in PAIRS:
             im = imagemagick(folder, inputs, operations)
             if name not in times or im is None:
-                print(f"{name:34} {'-':>9}")
+                print(f"{name:38} {'-':>8}")
                 continue
+            key = tuple(inputs)
+            if key not in reading:
+                # The least of three runs: reading alone is short, and a busy machine only adds to it.
+                runs = [imagemagick(folder, inputs, []) for _ in range(3)] if inputs else []
+                runs = [r for r in runs if r]
+                reading[key] = (min(r[0] for r in runs), min(r[1] for r in runs)) if runs else (0.0, 0.0)
             t = times[name]
             best, one = im
-            print(f"{mark + name:34} {t / 1e3:9.1f} {t / base:7.1f} {best / 1e3:9.1f} {best / t:9.1f}x "
-                  f"{one / 1e3:12.1f} {one / t:11.1f}x")
+            read_best, read_one = reading[key]
+
+            def net(gross, read):
+                return f"{(gross - read) / t:6.1f}x" if gross > read else f"{'~0':>7}"
+
+            print(f"{mark + name:38} {t / 1e3:8.1f} {t / base:7.1f} {best / 1e3:8.1f} {read_best / 1e3:8.1f} "
+                  f"{best / t:9.1f}x {net(best, read_best)} {one / 1e3:8.1f} {read_one / 1e3:9.1f} "
+                  f"{one / t:10.1f}x {net(one, read_one)}")
     return 0
 
 

@@ -7,6 +7,7 @@
 #include "platform/Gdi.h"
 #include "platform/Lettertypen.h"
 #include "platform/Screen.h"
+#include "support/RandomMaze.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,6 +54,8 @@ Vb::Surface SerpentineMaze()
     }
     return s;
 }
+
+Vb::Surface RandomMaze(unsigned seed) { return TestSupport::RandomMaze(560, 360, seed); }
 
 Main &SharedMainWindow()
 {
@@ -130,14 +133,17 @@ private:
 
 // With --write-pictures <folder>: writes the pictures the benchmarks work on
 // (card.bmp, the random card; object.bmp, the floating object's size of it;
-// maze.bmp, the serpentine maze) for a comparison with other programs, and stops.
+// maze.bmp, the serpentine maze; maze1.bmp ... maze3.bmp, the random mazes of
+// those seeds) for a comparison with other programs, and stops.
 static int WritePictures(const QString &folder)
 {
     const QDir dir(folder);
-    const bool ok = BenchSupport::RandomCanvas(1).image().save(dir.filePath(QStringLiteral("card.bmp")), "BMP") &&
-                    BenchSupport::FloatingObject().save(
-                        dir.filePath(QStringLiteral("object.bmp")), "BMP") &&
-                    BenchSupport::SerpentineMaze().image().save(dir.filePath(QStringLiteral("maze.bmp")), "BMP");
+    bool ok = BenchSupport::RandomCanvas(1).image().save(dir.filePath(QStringLiteral("card.bmp")), "BMP") &&
+              BenchSupport::FloatingObject().save(dir.filePath(QStringLiteral("object.bmp")), "BMP") &&
+              BenchSupport::SerpentineMaze().image().save(dir.filePath(QStringLiteral("maze.bmp")), "BMP");
+    for (unsigned seed : BenchSupport::MazeSeeds)
+        ok = ok && BenchSupport::RandomMaze(seed).image().save(dir.filePath(QStringLiteral("maze%1.bmp").arg(seed)),
+                                                               "BMP");
     return ok ? 0 : 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Vensters.h"
 #include "button/VistaButton.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -30,23 +31,29 @@ AboutForm::AboutForm(QWidget *parent) : Form(parent)
     setOuterSize(6480, 3210);
     setBackColor(RGB(220, 220, 190));
     DrawRuling(RGB(190, 190, 160));
+    BouwBesturing();
 
-    Label2 = new VbLabel(this);
-    Label2->setBackColor(RGB(255, 255, 255));
-    Label2->setBorderSingle(true);
-    Layout::Place(Label2, 120, 120, 2430, 2430);
+    // The load state: the text about this program file.
+    Label1->setCaption(AboutTekst(ProgramFile()));
+}
+
+void AboutForm::BouwBesturing()
+{
+    // The picture on its white, bordered panel.
+    Label2 = Bouw::Staal(this, RGB(255, 255, 255), 120, 120, 2430, 2430);
     Image1 = new QLabel(this);
     Image1->setPixmap(QPixmap::fromImage(Plaatje()));
     Layout::Place(Image1, 120 + 90, 120 + 90, 2250, 2250);
 
+    // The text and the button.
     Label1 = new VbLabel(this);
     Label1->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 9, false, true});
     Label1->setForeColor(RGB(64, 64, 64));
     Layout::Place(Label1, 2700, 240, 3900, 1800);
-    Label1->setCaption(AboutTekst(ProgramFile()));
-
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Ok"), 5250, 2280);
-    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
+
+    // Handlers.
+    connect(CancelKnop, &VistaButton::Click, this, &AboutForm::CancelKnop_Click);
 }
 
 void AboutForm::CancelKnop_Click() { reject(); }

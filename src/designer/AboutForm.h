@@ -28,4 +28,7 @@ public:
     static QString AboutTekst(const QString &programFile);
     // The window's picture, 150 x 150 pixels.
     static QImage Plaatje();
+
+private:
+    void BouwBesturing();
 };

@@ -25,13 +25,23 @@ const Vb::Color Achtergrond = RGB(0, 30, 0);
 
 HelpForm::HelpForm(QWidget *parent) : Form(parent)
 {
-    // 1. Caption, size, background and ruling.
     setWindowTitle(QStringLiteral("Uitleg Programma"));
     setOuterSize(9900, 5700);
     setBackColor(RGB(220, 220, 190));
     DrawRuling(RGB(180, 180, 150));
+    BouwBesturing();
 
-    // 2. The viewport with the sliding picture, the label and the hidden drawing surface.
+    // The load state: the text is read and drawn, and the finished picture
+    // slides in the viewport as far as it is taller than the viewport.
+    HelpTextLaden();
+    LoadHelpTekst();
+    SlidePic4->setPicture(HelpPic->surface().image());
+    SchuifBereik = std::abs(SlidePic4->surface().heightPx() - ViewportHeight());
+}
+
+void HelpForm::BouwBesturing()
+{
+    // The viewport with the sliding picture, and the label under it.
     PicCont4 = new PictureBox(this);
     PicCont4->setBorderStyle(1);
     PicCont4->Move(150, 180, 9495, 4370);
@@ -46,6 +56,8 @@ HelpForm::HelpForm(QWidget *parent) : Form(parent)
         this, QStringLiteral("Verschuif dit helpscherm met ingedrukte linkermuisknop naar onder en naar boven."));
     Label1->setVbAlignment(2);
     Layout::Place(Label1, 1290, 4770, 7215, 255);
+
+    // The hidden drawing surface of the text and the hidden list of its lines.
     HelpPic = new PictureBox(this);
     HelpPic->hide();
     HelpPic->setOuterSize(Layout::Px(9495), HelpPic->height());
@@ -53,23 +65,15 @@ HelpForm::HelpForm(QWidget *parent) : Form(parent)
     HelpList = new QListWidget(this);
     HelpList->hide();
 
-    // 3. The text.
-    HelpTextLaden();
-    LoadHelpTekst();
-
-    // 4. The buttons.
+    // The buttons.
     PrintKnop = VistaButton::TextButton(this, QStringLiteral("Afdrukken"), 150, 4720);
     OkKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 150 + 9495 - 990, 4720);
-    connect(PrintKnop, &VistaButton::Click, this, [this] { PrintKnop_Click(); });
-    connect(OkKnop, &VistaButton::Click, this, [this] { OkKnop_Click(); });
 
-    // 5. The finished text picture slides in the viewport; 6. how far it can slide.
-    SlidePic4->setPicture(HelpPic->surface().image());
-    SchuifBereik = std::abs(SlidePic4->surface().heightPx() - ViewportHeight());
-    connect(SlidePic4, &PictureBox::MouseDown, this,
-            [this](int b, int s, double x, double y) { SlidePic4_MouseDown(b, s, x, y); });
-    connect(SlidePic4, &PictureBox::MouseMove, this,
-            [this](int b, int s, double x, double y) { SlidePic4_MouseMove(b, s, x, y); });
+    // Handlers.
+    connect(PrintKnop, &VistaButton::Click, this, &HelpForm::PrintKnop_Click);
+    connect(OkKnop, &VistaButton::Click, this, &HelpForm::OkKnop_Click);
+    connect(SlidePic4, &PictureBox::MouseDown, this, &HelpForm::SlidePic4_MouseDown);
+    connect(SlidePic4, &PictureBox::MouseMove, this, &HelpForm::SlidePic4_MouseMove);
 }
 
 int HelpForm::SlideTop() const { return SlidePic4->y(); }

@@ -71,5 +71,6 @@ public:
     static bool DrukAf(Papier &printer, const QStringList &lines, const QDateTime &when);
 
 private:
+    void BouwBesturing();
     QWidget *viewport_ = nullptr; // the inner area of PicCont4, clipping SlidePic4
 };

@@ -10,6 +10,13 @@ Kaart *huidige = nullptr;
 
 Kaart *Kaart::Huidige() { return huidige; }
 
+QString Kaart::HintVoor(const QString &hint)
+{
+    if (!hint.isEmpty())
+        return hint;
+    return QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
+}
+
 Kaart::Kaart() { huidige = this; }
 
 Kaart::~Kaart()
@@ -25,10 +32,4 @@ QImage Kaart::ObjectBeeld(const Vb::Surface &bron, double left, double top, doub
                        ObjectAchtergrond);
     Gdi::BitBlt(object, 0, 0, buitenBreedte, buitenHoogte, bron, bron.toPx(left), bron.toPx(top), Gdi::SRCCOPY);
     return object.image();
-}
-
-QString Kaart::PlaatsHint(const QString &hint)
-{
-    return hint.isEmpty() ? QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.")
-                          : hint;
 }

@@ -19,6 +19,11 @@ public:
     static Kaart *Huidige();
 
     // ---- the floating object ------------------------------------------------
+    // The hint the status line shows for a hand-over with `hint`: the hint
+    // itself, or for the empty one the common placing hint "Beweeg het object
+    // met ingedrukte linkermuisknop, rechts klikken is plaatsen." A window
+    // whose object is placed the common way passes no hint of its own.
+    static QString HintVoor(const QString &hint);
     // The whole-picture form of the hand-over: the object takes the picture
     // and its size, lies at the card's top-left corner and is shown; the hint
     // goes into the status line (the empty hint: the common placing hint).
@@ -40,9 +45,6 @@ public:
     // breedte x hoogte, so its picture area (the frame off each side) holds
     // the top left part of the region.
     static QImage ObjectBeeld(const Vb::Surface &bron, double left, double top, double breedte, double hoogte);
-    // The status line after a hand-over: the window's hint, or the common
-    // placing hint when it gives none.
-    static QString PlaatsHint(const QString &hint);
 
     // ---- the floating text --------------------------------------------------
     struct TekstStijl {

@@ -57,7 +57,7 @@ QString Main::MeerSoftwareAdres() { return Algemeen::MeerSoftwareAdres(); }
 Main::Main(QWidget *parent) : QMainWindow(parent)
 {
     instance = this;
-    // 1. Size, colour and caption.
+    // The caption, the colour, the menus and the fixed size of the working area.
     setWindowTitle(QStringLiteral("Divudevuvove"));
     central_ = new QWidget(this);
     Layout::SetBackColor(central_, WindowColour);
@@ -66,7 +66,8 @@ Main::Main(QWidget *parent) : QMainWindow(parent)
     BouwMenus();
     central_->setFixedSize(Layout::Px(OuterWidth) - Layout::FrameWidthPx,
                            Layout::Px(OuterHeight) - Layout::FrameHeightPx - 20);
-    // 2.-7. The working surface.
+    // The working surface: the top bar, the library, the canvas, the effect
+    // panels, the button bar, the clock and the status line.
     BouwBovenbalk();
     BouwBibliotheek();
     BouwCanvas();
@@ -79,7 +80,7 @@ Main::Main(QWidget *parent) : QMainWindow(parent)
     KoppelTekst();
     KoppelEffecten();
     KoppelBibliotheek();
-    // 8. Start values of the shared variables; 9.-10. the settings file.
+    // The shared variables take their start values, then the settings file's.
     Algemeen::ZetStartwaarden();
     LoadSaveMod::LaadInstellingen();
     Timer1->start();
@@ -373,14 +374,14 @@ bool Main::Afsluiten()
     if (afgesloten_)
         return false;
     afgesloten_ = true;
-    // 1. The save question, only when the design changed since it was saved.
+    // The save question comes only when the design changed since it was saved.
     if (Algemeen::OntwerpGewijzigd &&
         Dialogs::MsgBox(QStringLiteral("Ontwerp is gewijzigd, wil je deze opslaan?"), Dialogs::vbYesNo,
                         QStringLiteral("Change")) == Dialogs::vbYes)
         ToonModaal(Vensters::Maak(QStringLiteral("SaveForm")));
-    // 2. The settings file, silently (a read-only folder keeps no file).
+    // The settings file is written silently (a read-only folder keeps no file).
     LoadSaveMod::BewaarInstellingen();
-    // 3. The end: no further handler of this window runs.
+    // Then the program ends, and no further handler of this window runs.
     Timer1->stop();
     blockSignals(true);
     for (QWidget *w : QApplication::topLevelWidgets())

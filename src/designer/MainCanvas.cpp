@@ -411,7 +411,7 @@ void Main::ExportNaarClipPic(const Vb::Surface &bron, double left, double top, d
     ClipPic->surface().setImage(ObjectBeeld(bron, left, top, breedte, hoogte));
     ClipPic->raise();
     ClipPic->show();
-    InfoLabel->setCaption(PlaatsHint(hint));
+    InfoLabel->setCaption(HintVoor(hint));
 }
 
 void Main::ExportNaarClipPic(const QImage &picture, const QString &hint)
@@ -420,7 +420,7 @@ void Main::ExportNaarClipPic(const QImage &picture, const QString &hint)
     ClipPic->move(0, 0);
     ClipPic->raise();
     ClipPic->show();
-    InfoLabel->setCaption(PlaatsHint(hint));
+    InfoLabel->setCaption(HintVoor(hint));
 }
 
 bool Main::ObjectWacht() const { return !ClipPic->isHidden(); }

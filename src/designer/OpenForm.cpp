@@ -6,6 +6,7 @@
 #include "button/VistaButton.h"
 #include "modules/Algemeen.h"
 #include "modules/Bibliotheek.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -35,26 +36,25 @@ OpenForm::OpenForm(QWidget *parent) : Form(parent)
     setWindowTitle(QStringLiteral("Openen van een Ontwerp"));
     setOuterSize(6150, 4050);
     setBackColor(RGB(220, 220, 190));
-    // Ruled every 30 twips from the top, across the whole width.
-    Vb::Surface &s = surface();
-    s.ScaleMode = Vb::vbTwips;
-    for (double y = 0; y <= s.ScaleHeight(); y += 30)
-        s.Line(0, y, s.ScaleWidth(), y, RGB(180, 180, 150));
-    s.ScaleMode = Vb::vbPixels;
+    DrawRuling(RGB(180, 180, 150), 30);
+    BouwBesturing();
 
+    // The load state: the designs of the folder, none chosen, and their number.
+    BestandsLijst::Vul(List1, Bibliotheek::Ontwerpen());
+    ToonAantal();
+}
+
+void OpenForm::BouwBesturing()
+{
+    // The designs and their number.
     List1 = new QListWidget(this);
     Layout::SetBackColor(List1, RGB(200, 220, 220));
     Layout::SetForeColor(List1, RGB(60, 60, 60));
     Place(List1, 120, 120, 2400, 3000);
-    BestandsLijst::Vul(List1, Bibliotheek::Ontwerpen());
-    Label2 = new VbLabel(this);
-    Label2->setAutoSizeCaption(true);
-    Place(Label2, 120, 3210);
-    ToonAantal();
+    Label2 = Bouw::Bijschrift(this, QString(), 120, 3210);
 
-    Label1 = new VbLabel(this);
-    Label1->setBackColor(RGB(224, 224, 224));
-    Place(Label1, 3150, 120, 2565, 1725);
+    // The preview on its grey panel, and the hidden picture as read.
+    Label1 = Bouw::Vlak(this, RGB(224, 224, 224), 3150, 120, 2565, 1725);
     Pic1 = new PictureBox(this);
     Pic1->Move(3240, 210, 2400, 1560);
     Pic1->surface().BackColor = RGB(255, 255, 255);
@@ -62,18 +62,17 @@ OpenForm::OpenForm(QWidget *parent) : Form(parent)
     BackPic = new PictureBox(this);
     BackPic->hide();
 
+    // The buttons.
     DelKnop = VistaButton::TextButton(this, QStringLiteral("Delete"), 3150, 1995, 900, 360);
-    Label3 = new VbLabel(this);
-    Label3->setAutoSizeCaption(true);
-    Label3->setCaption(QStringLiteral("Ontwerp verwijderen"));
-    Place(Label3, 4170, 2070);
+    Label3 = Bouw::Bijschrift(this, QStringLiteral("Ontwerp verwijderen"), 4170, 2070);
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 3990, 3000, 930, 360);
     OkKnop = VistaButton::TextButton(this, QStringLiteral("Ok"), 5010, 3000, 900, 360);
 
+    // Handlers.
     BestandsLijst::BijKlik(List1, this, [this] { List1_Click(); });
-    connect(DelKnop, &VistaButton::Click, this, [this] { DelKnop_Click(); });
-    connect(OkKnop, &VistaButton::Click, this, [this] { OkKnop_Click(); });
-    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
+    connect(DelKnop, &VistaButton::Click, this, &OpenForm::DelKnop_Click);
+    connect(OkKnop, &VistaButton::Click, this, &OpenForm::OkKnop_Click);
+    connect(CancelKnop, &VistaButton::Click, this, &OpenForm::CancelKnop_Click);
 }
 
 void OpenForm::ToonAantal() { Label2->setCaption(QString::number(List1->count()) + QStringLiteral(" Ontwerpen")); }

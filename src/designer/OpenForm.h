@@ -30,5 +30,6 @@ public:
     void CancelKnop_Click();
 
 private:
+    void BouwBesturing();
     void ToonAantal();
 };

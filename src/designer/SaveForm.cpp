@@ -5,6 +5,7 @@
 #include "button/VistaButton.h"
 #include "modules/Algemeen.h"
 #include "modules/Bibliotheek.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QLineEdit>
 
-using Layout::Place;
 using Vb::RGB;
 
 namespace {
@@ -25,32 +25,32 @@ SaveForm::SaveForm(QWidget *parent) : Form(parent)
     setWindowTitle(QStringLiteral("Ontwerp Opslaan"));
     setOuterSize(5910, 1560);
     setBackColor(RGB(170, 240, 240));
+    BouwBesturing();
 
-    Text1 = new QLineEdit(this);
-    Layout::SetBackColor(Text1, RGB(40, 40, 60));
-    Layout::SetForeColor(Text1, RGB(240, 240, 160));
-    Place(Text1, 120, 120, 5085, 300);
+    // The load state: a design opened from the designs folder is offered under its own name.
+    if (const Kaart *kaart = Kaart::Huidige())
+        Text1->setText(kaart->OntwerpNaam());
+}
 
+void SaveForm::BouwBesturing()
+{
+    // The name, and in its place while saving the progress bar with its percentage beside it.
+    Text1 = Bouw::Tekstvak(this, QString(), RGB(40, 40, 60), RGB(240, 240, 160), 120, 120, 5085, 300);
     Bar = new PictureBox(this);
     Bar->setBorderStyle(1);
     Bar->Move(120, 120, 5085, 300);
     Bar->surface().BackColor = RGB(64, 0, 0);
     Bar->surface().Cls();
     Bar->hide();
+    Label1 = Bouw::Bijschrift(this, QStringLiteral("0%"), 5310, 150);
 
-    Label1 = new VbLabel(this);
-    Label1->setAutoSizeCaption(true);
-    Label1->setCaption(QStringLiteral("0%"));
-    Place(Label1, 5310, 150);
-
+    // The buttons.
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 3585, 600);
     SaveKnop = VistaButton::TextButton(this, QStringLiteral("Opslaan"), 4680, 600);
-    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
-    connect(SaveKnop, &VistaButton::Click, this, [this] { SaveKnop_Click(); });
 
-    // A design opened from the designs folder is offered under its own name.
-    if (const Kaart *kaart = Kaart::Huidige())
-        Text1->setText(kaart->OntwerpNaam());
+    // Handlers.
+    connect(CancelKnop, &VistaButton::Click, this, &SaveForm::CancelKnop_Click);
+    connect(SaveKnop, &VistaButton::Click, this, &SaveForm::SaveKnop_Click);
 }
 
 void SaveForm::CancelKnop_Click() { reject(); }

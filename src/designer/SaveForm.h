@@ -30,6 +30,7 @@ public slots:
     void reject() override;
 
 private:
+    void BouwBesturing();
     void Voortgang();
     bool bezig_ = false;
 };

@@ -15,6 +15,25 @@ Selectiekader::Selectiekader(PictureBox *box) : layer_(box->addShape(Shape::Rect
 
 Selectiekader::Selectiekader(Shape *layer) : layer_(layer) {}
 
+Selectiekader::~Selectiekader() { LaatMuisLos(); }
+
+void Selectiekader::LaatMuisLos()
+{
+    for (const QMetaObject::Connection &c : muis_)
+        QObject::disconnect(c);
+}
+
+void Selectiekader::VolgMuis(PictureBox *box)
+{
+    LaatMuisLos();
+    muis_ = {QObject::connect(box, &PictureBox::MouseDown, box,
+                              [this](int button, int, double x, double y) { MouseDown(button, x, y); }),
+             QObject::connect(box, &PictureBox::MouseMove, box,
+                              [this](int button, int, double x, double y) { MouseMove(button, x, y); }),
+             QObject::connect(box, &PictureBox::MouseUp, box,
+                              [this](int button, int, double, double) { MouseUp(button); })};
+}
+
 void Selectiekader::MouseDown(int button, double x, double y)
 {
     ZetStartpunt(x, y);
@@ -44,6 +63,7 @@ void Selectiekader::Begin(double x, double y)
 {
     layer_->setVisible(true);
     layer_->Move(x, y, 0, 0);
+    begonnen_ = true;
 }
 
 void Selectiekader::Groei(double x, double y)

@@ -5,22 +5,26 @@
 // start corner, which the shared StartX / StartY hold: a drag up or to the
 // left gives a band one unit wide or high at the start, not a mirrored one.
 //
-// Every window with a drawing area uses it the same way, from the box's three
-// mouse handlers:
+// Every window with a drawing area uses it the same way: the band follows the
+// box's mouse, and Export hands over what it marks:
 //
-//     Selectiekader kader{Pic};                      // makes the hidden band `Layer`
-//     Pic_MouseDown(b, s, x, y):  kader.MouseDown(b, x, y);
-//     Pic_MouseMove(b, s, x, y):  kader.MouseMove(b, x, y);
-//     Pic_MouseUp(b, s, x, y):    kader.MouseUp(b);
-//     ExportKnop_Click():         if (kader.ExportNaarClipPic(Pic->surface(), hint)) close();
+//     kader_ = std::make_unique<Selectiekader>(Pic); // makes the hidden band `Layer`
+//     kader_->VolgMuis(Pic);                         // press, move and release drive the band
+//     ExportKnop_Click():  if (kader_->ExportNaarClipPic(Pic->surface())) accept();
 //
-// Windows whose band differs (the main canvas starts it only for some tools
-// and hides it after every release) call the single steps instead.
+// A window that does more at a release connects its own handler after
+// VolgMuis: the band has noted its size by the time that handler runs.
+// Windows whose band differs call the protocol's steps they share and do the
+// rest themselves: the main canvas starts it only for some tools and hides it
+// after every release, the import window starts it with any button and cuts
+// at the release, the polygon window keeps it square.
 // All positions and sizes are in the box's own scale (pixels, or twips).
 
+#include <QMetaObject>
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 class PictureBox;
@@ -35,6 +39,13 @@ public:
     explicit Selectiekader(PictureBox *box);
     // Uses a band shape the window already has.
     explicit Selectiekader(Shape *layer);
+    ~Selectiekader();
+    Selectiekader(const Selectiekader &) = delete;
+    Selectiekader &operator=(const Selectiekader &) = delete;
+
+    // The box's mouse drives the band: its press, move and release call
+    // MouseDown, MouseMove and MouseUp, until this band goes.
+    void VolgMuis(PictureBox *box);
 
     // --- the whole protocol (button values: 1 left, 2 right; 3 is neither) ---
     // Every press sets the start corner; a left press shows the band there at 0 x 0.
@@ -49,6 +60,8 @@ public:
     static void ZetStartpunt(double x, double y);
     // Shows the band at (x, y) with width and height 0.
     void Begin(double x, double y);
+    // A band has been begun since the window opened (it may be hidden again).
+    bool Begonnen() const { return begonnen_; }
     // Grows the band to the pointer: x and y are raised to the start corner,
     // width = x - StartX + 1, height = y - StartY + 1.
     void Groei(double x, double y);
@@ -76,7 +89,11 @@ public:
                                   const QString &hint = QString(), const QString &geenSelectie = GeenSelectieTekst());
 
 private:
+    void LaatMuisLos();
+
     Shape *layer_;
     double breedte_ = 0;
     std::int16_t hoogte_ = 0;
+    bool begonnen_ = false;
+    std::array<QMetaObject::Connection, 3> muis_;
 };

@@ -126,4 +126,18 @@ int TekstRegels(const TekstVak &box, QStringList &lines)
     return n;
 }
 
+qsizetype TekenLengte(const QString &tekst, qsizetype i)
+{
+    return tekst.at(i).isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+
+QStringList Tekens(const QString &tekst)
+{
+    QStringList tekens;
+    tekens.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); i += TekenLengte(tekst, i))
+        tekens << tekst.mid(i, TekenLengte(tekst, i));
+    return tekens;
+}
+
 } // namespace Algemeen

@@ -82,4 +82,10 @@ struct TekstVak {
 // without line ends, lines(n) is empty; returns n (an empty box counts 1).
 int TekstRegels(const TekstVak &box, QStringList &lines);
 
+// How many code units the character at i of a text takes: a pair of
+// surrogates (a character beyond 16 bits, an emoji) is one character.
+qsizetype TekenLengte(const QString &tekst, qsizetype i);
+// The characters of a text, each pair of surrogates as one.
+QStringList Tekens(const QString &tekst);
+
 } // namespace Algemeen

@@ -50,5 +50,6 @@ public:
     bool VelGeladen = false;
 
 private:
+    void BouwBesturing();
     void ToonRij(int rij);
 };

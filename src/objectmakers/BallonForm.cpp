@@ -21,50 +21,49 @@ constexpr Vb::Color WindowColour = 170 + 256 * 230 + 65536 * 190;
 constexpr double PicLeft = 270, PicTop = 300;
 // The bars hold the object's size in pixels.
 constexpr int MaxBreedte = 290, MaxHoogte = 170;
-
-const QString PlaatsHint =
-    QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
 } // namespace
 
 BallonForm::BallonForm(QWidget *parent) : Form(parent)
 {
-    // 1, 2. The window and its ruled face.
     setWindowTitle(QStringLiteral("Tekstballon"));
     setOuterSize(7500, 4800);
     setBackColor(WindowColour);
     DrawRuling(RGB(190, 190, 160), 30);
+    BouwBesturing();
 
+    // The load state: balloon 0 at its own size. Each bar raises its handler,
+    // which sizes the preview; the size text follows, and the preview shows
+    // the balloon.
     for (int i = 0; i < Ballonnen::Aantal; ++i)
         Img[std::size_t(i)] = Ballonnen::Ballon(i);
     BackPic.setImage(Img[0]);
+    VScroll1->setValue(Pic->height());
+    HScroll1->setValue(Pic->width());
+    ToonMaat();
+    Pic->setPicture(BackPic.image());
+}
 
-    // 3. The panel with the preview, and the height bar on its black strip.
+void BallonForm::BouwBesturing()
+{
+    // The panel with the preview at the balloons' own size, the height bar on
+    // its black strip beside it and the width bar on its black strip under it;
+    // a click on a bar's track moves one pixel, as an arrow does.
     Label1 = Bouw::Staal(this, RGB(128, 128, 128), 210, 240, 4485, 2685);
     Pic = new PictureBox(this);
     Pic->setBorderStyle(0);
     Pic->Move(PicLeft, PicTop, Ballonnen::Breedte * 15, Ballonnen::Hoogte * 15);
     Label2 = Bouw::Staal(this, RGB(0, 0, 0), 4800, 240, 360, 2700);
     VScroll1 = Bouw::VerticaleSchuif(this, 0, MaxHoogte, 0, 4830, 270, 300, 2640);
-    VScroll1->setPageStep(1); // a click on the track moves one pixel, as an arrow does
-    Bouw::Volg(VScroll1, this, [this] { VScroll1_Change(); });
-    VScroll1->setValue(Pic->height());
-
-    // 4. The width bar on its black strip.
+    VScroll1->setPageStep(1);
     Label3 = Bouw::Staal(this, RGB(0, 0, 0), 210, 3030, 4500, 360);
     HScroll1 = Bouw::Schuif(this, 0, MaxBreedte, 0, 240, 3060, 4440, 300);
     HScroll1->setPageStep(1);
-    Bouw::Volg(HScroll1, this, [this] { HScroll1_Change(); });
-    HScroll1->setValue(Pic->width());
-
-    // 5. The size text.
     Label4 = Bouw::Bijschrift(this, QString(), 4800, 3105);
-    ToonMaat();
 
-    // 6. The four balloon buttons in a column, then the row of buttons.
+    // The four balloon buttons in a column, then the row of buttons.
     for (int i = 0; i < 4; ++i) {
         Knop[std::size_t(i)] = VistaButton::PictureButton(this, ButtonPictures::Ballon(i));
         Place(Knop[std::size_t(i)], 5790, 240 + 675 * i, 990, 660);
-        connect(Knop[std::size_t(i)], &VistaButton::Click, this, [this, i] { Knop_Click(i); });
     }
     FlipHorKnop = VistaButton::TextButton(this, QStringLiteral("Mirror"), 210, 3810, 930, 360);
     FlipHorKnop->setToolTip(QStringLiteral(" Spiegelbeeld "));
@@ -72,13 +71,16 @@ BallonForm::BallonForm(QWidget *parent) : Form(parent)
     FlipVerKnop->setToolTip(QStringLiteral(" Vertikaal Spiegelen "));
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 5370, 3810, 930, 360);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 6330, 3810, 900, 360);
+
+    // Handlers.
+    Bouw::Volg(VScroll1, this, [this] { VScroll1_Change(); });
+    Bouw::Volg(HScroll1, this, [this] { HScroll1_Change(); });
+    for (int i = 0; i < 4; ++i)
+        connect(Knop[std::size_t(i)], &VistaButton::Click, this, [this, i] { Knop_Click(i); });
     connect(FlipHorKnop, &VistaButton::Click, this, &BallonForm::FlipHorKnop_Click);
     connect(FlipVerKnop, &VistaButton::Click, this, &BallonForm::FlipVerKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &BallonForm::CancelKnop_Click);
     connect(ExportKnop, &VistaButton::Click, this, &BallonForm::ExportKnop_Click);
-
-    // 7. The preview shows balloon 0.
-    Pic->setPicture(BackPic.image());
 }
 
 void BallonForm::ToonBallon()
@@ -89,9 +91,8 @@ void BallonForm::ToonBallon()
 
 void BallonForm::ToonMaat()
 {
-    if (Label4)
-        Label4->setCaption(QString::number(Pic->width()) + QStringLiteral(" x ") + QString::number(Pic->height()) +
-                           QStringLiteral(" Pixels"));
+    Label4->setCaption(QString::number(Pic->width()) + QStringLiteral(" x ") + QString::number(Pic->height()) +
+                       QStringLiteral(" Pixels"));
 }
 
 void BallonForm::ZetMaat(int breedte, int hoogte)
@@ -142,7 +143,7 @@ void BallonForm::ExportKnop_Click()
     Kaart *kaart = Kaart::Huidige();
     if (!kaart)
         return;
-    kaart->ExportNaarClipPic(Pic->surface().image().copy(), PlaatsHint);
+    kaart->ExportNaarClipPic(Pic->surface().image().copy());
     accept();
 }
 

@@ -41,6 +41,7 @@ public:
     void CancelKnop_Click();
 
 private:
+    void BouwBesturing();
     // Pic takes the size (pixels), is cleared and shows BackPic stretched.
     void ZetMaat(int breedte, int hoogte);
     void ToonBallon();

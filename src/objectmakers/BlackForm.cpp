@@ -69,11 +69,26 @@ QCursor gumCursor()
 
 BlackForm::BlackForm(QWidget *parent) : Form(parent)
 {
-    // 1. Window, controls, colours, captions; no picture chosen yet.
     setWindowTitle(QStringLiteral("Vector Plaatjes"));
     setOuterSize(9870, 5490);
     setBackColor(WindowColour);
+    BouwBesturing();
 
+    // The load state: the pictures of the folder by name, without ".vec", and
+    // their number; no picture chosen yet.
+    const QString map = Files::InProgramFolder(Map);
+    std::vector<Files::Entry> File1 = Files::FilesIn(map, QStringLiteral("*.vec"));
+    for (Files::Entry &e : File1)
+        e.name.chop(4);
+    BestandsLijst::Vul(List1, File1);
+    Label5->setCaption(QString::number(List1->count()) + QStringLiteral(" Afbeeldingen"));
+    if (!Files::FolderExists(map))
+        Meld(QStringLiteral("Fout bij het laden van de afbeeldingen!"));
+}
+
+void BlackForm::BouwBesturing()
+{
+    // The viewport on its frame, with the band that follows its mouse.
     Label1 = Bouw::Staal(this, RGB(90, 90, 70), 90, 90, 6720, 3585);
     Pic = new PictureBox(this);
     Pic->Move(135, 135, 6630, 3495);
@@ -85,8 +100,11 @@ BlackForm::BlackForm(QWidget *parent) : Form(parent)
     view.Font.Italic = true;
     view.Cls();
     kader_ = std::make_unique<Selectiekader>(Pic);
+    kader_->VolgMuis(Pic);
     Layer = kader_->Layer();
 
+    // The cut-out in the viewport's place, hidden until a band is drawn, with
+    // the eraser's outline and pointer; the hidden picture as loaded.
     CopyPic = new PictureBox(this);
     CopyPic->surface().BackColor = White;
     CopyPic->Move(135, 135, 76 * 15, 61 * 15);
@@ -98,33 +116,31 @@ BlackForm::BlackForm(QWidget *parent) : Form(parent)
     Gum->Move(0, 0, 19, 22);
     GumCursor = gumCursor();
     CopyPic->setCursor(GumCursor);
-
     BackPic = new PictureBox(this);
     BackPic->hide();
 
+    // The sliders, idle until a picture larger than the view is chosen; one
+    // pixel per click in the track, as per arrow.
     HScroll = Bouw::Schuif(this, 0, 0, 0, 135, 3705, 6630, 255);
     VScroll = Bouw::VerticaleSchuif(this, 0, 0, 0, 6825, 135, 255, 3495);
     for (VbScrollBar *s : {HScroll, VScroll}) {
-        s->setPageStep(1); // one pixel per click in the track, as per arrow
+        s->setPageStep(1);
         s->setEnabled(false);
     }
 
-    Label2 = new VbLabel(this);
-    Label2->setTransparentBack();
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(Label2, 135, 4035, 6600, 660);
+    // The instruction, the list of pictures with their number, and the buttons.
+    Label2 = Bouw::Uitleg(this, QString(), 135, 4035, 6600, 660);
     Instructie();
-
     List1 = new QListWidget(this);
     Layout::SetBackColor(List1, RGB(40, 0, 0));
     Layout::SetForeColor(List1, RGB(230, 230, 250));
     Place(List1, 7230, 90, 2190, 3585);
     Label5 = Bouw::Bijschrift(this, QString(), 7230, 3780);
-
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 7470, 4455, 930, 360);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 8490, 4455, 930, 360);
 
+    // Handlers. The viewport's release handler comes after the band's, which
+    // has noted the band's size by then.
     BestandsLijst::BijKlik(List1, this, [this] { List1_Click(); });
     // A click on the entry already chosen brings its picture back after a cut-out.
     connect(List1, &QListWidget::itemClicked, this, [this] {
@@ -133,24 +149,12 @@ BlackForm::BlackForm(QWidget *parent) : Form(parent)
     });
     Bouw::Volg(HScroll, this, [this] { HScroll_Change(); });
     Bouw::Volg(VScroll, this, [this] { VScroll_Change(); });
-    connect(Pic, &PictureBox::MouseDown, this, &BlackForm::Pic_MouseDown);
-    connect(Pic, &PictureBox::MouseMove, this, &BlackForm::Pic_MouseMove);
     connect(Pic, &PictureBox::MouseUp, this, &BlackForm::Pic_MouseUp);
     connect(CopyPic, &PictureBox::MouseDown, this, &BlackForm::CopyPic_MouseDown);
     connect(CopyPic, &PictureBox::MouseMove, this, &BlackForm::CopyPic_MouseMove);
     connect(CopyPic, &PictureBox::MouseUp, this, &BlackForm::CopyPic_MouseUp);
     connect(CancelKnop, &VistaButton::Click, this, &BlackForm::CancelKnop_Click);
     connect(ExportKnop, &VistaButton::Click, this, &BlackForm::ExportKnop_Click);
-
-    // 2-4. The pictures of the folder by name, without ".vec", and their number.
-    const QString map = Files::InProgramFolder(Map);
-    std::vector<Files::Entry> File1 = Files::FilesIn(map, QStringLiteral("*.vec"));
-    for (Files::Entry &e : File1)
-        e.name.chop(4);
-    BestandsLijst::Vul(List1, File1);
-    Label5->setCaption(QString::number(List1->count()) + QStringLiteral(" Afbeeldingen"));
-    if (!Files::FolderExists(map))
-        Meld(QStringLiteral("Fout bij het laden van de afbeeldingen!"));
 }
 
 BlackForm::~BlackForm() = default;
@@ -234,15 +238,11 @@ void BlackForm::TekenViewport()
 void BlackForm::HScroll_Change() { TekenViewport(); }
 void BlackForm::VScroll_Change() { TekenViewport(); }
 
-void BlackForm::Pic_MouseDown(int button, int, double x, double y) { kader_->MouseDown(button, x, y); }
-
-void BlackForm::Pic_MouseMove(int button, int, double x, double y) { kader_->MouseMove(button, x, y); }
-
+// A left release cuts out the part of the picture the band holds.
 void BlackForm::Pic_MouseUp(int button, int, double, double)
 {
     if (button != Vb::vbLeftButton)
         return;
-    kader_->MouseUp(button);
     const QRect band(Vb::CLng(Layer->Left()), Vb::CLng(Layer->Top()), Vb::CLng(kader_->SelectieBreedte()),
                      kader_->SelectieHoogte());
     const QRect deel = Uitsnede(band, geladen_ ? BackPic->surface().image().size() : QSize(0, 0),
@@ -305,9 +305,7 @@ void BlackForm::ExportKnop_Click()
         return;
     }
     if (Kaart *kaart = Kaart::Huidige())
-        kaart->ExportNaarClipPic(CopyPic->surface().image(), QStringLiteral("Beweeg het object met ingedrukte "
-                                                                            "linkermuisknop, rechts klikken is "
-                                                                            "plaatsen."));
+        kaart->ExportNaarClipPic(CopyPic->surface().image());
     accept();
 }
 

@@ -62,8 +62,8 @@ public:
     void List1_Click();
     void HScroll_Change();
     void VScroll_Change();
-    void Pic_MouseDown(int button, int shift, double x, double y);
-    void Pic_MouseMove(int button, int shift, double x, double y);
+    // The band follows the viewport's mouse; this handler cuts out what it
+    // holds at a left release.
     void Pic_MouseUp(int button, int shift, double x, double y);
     void CopyPic_MouseDown(int button, int shift, double x, double y);
     void CopyPic_MouseMove(int button, int shift, double x, double y);
@@ -75,6 +75,7 @@ public:
     void ScrollPicture();
 
 private:
+    void BouwBesturing();
     void TekenViewport();
     void Instructie();
     void Meld(const QString &tekst);

@@ -18,7 +18,6 @@
 #include <functional>
 #include <optional>
 
-using Layout::Place;
 using Vb::RGB;
 
 namespace {
@@ -51,24 +50,50 @@ VistaButton *bewerkKnop(QWidget *parent, const QString &caption, const QString &
 
 ClipartForm::ClipartForm(QWidget *parent) : Form(parent)
 {
-    // 1. Window, controls, captions.
     setWindowTitle(QStringLiteral("Bibliotheek Clipart-strips"));
     setOuterSize(8790, 6450);
     setBackColor(WindowColour);
+    BouwBesturing();
 
+    // The load state. Every strip of the folder goes into the list (none when
+    // the folder is missing), and the first one into view.
+    File1 = Files::FilesIn(Files::InProgramFolder(Map), QStringLiteral("*.clp"));
+    {
+        const QSignalBlocker stil(Combo1);
+        for (const Files::Entry &e : File1)
+            Combo1->addItem(e.name);
+    }
+    if (Combo1->count() > 0)
+        kiesEersteStrip();
+    Label5->setCaption(QStringLiteral("Totaal ") + QString::number(AantalCellen * Combo1->count()) +
+                       QStringLiteral(" Cliparts"));
+    // The filter holds "?" and the letters A to Z; "?" is chosen, which lists every strip again.
+    {
+        const QSignalBlocker stil(Combo2);
+        Combo2->addItem(QStringLiteral("?"));
+        for (char c = 'A'; c <= 'Z'; ++c)
+            Combo2->addItem(QString(QChar::fromLatin1(c)));
+    }
+    kies(Combo2, 0, [this] { Combo2_Change(); });
+}
+
+void ClipartForm::BouwBesturing()
+{
+    // The strip view on its dark frame.
     Label1 = Bouw::Staal(this, RGB(40, 40, 60), 120, 120, 8340, 1890);
     Pic = new PictureBox(this);
     Pic->Move(165, 165, 8250, 1800);
     Pic->surface().BackColor = White;
     Pic->surface().Cls();
 
+    // The chosen clipart at its own size on its dark frame, the hidden copy as
+    // picked and the hidden strip as loaded.
     Label3 = Bouw::Staal(this, RGB(40, 40, 60), 120, 2160, 2565, 3090);
     BigPic = new PictureBox(this);
     BigPic->Move(165, 2205, 2475, 3000);
     BigPic->surface().BackColor = White;
     BigPic->surface().Cls();
     Label6 = Bouw::Bijschrift(this, QStringLiteral("Orginele grootte"), 165, 5325);
-
     ExportPic = new PictureBox(this);
     ExportPic->Move(165, 2205, 2475, 3000);
     ExportPic->surface().BackColor = White;
@@ -78,17 +103,19 @@ ClipartForm::ClipartForm(QWidget *parent) : Form(parent)
     BackPic->surface().BackColor = White;
     BackPic->hide();
 
+    // The strip list, the letter filter, the counter and the instruction.
     Combo1 = Bouw::Lijst(this, RGB(0, 0, 40), RGB(220, 220, 240), true, 2850, 2205, 3330);
     Combo2 = Bouw::Lijst(this, RGB(0, 0, 40), RGB(220, 220, 240), true, 6270, 2205, 600);
     Label4 = Bouw::Bijschrift(this, QStringLiteral("Keuzebalken"), 6960, 2265);
     Label5 = Bouw::Bijschrift(this, QString(), 2850, 2640);
+    InfoLabel = Bouw::Uitleg(this,
+                             QStringLiteral("Kies met de bovenstaande keuzebalk de soort afbeelding uit de "
+                                            "Clipart-strip, klik daarna op één van de 5 cliparts ") +
+                                 QStringLiteral("om deze te selecteren en te copyeren, klik als laatste op de knop "
+                                                "'Export' voor plaatsing op het ontwerp."),
+                             6150, 2640, 2250, 1800);
 
-    InfoLabel = new VbLabel(this);
-    InfoLabel->setTransparentBack();
-    InfoLabel->setWordWrap(true);
-    InfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(InfoLabel, 6150, 2640, 2250, 1800);
-
+    // The edit buttons with their captions, and the buttons.
     BWKnop = bewerkKnop(this, QStringLiteral("B / W"), QStringLiteral("Verwijder alle kleuren"), 3075, Label2);
     HorKnop = bewerkKnop(this, QStringLiteral("Mirror"), QStringLiteral("Spiegelbeeld"), 3495, Label7);
     VerKnop = bewerkKnop(this, QStringLiteral("Vertikaal"), QStringLiteral("Rotatie 180 Graden"), 3915, Label8);
@@ -98,6 +125,7 @@ ClipartForm::ClipartForm(QWidget *parent) : Form(parent)
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 7470, 5445);
     ExportKnop->setToolTip(QStringLiteral(" Afbeelding Bewerken "));
 
+    // Handlers.
     connect(Combo1, &QComboBox::editTextChanged, this, [this] { Combo1_Change(); });
     connect(Combo2, &QComboBox::editTextChanged, this, [this] { Combo2_Change(); });
     connect(Pic, &PictureBox::MouseDown, this, &ClipartForm::Pic_MouseDown);
@@ -108,33 +136,6 @@ ClipartForm::ClipartForm(QWidget *parent) : Form(parent)
     connect(NegatiefKnop, &VistaButton::Click, this, &ClipartForm::NegatiefKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &ClipartForm::CancelKnop_Click);
     connect(ExportKnop, &VistaButton::Click, this, &ClipartForm::ExportKnop_Click);
-
-    // 2. The strips of the folder (none when it is missing), every one in the list.
-    File1 = Files::FilesIn(Files::InProgramFolder(Map), QStringLiteral("*.clp"));
-    {
-        const QSignalBlocker stil(Combo1);
-        for (const Files::Entry &e : File1)
-            Combo1->addItem(e.name);
-    }
-    // 3. The first strip in view.
-    if (Combo1->count() > 0)
-        kiesEersteStrip();
-    // 4. The total.
-    Label5->setCaption(QStringLiteral("Totaal ") + QString::number(AantalCellen * Combo1->count()) +
-                       QStringLiteral(" Cliparts"));
-    // 5. The filter: "?" and the letters A to Z; "?" chosen lists every strip again.
-    {
-        const QSignalBlocker stil(Combo2);
-        Combo2->addItem(QStringLiteral("?"));
-        for (char c = 'A'; c <= 'Z'; ++c)
-            Combo2->addItem(QString(QChar::fromLatin1(c)));
-    }
-    kies(Combo2, 0, [this] { Combo2_Change(); });
-    // 6. The instruction.
-    InfoLabel->setCaption(QStringLiteral("Kies met de bovenstaande keuzebalk de soort afbeelding uit de Clipart-strip, "
-                                         "klik daarna op één van de 5 cliparts ") +
-                          QStringLiteral("om deze te selecteren en te copyeren, klik als laatste op de knop 'Export' "
-                                         "voor plaatsing op het ontwerp."));
 }
 
 int ClipartForm::KeuzeOffset(double x, double y)

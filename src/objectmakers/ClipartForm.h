@@ -75,6 +75,7 @@ public:
     bool StripGeladen() const { return stripGeladen_; }
 
 private:
+    void BouwBesturing();
     void kiesEersteStrip();
     QString stripPad(const QString &naam) const;
     void toonLaadfout();

@@ -39,8 +39,6 @@ constexpr Vb::Color ListText = 0 + 256 * 0 + 65536 * 50;
 // The viewport's place in its panel, with the scroll bars right of and under it.
 constexpr double PicLeft = 315, PicTop = 330, PicWidth = 8400, PicHeight = 5400, BarSize = 270;
 
-const QString ObjectHint =
-    QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
 const QString Onleesbaar = QStringLiteral("Fout bij het laden van de afbeelding!");
 const QString TeGroot = QStringLiteral("Deze afbeelding is te groot om te laden!");
 const QString TeGrootVoorSchaal = QStringLiteral("Deze afbeelding is te groot voor deze vergroting!");
@@ -49,14 +47,6 @@ void kleurLijst(QWidget *list)
 {
     Layout::SetBackColor(list, WindowColour);
     Layout::SetForeColor(list, ListText);
-}
-
-VbLabel *vlak(QWidget *parent, Vb::Color colour, double left, double top, double width, double height)
-{
-    auto *l = new VbLabel(parent);
-    l->setBackColor(colour);
-    Place(l, left, top, width, height);
-    return l;
 }
 
 VbScrollBar *schuif(Qt::Orientation richting, QWidget *parent, double left, double top, double width, double height)
@@ -76,7 +66,15 @@ DialogForm::DialogForm(QWidget *parent) : Form(parent)
     setWindowTitle(QStringLiteral("Import Pictures (Jpg, Bmp, Gif)"));
     setOuterSize(13350, 8100, MenuBalkPx);
     setBackColor(WindowColour);
+    BouwBesturing();
 
+    // The load state: the size menu shows pictures at their own size.
+    ZetSchaal(Importeren::Ware);
+}
+
+void DialogForm::BouwBesturing()
+{
+    // The menus; the size menu holds the scales with a separator before the card size.
     QMenuBar *bar = MaakMenuBalk();
     File = bar->addMenu(QStringLiteral("Bestand"));
     FileSave = File->addAction(QStringLiteral("Opslaan als Achtergrond"));
@@ -93,12 +91,11 @@ DialogForm::DialogForm(QWidget *parent) : Form(parent)
         QAction *a = Size->addAction(QString::fromLatin1(Importeren::Schalen[std::size_t(i)].Bijschrift));
         a->setCheckable(true);
         SizePic[std::size_t(i)] = a;
-        connect(a, &QAction::triggered, this, [this, i] { SizePic_Click(i); });
     }
-    ZetSchaal(Importeren::Ware);
     Help = bar->addMenu(QStringLiteral("Help"));
     HelpImporteren = Help->addAction(QStringLiteral("Hulp bij Importeren"));
 
+    // Browsing: places, folders and the picture files of the open folder.
     QWidget *client = Klant();
     Frame1 = Bouw::Kader(client, WindowColour, 90, 60, 3600, 6390);
     Drive1 = new VbDriveList(Frame1);
@@ -110,20 +107,28 @@ DialogForm::DialogForm(QWidget *parent) : Form(parent)
     List1 = new QListWidget(Frame1);
     kleurLijst(List1);
     Place(List1, 150, 3270, 3315, 3000);
+    // The place and folder lists start at the current folder before their
+    // handlers are connected: the file list stays empty until the user
+    // changes the place or the folder.
+    const QString hier = QDir::currentPath();
+    Drive1->Vul(Mappen::Plaatsen(), hier);
+    Dir1->setPath(hier);
 
+    // The viewport on its dark panel, the scroll bars right of and under it,
+    // and the corner button that stretches the picture to card size. The
+    // band is red and dotted.
     Frame2 = Bouw::Kader(client, WindowColour, 3780, 60, 9300, 6390);
-    vlak(Frame2, RGB(64, 64, 64), PicLeft, PicTop, PicWidth, PicHeight);
-    vlak(Frame2, RGB(128, 128, 128), PicLeft, PicTop + PicHeight, PicWidth, BarSize);
-    vlak(Frame2, RGB(128, 128, 128), PicLeft + PicWidth, PicTop, BarSize, PicHeight);
-    vlak(Frame2, RGB(0, 0, 0), PicLeft + PicWidth, PicTop + PicHeight, BarSize, BarSize);
+    Bouw::Vlak(Frame2, RGB(64, 64, 64), PicLeft, PicTop, PicWidth, PicHeight);
+    Bouw::Vlak(Frame2, RGB(128, 128, 128), PicLeft, PicTop + PicHeight, PicWidth, BarSize);
+    Bouw::Vlak(Frame2, RGB(128, 128, 128), PicLeft + PicWidth, PicTop, BarSize, PicHeight);
+    Bouw::Vlak(Frame2, RGB(0, 0, 0), PicLeft + PicWidth, PicTop + PicHeight, BarSize, BarSize);
     Pic = new PictureBox(Frame2);
     Pic->surface().ScaleMode = Vb::vbTwips;
     Pic->Move(PicLeft, PicTop, PicWidth, PicHeight);
     Pic->surface().Cls();
-    Layer = Pic->addShape(Shape::Rectangle);
-    Layer->borderStyle = Shape::Dot;
+    kader_ = std::make_unique<Selectiekader>(Pic);
+    Layer = kader_->Layer();
     Layer->borderColor = RGB(255, 0, 0);
-    kader_ = std::make_unique<Selectiekader>(Layer);
     HScroll1 = schuif(Qt::Horizontal, Frame2, PicLeft, PicTop + PicHeight, PicWidth, BarSize);
     VScroll1 = schuif(Qt::Vertical, Frame2, PicLeft + PicWidth, PicTop, BarSize, PicHeight);
     HoekKnop = VistaButton::TextButton(Frame2, QStringLiteral("S"), PicLeft + PicWidth, PicTop + PicHeight, BarSize,
@@ -133,6 +138,7 @@ DialogForm::DialogForm(QWidget *parent) : Form(parent)
     HoekKnop->setFont(vet);
     HoekKnop->setToolTip(QStringLiteral(" Stretch Picture "));
 
+    // The help page, in the viewport's place while it is shown.
     HelpFrame = Bouw::Kader(client, WindowColour, 3780, 60, 9300, 6390);
     HelpPic = new PictureBox(HelpFrame);
     HelpPic->surface().BackColor = Importeren::HelpAchtergrond;
@@ -142,6 +148,7 @@ DialogForm::DialogForm(QWidget *parent) : Form(parent)
     HelpPic->surface().Cls();
     HelpFrame->hide();
 
+    // The file and size lines with the band's size, and the buttons.
     Frame3 = Bouw::Kader(client, WindowColour, 90, 6510, 10575, 750);
     Label4 = Bouw::Bijschrift(Frame3, QString(), 120, 150);
     Label5 = Bouw::Bijschrift(Frame3, QStringLiteral("Size... :"), 120, 420);
@@ -150,19 +157,17 @@ DialogForm::DialogForm(QWidget *parent) : Form(parent)
     CancelKnop = VistaButton::TextButton(Frame4, QStringLiteral("Annuleren"), 120, 240, 988, 360);
     ExportKnop = VistaButton::TextButton(Frame4, QStringLiteral("Export"), 1230, 240, 988, 360);
 
-    // The place and folder lists start at the current folder; the file list stays
-    // empty until the user changes the place or the folder.
-    const QString hier = QDir::currentPath();
-    Drive1->Vul(Mappen::Plaatsen(), hier);
-    Dir1->setPath(hier);
-
-    connect(Drive1, &VbDriveList::Change, this, &DialogForm::Drive1_Change);
-    connect(Dir1, &VbDirList::Change, this, &DialogForm::Dir1_Change);
-    BestandsLijst::BijKlik(List1, this, [this] { List1_Click(); });
+    // Handlers.
     connect(FileSave, &QAction::triggered, this, &DialogForm::FileSave_Click);
     connect(FileExit, &QAction::triggered, this, &DialogForm::CancelKnop_Click);
     connect(EditClipboard, &QAction::triggered, this, &DialogForm::EditClipboard_Click);
+    for (int i = 1; i <= Importeren::Kaartmaat; ++i)
+        if (i != Importeren::Scheiding)
+            connect(SizePic[std::size_t(i)], &QAction::triggered, this, [this, i] { SizePic_Click(i); });
     connect(HelpImporteren, &QAction::triggered, this, &DialogForm::HelpImporteren_Click);
+    connect(Drive1, &VbDriveList::Change, this, &DialogForm::Drive1_Change);
+    connect(Dir1, &VbDirList::Change, this, &DialogForm::Dir1_Change);
+    BestandsLijst::BijKlik(List1, this, [this] { List1_Click(); });
     Bouw::Volg(HScroll1, this, [this] { TekenViewport(); });
     Bouw::Volg(VScroll1, this, [this] { TekenViewport(); });
     connect(HoekKnop, &VistaButton::Click, this, &DialogForm::HoekKnop_Click);
@@ -322,18 +327,18 @@ void DialogForm::TekenViewport()
 
 // ---------------------------------------------------------------- rubber band and cut-out
 
+// The band starts at a press of any button and follows the pointer whether or
+// not a button is held; a release cuts out what it holds and hides it.
 void DialogForm::Pic_MouseDown(int, int, double x, double y)
 {
     Selectiekader::ZetStartpunt(x, y);
     kader_->Begin(x, y);
-    bandGestart_ = true;
 }
 
 void DialogForm::Pic_MouseMove(int, int, double x, double y)
 {
-    // The band follows the pointer whether or not a button is held; the label
-    // shows its size as it was before this move.
-    if (!bandGestart_)
+    // The label shows the band's size as it was before this move.
+    if (!kader_->Begonnen())
         return;
     const double w0 = Layer->Width(), h0 = Layer->Height();
     kader_->Groei(x, y);
@@ -342,7 +347,7 @@ void DialogForm::Pic_MouseMove(int, int, double x, double y)
 
 void DialogForm::Pic_MouseUp(int, int, double, double)
 {
-    if (!bandGestart_)
+    if (!kader_->Begonnen())
         return;
     const QRect cut = Importeren::Uitsnede(Algemeen::StartX, Algemeen::StartY, Layer->Width(), Layer->Height(),
                                            Pic->surface().image().size());
@@ -365,7 +370,7 @@ void DialogForm::ExportKnop_Click()
         kaart->BewaarUndo();
         kaart->VervangBeeld(beeld);
     } else {
-        kaart->ExportNaarClipPic(beeld, ObjectHint);
+        kaart->ExportNaarClipPic(beeld);
     }
     accept();
 }

@@ -82,11 +82,11 @@ public:
     int GekozenSchaal() const { return schaal_; }
 
 private:
+    void BouwBesturing();
     // Shows a picture at 100 %, as a load from a file or the clipboard does.
     void Toon(const QImage &picture);
     void ZetViewportMaat(const QSize &size);
     void ZetSchaal(int index);
     int schaal_ = 0;
     std::unique_ptr<Selectiekader> kader_;
-    bool bandGestart_ = false;
 };

@@ -5,6 +5,7 @@
 #include "designer/BestandsLijst.h"
 #include "designer/Vensters.h"
 #include "modules/Bibliotheek.h"
+#include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -38,32 +39,37 @@ MapForm::MapForm(QWidget *parent) : Form(parent)
     setOuterSize(4800, 6780, MenuBalkPx);
     setBackColor(RGB(220, 240, 240));
     DrawRuling(RGB(170, 210, 210), 30);
+    BouwBesturing();
 
+    // The load state: the categories of the library, none chosen.
+    LoadMappen();
+}
+
+void MapForm::BouwBesturing()
+{
+    // The menu of categories.
     Nieuwemap = MaakMenuBalk()->addMenu(QStringLiteral("Nieuwe Map"));
     Folderkeuze[1] = Nieuwemap->addAction(QStringLiteral("Nieuwe Map aanmaken"));
     Folderkeuze[2] = Nieuwemap->addAction(QStringLiteral("Map Verwijderen"));
-    for (int i = 1; i <= 2; ++i)
-        connect(Folderkeuze[std::size_t(i)], &QAction::triggered, this, [this, i] { Folderkeuze_Click(i); });
 
+    // The categories and the backgrounds of the chosen one, the name, the
+    // instruction and the buttons.
     QWidget *client = Klant();
     List1 = lijst(client, RGB(0, 40, 0), RGB(230, 230, 230), 180);
     List2 = lijst(client, RGB(0, 0, 40), RGB(160, 160, 160), 2370);
-    Text1 = new QLineEdit(client);
-    Layout::SetBackColor(Text1, RGB(30, 0, 0));
-    Layout::SetForeColor(Text1, RGB(230, 230, 230));
-    Place(Text1, 180, 4170, 4320, 330);
-    Label1 = new VbLabel(client);
-    Label1->setTransparentBack();
-    Label1->setWordWrap(true);
-    Label1->setCaption(QStringLiteral("Selecteer één van de bovenstaande mappen waar je de afbeelding wilt plaatsen, ") +
-                       QStringLiteral("typ dan de nieuwe naam voor de achtergrond in en klik als laatste op de button "
-                                      "'Ok'"));
-    Place(Label1, 180, 4590, 4320, 660);
+    Text1 = Bouw::Tekstvak(client, QString(), RGB(30, 0, 0), RGB(230, 230, 230), 180, 4170, 4320, 330);
+    Label1 = Bouw::Uitleg(client,
+                          QStringLiteral("Selecteer één van de bovenstaande mappen waar je de afbeelding wilt "
+                                         "plaatsen, ") +
+                              QStringLiteral("typ dan de nieuwe naam voor de achtergrond in en klik als laatste op de "
+                                             "button 'Ok'"),
+                          180, 4590, 4320, 660);
     CancelKnop = VistaButton::TextButton(client, QStringLiteral("Annuleren"), 2610, 5400, 960, 360);
     OkKnop = VistaButton::TextButton(client, QStringLiteral("Ok"), 3600, 5400, 900, 360);
 
-    LoadMappen();
-
+    // Handlers.
+    for (int i = 1; i <= 2; ++i)
+        connect(Folderkeuze[std::size_t(i)], &QAction::triggered, this, [this, i] { Folderkeuze_Click(i); });
     BestandsLijst::BijKlik(List1, this, [this] { List1_Click(); });
     connect(OkKnop, &VistaButton::Click, this, &MapForm::OkKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &MapForm::CancelKnop_Click);
@@ -114,7 +120,7 @@ void MapForm::OpslaanAlsJpg()
         Dialogs::MsgBox(QStringLiteral("Naam achtergrond bestaat al, overschrijven?"), Dialogs::vbYesNo,
                         QStringLiteral(" Exist")) != Dialogs::vbYes)
         return;
-    if (!Achtergrondmap::SlaOp(Afbeelding, target))
+    if (!Achtergrondmap::SlaOp(Afbeelding, GekozenMap, Text1->text()))
         Dialogs::MsgBox(QStringLiteral("Fout bij opslaan als JPG!"), Dialogs::vbOKOnly);
 }
 

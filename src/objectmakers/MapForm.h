@@ -39,6 +39,7 @@ public:
     void Folderkeuze_Click(int index);
 
 private:
+    void BouwBesturing();
     void OpslaanAlsJpg();
     QString gekozenCategorie() const;
 };

@@ -8,7 +8,6 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 
-using Layout::Place;
 using Vb::RGB;
 
 namespace {
@@ -26,7 +25,25 @@ MediaForm::MediaForm(QWidget *parent) : Form(parent)
     setOuterSize(6600, 2700);
     setBackColor(WindowColour);
     DrawRuling(Liniering, 30);
+    BouwBesturing();
 
+    // The load state: the sheet. Without it (or with too small a one) the
+    // window says so, the preview stays empty, the slider is idle and Export
+    // is refused. The last logo ends 50 pixels into its cell: the strips
+    // after it need not be there.
+    VelGeladen = Plaatjesvel::Laad(BackPic, QString::fromLatin1(VelBestand),
+                                   QSize((PerRij - 1) * Stap + Maat, (Aantal / PerRij - 1) * Stap + Maat));
+    if (VelGeladen) {
+        ToonLogo(0);
+    } else {
+        InfoLabel->setCaption(QStringLiteral("Fout bij het laden van de afbeeldingen!"));
+        HScroll1->setEnabled(false);
+        ExportKnop->setEnabled(false);
+    }
+}
+
+void MediaForm::BouwBesturing()
+{
     // The green frame round the preview: 5 pixels to the left and above, 6 to the right and below.
     Label1 = Bouw::Staal(this, RGB(0, 128, 0), 180 - 75, 180 - 75, 750 + 75 + 90, 750 + 75 + 90);
     Pic = new PictureBox(this);
@@ -40,32 +57,19 @@ MediaForm::MediaForm(QWidget *parent) : Form(parent)
     HScroll1->setPageStep(1);
     Label3 = Bouw::Bijschrift(this, teller(0), 1260, 660);
 
-    InfoLabel = new VbLabel(this);
-    InfoLabel->setWordWrap(true);
-    InfoLabel->setCaption(QStringLiteral("Selecteer d.m.v. de schuifregelaar \u00e9\u00e9n van de 45 logo's, ") +
-                          QStringLiteral("klik dan op de button 'Export' om het logo op het orgineel ontwerp te "
-                                         "plaatsen"));
-    Place(InfoLabel, 3900, 150, 2400, 1200);
-
+    // The instruction and the buttons.
+    InfoLabel = Bouw::Uitleg(this,
+                             QStringLiteral("Selecteer d.m.v. de schuifregelaar \u00e9\u00e9n van de 45 logo's, ") +
+                                 QStringLiteral("klik dan op de button 'Export' om het logo op het orgineel ontwerp "
+                                                "te plaatsen"),
+                             3900, 150, 2400, 1200);
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 4380, 1710, 930, 360);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 5400, 1710, 900, 360);
 
+    // Handlers.
     Bouw::Volg(HScroll1, this, [this] { HScroll1_Change(); });
     connect(ExportKnop, &VistaButton::Click, this, &MediaForm::ExportKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &MediaForm::CancelKnop_Click);
-
-    // The sheet. Without it (or with too small a one) the window says so, the
-    // preview stays empty, the slider is idle and Export is refused.
-    // The last logo ends 50 pixels into its cell: the strips after it need not be there.
-    VelGeladen = Plaatjesvel::Laad(BackPic, QString::fromLatin1(VelBestand),
-                                   QSize((PerRij - 1) * Stap + Maat, (Aantal / PerRij - 1) * Stap + Maat));
-    if (VelGeladen) {
-        ToonLogo(0);
-    } else {
-        InfoLabel->setCaption(QStringLiteral("Fout bij het laden van de afbeeldingen!"));
-        HScroll1->setEnabled(false);
-        ExportKnop->setEnabled(false);
-    }
 }
 
 void MediaForm::ToonLogo(int n)

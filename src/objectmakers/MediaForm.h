@@ -38,5 +38,6 @@ public:
     bool VelGeladen = false;
 
 private:
+    void BouwBesturing();
     void ToonLogo(int n);
 };

@@ -16,7 +16,6 @@
 #include <cmath>
 #include <vector>
 
-using Layout::Place;
 using Vb::RGB;
 
 namespace {
@@ -51,19 +50,25 @@ PolyGonForm::PolyGonForm(QWidget *parent) : Form(parent)
     setWindowTitle(QStringLiteral("Polygon Maker"));
     setOuterSize(10410, 7320);
     setBackColor(WindowColour);
+    BouwBesturing();
+}
 
+PolyGonForm::~PolyGonForm() = default;
+
+void PolyGonForm::BouwBesturing()
+{
+    // Sides and rotation, the pen width, and the size of the band.
     Frame1 = Bouw::Kader(this, WindowColour, 105, 90, 2400, 1005);
     Label1 = caption(Frame1, QStringLiteral("Zijden"), 120, 210);
     Combo1 = list(Frame1, 120, 480, 900);
     Label3 = caption(Frame1, QStringLiteral("Rotatie"), 1200, 210);
     Combo3 = list(Frame1, 1200, 480, 1080);
-
     Frame2 = Bouw::Kader(this, WindowColour, 2580, 90, 1350, 1005);
     Label4 = caption(Frame2, QStringLiteral("Pendikte"), 120, 210);
     Combo4 = list(Frame2, 120, 480, 1050);
-
     Label7 = caption(this, QStringLiteral("Grootte : 0"), 4050, 510);
 
+    // The fill colour and the palette of 26 colours to choose it from.
     Frame3 = Bouw::Kader(this, WindowColour, 5265, 90, 4920, 1005);
     Label2 = caption(Frame3, QStringLiteral("Vulkleur"), 120, 210);
     lblColor[0] = Bouw::Staal(Frame3, Palette[0], 120, 555, 690, 300);
@@ -75,32 +80,30 @@ PolyGonForm::PolyGonForm(QWidget *parent) : Form(parent)
             left = 900;
             top += 330;
         }
-        connect(lblColor[std::size_t(i)], &VbLabel::Click, this, [this, i] { lblColor_Click(i); });
     }
 
+    // The drawing area with its band, the instruction and the buttons.
     Picture1 = new PictureBox(this);
     Picture1->setBorderStyle(1);
     Picture1->surface().BackColor = RGB(255, 255, 255);
     Picture1->Move(210, 1200, 9900, 4980);
     Picture1->surface().Cls();
-    Layer = Picture1->addShape(Shape::Rectangle);
-    Layer->borderStyle = Shape::Dot;
-
-    Label6 = new VbLabel(this);
-    Label6->setAutoSizeCaption(true);
-    Label6->setCaption(QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek ter grootte van het te maken object") +
-                       QStringLiteral("\n") + QStringLiteral("Rechtermuisknop is object vullen met vulkleur"));
-    Place(Label6, 1380, 6300);
-
+    kader_ = std::make_unique<Selectiekader>(Picture1);
+    Layer = kader_->Layer();
+    Label6 = caption(this,
+                     QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek ter grootte van het te maken "
+                                    "object") +
+                         QStringLiteral("\n") + QStringLiteral("Rechtermuisknop is object vullen met vulkleur"),
+                     1380, 6300);
     ResetKnop = VistaButton::TextButton(this, QStringLiteral("Reset"), 210, 6300);
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 8040, 6300);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 9120, 6300);
 
-    // The lists, in this order: sides, rotation, pen width.
+    // The lists, in this order: sides, rotation, pen width. The rotations are
+    // in the user's number format ("0,25" under Dutch settings).
     for (int n = 3; n <= 20; ++n)
         Combo1->addItem(QString::number(n));
     Combo1->setCurrentIndex(3);
-    // The rotations in the user's number format ("0,25" under Dutch settings).
     const QLocale locale;
     for (double v = 0; v <= 3.14; v += 0.01)
         Combo3->addItem(locale.toString(v, 'f', 2));
@@ -109,6 +112,9 @@ PolyGonForm::PolyGonForm(QWidget *parent) : Form(parent)
         Combo4->addItem(QString::number(w));
     Combo4->setCurrentIndex(1);
 
+    // Handlers.
+    for (int i = 1; i <= 26; ++i)
+        connect(lblColor[std::size_t(i)], &VbLabel::Click, this, [this, i] { lblColor_Click(i); });
     connect(Picture1, &PictureBox::MouseDown, this, &PolyGonForm::Picture1_MouseDown);
     connect(Picture1, &PictureBox::MouseMove, this, &PolyGonForm::Picture1_MouseMove);
     connect(Picture1, &PictureBox::MouseUp, this, &PolyGonForm::Picture1_MouseUp);
@@ -163,14 +169,12 @@ void PolyGonForm::RPolygoneRegulier(Vb::Surface &picture, float &angle, float ra
     }
 }
 
+// A left press starts the band as on any drawing area; a right press fills the
+// shape under the pointer with the fill colour.
 void PolyGonForm::Picture1_MouseDown(int button, int, double x, double y)
 {
-    Algemeen::StartX = float(x);
-    Algemeen::StartY = float(y);
-    if (button == Vb::vbLeftButton) {
-        Layer->Move(x, y, 0, 0);
-        Layer->setVisible(true);
-    } else if (button == Vb::vbRightButton) {
+    kader_->MouseDown(button, x, y);
+    if (button == Vb::vbRightButton) {
         Vb::Surface &s = Picture1->surface();
         s.FillColor = lblColor[0]->BackColor();
         s.FillStyle = Vb::vbFSSolid;
@@ -226,8 +230,6 @@ void PolyGonForm::CancelKnop_Click() { reject(); }
 void PolyGonForm::ExportKnop_Click()
 {
     if (Selectiekader::ExportNaarClipPic(Picture1->surface(), Layer, Vb::CLng(SelectieBreedte),
-                                         Vb::CLng(SelectieHoogte),
-                                         QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts "
-                                                        "klikken is plaatsen.")))
+                                         Vb::CLng(SelectieHoogte)))
         accept();
 }

@@ -6,10 +6,12 @@
 #include "platform/Form.h"
 
 #include <array>
+#include <memory>
 
 class FrameBox;
 class PictureBox;
 class QComboBox;
+class Selectiekader;
 class Shape;
 class VbLabel;
 class VistaButton;
@@ -18,6 +20,7 @@ class PolyGonForm : public Form {
     Q_OBJECT
 public:
     explicit PolyGonForm(QWidget *parent = nullptr);
+    ~PolyGonForm() override;
 
     // Turns (x1, y1) about (x0, y0) by angle on an ellipse whose height is
     // ratio times its width; the distance comes back in outR.
@@ -36,7 +39,7 @@ public:
     QComboBox *Combo1 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr;
     std::array<VbLabel *, 27> lblColor{};
     PictureBox *Picture1 = nullptr;
-    Shape *Layer = nullptr;
+    Shape *Layer = nullptr; // the band: it starts as on any drawing area, and stays square
     VistaButton *ResetKnop = nullptr, *CancelKnop = nullptr, *ExportKnop = nullptr;
 
     // Handlers.
@@ -50,4 +53,8 @@ public:
 
     float SelectieBreedte = 0;
     float SelectieHoogte = 0;
+
+private:
+    void BouwBesturing();
+    std::unique_ptr<Selectiekader> kader_;
 };

@@ -36,14 +36,19 @@ QString Map() { return Files::InProgramFolder(QStringLiteral("QRCode")); }
 void fout(const QString &tekst) { Dialogs::MsgBox(tekst, Dialogs::vbOKOnly | Dialogs::vbExclamation, Titel); }
 } // namespace
 
-QRCodeForm::QRCodeForm(QWidget *parent) : Form(parent) { Form_Load(); }
-
-void QRCodeForm::Form_Load()
+QRCodeForm::QRCodeForm(QWidget *parent) : Form(parent)
 {
     setWindowTitle(QStringLiteral("QR-Code"));
     setOuterSize(8700, 4500);
     setBackColor(Achtergrond);
+    BouwBesturing();
 
+    // The load state: the file name raises its handler, which names the file under the text.
+    Text2->setText(QStringLiteral("Voorbeeld"));
+}
+
+void QRCodeForm::BouwBesturing()
+{
     // The drawing area in its panel, and the hidden box of the quick code.
     Label1 = Bouw::Staal(this, RGB(180, 180, 140), 120, 120, 2415, 2415);
     Pic = new PictureBox(this);
@@ -54,14 +59,9 @@ void QRCodeForm::Form_Load()
     BackPic->hide();
 
     // The text, with the line about the file under it.
-    Text1 = new QLineEdit(this);
-    Layout::SetBackColor(Text1, LijstAchter);
-    Layout::SetForeColor(Text1, LijstTekst);
-    Place(Text1, 120, 2655, 4500, 360);
-    Text1->setText(QStringLiteral("https://www.voorbeeld.nl"));
-    Label9 = new VbLabel(this);
-    Label9->setWordWrap(true);
-    Place(Label9, 120, 3090, 4500, 450);
+    Text1 = Bouw::Tekstvak(this, QStringLiteral("https://www.voorbeeld.nl"), LijstAchter, LijstTekst, 120, 2655,
+                           4500, 360);
+    Label9 = Bouw::Uitleg(this, QString(), 120, 3090, 4500, 450);
 
     // The middle column: level, encoding, quiet zone, then the sizes.
     const double lijstLinks = 2700, lijstBreedte = 1320, bijschriftLinks = 4095;
@@ -88,23 +88,14 @@ void QRCodeForm::Form_Load()
     }
     Option1[1]->setChecked(true);
 
-    // The right column: the background colour, then the file name.
+    // The right column: the background colour's sliders and swatch, then the file name.
     Label6 = Bouw::Staal(this, RGB(0, 0, 0), 5640, 120, 1800, 960);
-    for (int i = 0; i < 3; ++i) {
-        VbScrollBar *s = Bouw::Schuif(this, 0, 255, 255, 5670, 150 + 300 * i, 1740, 300);
-        HScroll1[std::size_t(i)] = s;
-        connect(s, &VbScrollBar::Change, this, [this, i] { HScroll1_Change(i); });
-        connect(s, &VbScrollBar::Scroll, this, [this, i] { HScroll1_Scroll(i); });
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        HScroll1[i] = Bouw::Schuif(this, 0, 255, 255, 5670, 150 + 300 * double(i), 1740, 300);
     Label7 = Bouw::Staal(this, RGB(255, 255, 255), 7530, 120, 450, 960);
     Label8 = Bouw::Bijschrift(this, QStringLiteral("Achtergrondkleur"), 5640, 1155);
-    Text2 = new QLineEdit(this);
-    Layout::SetBackColor(Text2, RGB(255, 255, 200));
-    Layout::SetForeColor(Text2, RGB(0, 0, 0));
-    Place(Text2, 5640, 1515, 2910, 330);
+    Text2 = Bouw::Tekstvak(this, QString(), RGB(255, 255, 200), RGB(0, 0, 0), 5640, 1515, 2910, 330);
     Label4 = Bouw::Bijschrift(this, QStringLiteral("Naam doelbestand"), 5640, 1890);
-    connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
-    Text2->setText(QStringLiteral("Voorbeeld"));
 
     // The buttons.
     GenerateKnop = VistaButton::TextButton(this, QStringLiteral("Generate"), 4740, 2655, 990, 345);
@@ -112,17 +103,19 @@ void QRCodeForm::Form_Load()
     FastKnop->setToolTip(QStringLiteral(" 200 x 200 pixels "));
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6435, 3540);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 7500, 3540);
-    connect(GenerateKnop, &VistaButton::Click, this, [this] { GenerateKnop_Click(); });
-    connect(FastKnop, &VistaButton::Click, this, [this] { FastKnop_Click(); });
-    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
-    connect(ExportKnop, &VistaButton::Click, this, [this] { ExportKnop_Click(); });
+
+    // Handlers.
+    kleuren().Koppel(this, [this](int i) { HScroll1_Change(i); });
+    connect(Text2, &QLineEdit::textChanged, this, &QRCodeForm::Text2_Change);
+    connect(GenerateKnop, &VistaButton::Click, this, &QRCodeForm::GenerateKnop_Click);
+    connect(FastKnop, &VistaButton::Click, this, &QRCodeForm::FastKnop_Click);
+    connect(CancelKnop, &VistaButton::Click, this, &QRCodeForm::CancelKnop_Click);
+    connect(ExportKnop, &VistaButton::Click, this, &QRCodeForm::ExportKnop_Click);
 }
 
 Bouw::KleurSchuiven QRCodeForm::kleuren() const { return Bouw::KleurSchuiven{HScroll1, {}, Label7}; }
 
 void QRCodeForm::HScroll1_Change(int index) { kleuren().Toon(index); }
-
-void QRCodeForm::HScroll1_Scroll(int index) { HScroll1_Change(index); }
 
 void QRCodeForm::Text2_Change()
 {

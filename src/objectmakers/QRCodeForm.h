@@ -34,12 +34,10 @@ public:
     std::array<VbScrollBar *, 3> HScroll1{};
     VistaButton *GenerateKnop = nullptr, *FastKnop = nullptr, *ExportKnop = nullptr, *CancelKnop = nullptr;
 
-    // Handlers.
-    void Form_Load();
+    // Handlers. Every drag and every change of a colour slider calls HScroll1_Change.
     void FastKnop_Click();
     void GenerateKnop_Click();
     void HScroll1_Change(int index);
-    void HScroll1_Scroll(int index);
     void Text2_Change();
     void ExportKnop_Click();
     void CancelKnop_Click();
@@ -52,6 +50,7 @@ public:
     static QString Doelbestand(const QString &naam);
 
 private:
+    void BouwBesturing();
     // The folder exists and the name stays inside it; otherwise a message.
     bool Voorbereiding(const QString &naam) const;
     // The confirmation after a code was written and read back, or the

@@ -35,10 +35,6 @@ constexpr double Pitch = 705;                 // twips between the grid's boxes
 
 double TegelLinks(int i) { return 195 + Pitch * (i % Kolommen); }
 double TegelBoven(int i) { return 930 + Pitch * (i / Kolommen); }
-
-const QString PlaatsHint =
-    QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
-
 } // namespace
 
 QString ScheidForm::GeenDatabaseTekst() { return QStringLiteral("Kan database met afbeeldingen niet vinden!"); }
@@ -50,16 +46,23 @@ QString ScheidForm::KiesEerstTekst()
 
 ScheidForm::ScheidForm(QWidget *parent) : Form(parent)
 {
-    // 1. The window, the strips and the preview with its frame and caption.
     setWindowTitle(QStringLiteral("Scheidingslijnen"));
     setOuterSize(8850, 5970);
     setBackColor(WindowColour);
+    BouwBesturing();
+
+    // The load state: the hidden strips and the chosen tile, then the sheet cut into the boxes.
     Picture0 = Vb::Surface(StrookTegels * TegelMaat, TegelMaat);
     Picture2 = Vb::Surface(TegelMaat, PreviewTegels * TegelMaat);
     Picture3 = Vb::Surface(TegelMaat, TegelMaat);
     Picture3.ScaleMode = Vb::vbTwips;
     BackPic.ScaleMode = Vb::vbTwips;
+    LaadBlad();
+}
 
+void ScheidForm::BouwBesturing()
+{
+    // The preview with its caption, framed on the window.
     Picture1 = new PictureBox(this);
     Picture1->Move(180, 225, 8400, 600);
     Vb::Surface &voorbeeld = Picture1->surface();
@@ -73,7 +76,7 @@ ScheidForm::ScheidForm(QWidget *parent) : Form(parent)
     voorbeeld.CurrentY = 12;
     voorbeeld.Print(QStringLiteral("Voorbeeld"));
 
-    // 2. The grid of tile boxes, each framed on the window.
+    // The grid of tile boxes, each framed on the window.
     for (int i = 0; i < AantalTegels; ++i) {
         auto *box = new PictureBox(this);
         box->surface().ScaleMode = Vb::vbTwips;
@@ -81,18 +84,14 @@ ScheidForm::ScheidForm(QWidget *parent) : Form(parent)
         box->surface().Cls();
         vlak.Line(TegelLinks(i) - 15, TegelBoven(i) - 15, TegelLinks(i) + 615, TegelBoven(i) + 615, FrameColour,
                   Vb::Surface::Box);
-        connect(box, &PictureBox::Click, this, [this, i] { Pic_Click(i); });
-        connect(box, &PictureBox::MouseMove, this, [this, i] { Pic_MouseMove(i); });
         Pic[std::size_t(i)] = box;
     }
     vlak.ScaleMode = Vb::vbPixels;
 
-    // 3. The tile number, the instruction, the options and the buttons.
+    // The tile number, the instruction, the options and the buttons.
     Label2 = Bouw::Bijschrift(this, QStringLiteral("1"), 8430, 4440, RGB(128, 128, 128));
     Label1 = new VbLabel(this);
-    Label1->setTransparentBack();
     Place(Label1, 180, 4560, 6600, 900);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setCaption(QStringLiteral("Klik op één van de afbeeldingen voor een voorbeeld\r\n"
                                       "van een scheidingslijn, Klik dan op de button 'Export'\r\n"
                                       "om de scheidingslijn op het ontwerp te plaatsen."));
@@ -106,11 +105,14 @@ ScheidForm::ScheidForm(QWidget *parent) : Form(parent)
     Option1[0]->setChecked(true);
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6720, 4920, 930, 360);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 7695, 4920, 900, 360);
+
+    // Handlers.
+    for (int i = 0; i < AantalTegels; ++i) {
+        connect(Pic[std::size_t(i)], &PictureBox::Click, this, [this, i] { Pic_Click(i); });
+        connect(Pic[std::size_t(i)], &PictureBox::MouseMove, this, [this, i] { Pic_MouseMove(i); });
+    }
     connect(CancelKnop, &VistaButton::Click, this, &ScheidForm::CancelKnop_Click);
     connect(ExportKnop, &VistaButton::Click, this, &ScheidForm::ExportKnop_Click);
-
-    // 4-6. The sheet, cut into the boxes.
-    LaadBlad();
 }
 
 void ScheidForm::LaadBlad()
@@ -183,9 +185,9 @@ void ScheidForm::ExportKnop_Click()
     if (!kaart)
         return;
     if (Option1[0]->isChecked()) {
-        kaart->ExportNaarClipPic(Picture0, 0, 0, StrookTegels * TegelMaat, TegelMaat + 2, PlaatsHint);
+        kaart->ExportNaarClipPic(Picture0, 0, 0, StrookTegels * TegelMaat, TegelMaat + 2);
     } else if (Option1[1]->isChecked()) {
-        kaart->ExportNaarClipPic(Picture2, 0, 0, TegelMaat + 2, PreviewTegels * TegelMaat, PlaatsHint);
+        kaart->ExportNaarClipPic(Picture2, 0, 0, TegelMaat + 2, PreviewTegels * TegelMaat);
     } else {
         // The whole card is painted over: never with a tile nobody chose, and
         // always so that "Ongedaan maken" brings the card back. An object

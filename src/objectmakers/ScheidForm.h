@@ -52,6 +52,7 @@ public:
     void done(int result) override;
 
 private:
+    void BouwBesturing();
     void LaadBlad();
     void BouwStroken(int index);
 

@@ -63,13 +63,8 @@ void lijn(Vb::Surface &s, Punt a, Punt b, Vb::Color c)
 }
 } // namespace
 
-SterForm::SterForm(QWidget *parent) : Form(parent) { Form_Load(); }
-
-SterForm::~SterForm() = default;
-
-void SterForm::Form_Load()
+SterForm::SterForm(QWidget *parent) : Form(parent)
 {
-    // 1. and 2. Size, colour, caption and the ruled background.
     setOuterSize(8760, 5490);
     // The two-line instruction under the drawing area needs a few pixels more
     // than the outer height leaves here.
@@ -77,15 +72,36 @@ void SterForm::Form_Load()
     setBackColor(Achtergrond);
     setWindowTitle(QStringLiteral("Sterren en Achthoeken"));
     DrawRuling(RGB(190, 190, 160), 2);
+    BouwBesturing();
 
-    // 3. The controls.
+    // The load state: the second line width is chosen and the facet colours
+    // are set; each change sets its label and the colour copies. The figure
+    // is drawn once, now that every control has its start value.
+    Combo1->setCurrentIndex(1);
+    const int rechterKleur[3] = {170, 150, 130}, linkerKleur[3] = {130, 150, 170};
+    for (std::size_t i = 0; i < 3; ++i) {
+        HScroll3[i]->setValue(rechterKleur[i]);
+        HScroll4[i]->setValue(linkerKleur[i]);
+    }
+    startwaarden_ = true;
+    TekenSter();
+}
+
+SterForm::~SterForm() = default;
+
+void SterForm::BouwBesturing()
+{
+    // The drawing area, with the band that follows its mouse.
     Pic = new PictureBox(this);
     Pic->setBorderStyle(1);
     Pic->surface().BackColor = Wit;
     Pic->Move(150, 150, 4500, 4500);
     Pic->surface().Cls();
-    Kader = std::make_unique<Selectiekader>(Pic);
+    kader_ = std::make_unique<Selectiekader>(Pic);
+    kader_->VolgMuis(Pic);
 
+    // The right-hand column: the two facet colours, thickness and size, and
+    // the width of the black lines (filling the list raises nothing).
     const Bouw::KleurSchuiven rechts =
         kleurGroep(this, 150, Label3, Label5, QStringLiteral("Rechtervlak"));
     const Bouw::KleurSchuiven links = kleurGroep(this, 1080, Label9, Label11, QStringLiteral("Linkervlak"));
@@ -95,10 +111,12 @@ void SterForm::Form_Load()
     Label10 = links.Waarde;
     HScroll1 = maatSchuif(this, 50, 2040, Label1, Label6, QStringLiteral("Dikte Ster"));
     HScroll2 = maatSchuif(this, 10, 2760, Label2, Label7, QStringLiteral("Afmeting Ster"));
-
     Combo1 = Bouw::Lijst(this, RGB(0, 0, 40), RGB(230, 230, 250), true, Rechts, 3480, 900, 315);
+    for (int w = 1; w <= 5; ++w)
+        Combo1->addItem(QString::number(w));
     Label8 = Bouw::Bijschrift(this, QStringLiteral("Lijndikte"), Rechts + 990, 3525);
 
+    // The instruction and the buttons.
     Label12 = Bouw::Bijschrift(this,
                                QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek om de ster,") +
                                    QStringLiteral("\n") +
@@ -108,32 +126,15 @@ void SterForm::Form_Load()
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6480, 4560);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 7560, 4560);
 
+    // Handlers.
     Bouw::Volg(HScroll1, this, [this] { TekenSter(); });
     Bouw::Volg(HScroll2, this, [this] { TekenSter(); });
     rechts.Koppel(this, [this](int i) { HScroll3_Change(i); });
     links.Koppel(this, [this](int i) { HScroll4_Change(i); });
-    connect(Pic, &PictureBox::MouseDown, this, &SterForm::Pic_MouseDown);
-    connect(Pic, &PictureBox::MouseMove, this, &SterForm::Pic_MouseMove);
-    connect(Pic, &PictureBox::MouseUp, this, &SterForm::Pic_MouseUp);
-    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
-    connect(ExportKnop, &VistaButton::Click, this, [this] { ExportKnop_Click(); });
-
-    // The line widths (filling the list raises nothing); choosing the second one draws the figure.
-    for (int w = 1; w <= 5; ++w)
-        Combo1->addItem(QString::number(w));
-    connect(Combo1, &QComboBox::editTextChanged, this, [this] { Combo1_Change(); });
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
-    Combo1->setCurrentIndex(1);
-
-    // 4. The facet colours; each change draws again.
-    const int rechterKleur[3] = {170, 150, 130}, linkerKleur[3] = {130, 150, 170};
-    for (std::size_t i = 0; i < 3; ++i) {
-        HScroll3[i]->setValue(rechterKleur[i]);
-        HScroll4[i]->setValue(linkerKleur[i]);
-    }
-
-    // 5.
-    TekenSter();
+    connect(Combo1, &QComboBox::editTextChanged, this, &SterForm::Combo1_Change);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &SterForm::Combo1_Click);
+    connect(CancelKnop, &VistaButton::Click, this, &SterForm::CancelKnop_Click);
+    connect(ExportKnop, &VistaButton::Click, this, &SterForm::ExportKnop_Click);
 }
 
 Bouw::KleurSchuiven SterForm::rechterSchuiven() const { return Bouw::KleurSchuiven{HScroll3, Label4, nullptr}; }
@@ -161,7 +162,7 @@ void SterForm::Combo1_Click() { Combo1_Change(); }
 
 void SterForm::TekenSter()
 {
-    if (!Pic || !HScroll1 || !HScroll2)
+    if (!startwaarden_)
         return;
     // A typed width that is empty, 0 or no number keeps the last valid one.
     const int typed = Vb::CInt(Vb::Val(Combo1->currentText()));
@@ -207,17 +208,9 @@ void SterForm::Teken(Vb::Surface &s, int dikte, int marge, Vb::Color rechts, Vb:
         lijn(s, a, b, Zwart);
 }
 
-void SterForm::Pic_MouseDown(int button, int, double x, double y) { Kader->MouseDown(button, x, y); }
-
-void SterForm::Pic_MouseMove(int button, int, double x, double y) { Kader->MouseMove(button, x, y); }
-
-void SterForm::Pic_MouseUp(int button, int, double, double) { Kader->MouseUp(button); }
-
 void SterForm::ExportKnop_Click()
 {
-    if (Kader->ExportNaarClipPic(Pic->surface(),
-                                 QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is "
-                                                "plaatsen.")))
+    if (kader_->ExportNaarClipPic(Pic->surface()))
         accept();
 }
 

@@ -4,6 +4,7 @@
 // black outline, axes and diagonals; the user marks a rectangle round it and
 // hands that to the card as a floating object.
 
+#include "designer/Selectiekader.h"
 #include "platform/Bouw.h"
 #include "platform/Form.h"
 
@@ -12,7 +13,6 @@
 
 class PictureBox;
 class QComboBox;
-class Selectiekader;
 class VbLabel;
 class VistaButton;
 
@@ -27,7 +27,6 @@ public:
 
     // Controls.
     PictureBox *Pic = nullptr;
-    std::unique_ptr<Selectiekader> Kader; // the rubber band `Layer` of the drawing area
     VbScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr;
     std::array<VbScrollBar *, 3> HScroll3{}, HScroll4{};
     std::array<VbLabel *, 3> Label4{}, Label10{};
@@ -43,14 +42,10 @@ public:
     int Lijndikte = 2;
 
     // Handlers.
-    void Form_Load();
     void HScroll3_Change(int index);
     void HScroll4_Change(int index);
     void Combo1_Change();
     void Combo1_Click();
-    void Pic_MouseDown(int button, int shift, double x, double y);
-    void Pic_MouseMove(int button, int shift, double x, double y);
-    void Pic_MouseUp(int button, int shift, double x, double y);
     void ExportKnop_Click();
     void CancelKnop_Click();
     // Clears the drawing area and draws the figure.
@@ -60,9 +55,17 @@ public:
     // the width of the black lines.
     static void Teken(Vb::Surface &s, int dikte, int marge, Vb::Color rechts, Vb::Color links, int lijndikte);
 
+    // The rubber band of the drawing area, which follows the area's mouse.
+    const Selectiekader &Kader() const { return *kader_; }
+
 private:
+    void BouwBesturing();
     Bouw::KleurSchuiven rechterSchuiven() const;
     Bouw::KleurSchuiven linkerSchuiven() const;
     // A facet slider changed: its value label, the colour copies, a redraw.
     void vlakKleur(const Bouw::KleurSchuiven &groep, int index, int &r, int &g, int &b);
+    // False while loading gives the controls their start values: their
+    // handlers run, but the figure is drawn once, when all are set.
+    bool startwaarden_ = false;
+    std::unique_ptr<Selectiekader> kader_;
 };

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace Bouw {
 
@@ -19,6 +20,33 @@ VbLabel *Bijschrift(QWidget *parent, const QString &caption, double left, double
     l->setCaption(caption);
     Layout::Place(l, left, top);
     return l;
+}
+
+VbLabel *Uitleg(QWidget *parent, const QString &caption, double left, double top, double width, double height,
+                Vb::Color fore)
+{
+    auto *l = new VbLabel(parent);
+    l->setWordWrap(true);
+    l->setForeColor(fore);
+    l->setCaption(caption);
+    Layout::Place(l, left, top, width, height);
+    return l;
+}
+
+QLineEdit *Tekstvak(QWidget *parent, const QString &tekst, double left, double top, double width, double height)
+{
+    auto *t = new QLineEdit(tekst, parent);
+    Layout::Place(t, left, top, width, height);
+    return t;
+}
+
+QLineEdit *Tekstvak(QWidget *parent, const QString &tekst, Vb::Color back, Vb::Color fore, double left, double top,
+                    double width, double height)
+{
+    QLineEdit *t = Tekstvak(parent, tekst, left, top, width, height);
+    Layout::SetBackColor(t, back);
+    Layout::SetForeColor(t, fore);
+    return t;
 }
 
 QComboBox *Lijst(QWidget *parent, Vb::Color back, Vb::Color fore, bool typen, double left, double top, double width,
@@ -39,12 +67,18 @@ QComboBox *Lijst(QWidget *parent, Vb::Color back, Vb::Color fore, bool typen, do
     return c;
 }
 
-VbLabel *Staal(QWidget *parent, Vb::Color back, double left, double top, double width, double height)
+VbLabel *Vlak(QWidget *parent, Vb::Color back, double left, double top, double width, double height)
 {
     auto *l = new VbLabel(parent);
     l->setBackColor(back);
-    l->setBorderSingle(true);
     Layout::Place(l, left, top, width, height);
+    return l;
+}
+
+VbLabel *Staal(QWidget *parent, Vb::Color back, double left, double top, double width, double height)
+{
+    VbLabel *l = Vlak(parent, back, left, top, width, height);
+    l->setBorderSingle(true);
     return l;
 }
 

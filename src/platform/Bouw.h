@@ -1,7 +1,8 @@
 #pragma once
-// What the windows build alike: captions, drop-down lists, swatches and
-// panels, frames, scroll bars and the group of three colour sliders with their
-// values and swatch. Positions and sizes in twips of the container.
+// What the windows build alike: captions, instructions, text fields,
+// drop-down lists, swatches and panels, frames, scroll bars and the group of
+// three colour sliders with their values and swatch. Positions and sizes in
+// twips of the container.
 
 #include "Surface.h"
 
@@ -13,6 +14,7 @@
 class FrameBox;
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QObject;
 class QWidget;
 class VbLabel;
@@ -23,12 +25,24 @@ namespace Bouw {
 // A transparent label that sizes itself to its caption, at (left, top).
 VbLabel *Bijschrift(QWidget *parent, const QString &caption, double left, double top, Vb::Color fore = 0,
                     const Vb::FontSpec &font = Vb::FontSpec());
+// A transparent label of the given size whose caption wraps at its width:
+// the instruction a window shows beside its controls.
+VbLabel *Uitleg(QWidget *parent, const QString &caption, double left, double top, double width, double height,
+                Vb::Color fore = 0);
+// A one-line text field holding `tekst`, in the platform's colours.
+QLineEdit *Tekstvak(QWidget *parent, const QString &tekst, double left, double top, double width, double height);
+// The same in the given colours (the windows' fields are mostly light text on
+// a very dark background).
+QLineEdit *Tekstvak(QWidget *parent, const QString &tekst, Vb::Color back, Vb::Color fore, double left, double top,
+                    double width, double height);
 // A drop-down list in the given colours (the windows' lists are light text on
 // a very dark background). `typen`: the user can type into its text field;
 // what is typed stays as typed (no completion, nothing added to the items).
 // A width or height below 0 keeps the list's own.
 QComboBox *Lijst(QWidget *parent, Vb::Color back, Vb::Color fore, bool typen = false, double left = 0,
                  double top = 0, double width = -1, double height = -1);
+// A plain label in a back colour: a panel that frames a control from behind.
+VbLabel *Vlak(QWidget *parent, Vb::Color back, double left, double top, double width, double height);
 // A label with a single border and a back colour: a colour swatch, or the
 // panel behind sliders and previews.
 VbLabel *Staal(QWidget *parent, Vb::Color back, double left, double top, double width, double height);

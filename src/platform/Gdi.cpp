@@ -8,6 +8,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +16,11 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace Gdi {
@@ -43,176 +48,265 @@ Color SetPixel(Surface &dc, int x, int y, Color c)
 // ---------------------------------------------------------------- flood fill
 
 namespace {
-// The first index in [i, last] where row[i] == key differs from `member`, or
-// last + 1. A few pixels one by one first: most runs of a ragged area are short.
-template <bool member, typename T> inline int scanEqual(const T *row, int i, int last, T key)
+#if defined(__x86_64__) && defined(__GNUC__)
+// Where the processor has the 512-bit vector unit, a pixel row becomes bits
+// and bits become pixels sixteen at a time with one compare or one masked
+// store (chosen once, when the program first fills).
+#define WIDE_BITS
+bool wideBits()
 {
-    for (int k = 0; k < 4 && i <= last; ++k, ++i)
-        if ((row[i] == key) != member)
-            return i;
-#ifdef __SSE2__
-    if constexpr (sizeof(T) == 4) {
-        const __m128i k = _mm_set1_epi32(int(key));
-        constexpr int want = member ? 0xF : 0;
-        while (i + 3 <= last &&
-               _mm_movemask_ps(_mm_castsi128_ps(
-                   _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + i)), k))) == want)
-            i += 4;
-    } else {
-        const __m128i k = _mm_set1_epi8(char(key));
-        constexpr int want = member ? 0xFFFF : 0;
-        while (i + 15 <= last &&
-               _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + i)), k)) ==
-                   want)
-            i += 16;
-    }
-#endif
-    while (i <= last && (row[i] == key) == member)
-        ++i;
-    return i;
+    static const bool wide = __builtin_cpu_supports("avx512f");
+    return wide;
 }
 
-// Surface mode: the area is the connected pixels of exactly the key colour,
-// so a filled pixel (of another colour) is no longer part of it. A row of the
-// area is the image's row itself.
-struct SurfaceArea {
-    QRgb *bits;
-    qsizetype stride;
-    QRgb key;
-    const QRgb *row(int y) const { return bits + stride * y; }
-    bool in(const QRgb *line, int i) const { return line[i] == key; }
-    // The first index from i on (up to last) that is in the area (member) or not, or last + 1.
-    template <bool member> int scan(const QRgb *line, int i, int last) const
-    {
-        return scanEqual<member, QRgb>(line, i, last, key);
-    }
-    void visit(const QRgb *, int, int) const {}
-};
-
-// Border mode: the area runs up to the border colour, through pixels of any
-// other colour, the fill colour included. A byte per pixel says open (1),
-// border (0) or done (2); each row's bytes are made when the fill first
-// reaches that row, so a small fill touches only its own rows.
-struct BorderArea {
-    const QRgb *bits;
-    qsizetype stride;
-    QRgb border;
-    int width;
-    std::vector<std::uint8_t> state;
-    std::vector<std::uint8_t> rowReady;
-    std::uint8_t *row(int y)
-    {
-        std::uint8_t *m = state.data() + std::size_t(y) * std::size_t(width);
-        if (!rowReady[std::size_t(y)]) {
-            const QRgb *px = bits + stride * y;
-            for (int i = 0; i < width; ++i)
-                m[i] = px[i] != border;
-            rowReady[std::size_t(y)] = 1;
-        }
-        return m;
-    }
-    static bool in(const std::uint8_t *line, int i) { return line[i] == 1; }
-    template <bool member> static int scan(const std::uint8_t *line, int i, int last)
-    {
-        return scanEqual<member, std::uint8_t>(line, i, last, 1);
-    }
-    static void visit(std::uint8_t *line, int l, int r) { std::fill(line + l, line + r + 1, std::uint8_t(2)); }
-};
-
-// The span fill over raw rows. A span is filled, then the row onward (away
-// from the row it was reached from) is searched over the span's width and the
-// row back only beyond the parent span's ends. The first run found onward is
-// followed at once, without the stack, so a long corridor costs a few tests
-// per row; other runs wait on a heap stack (no recursion).
-template <typename Area> void spanFill(QImage &img, int x, int y, QRgb fill, Area &area)
+// The bits of `words` whole words of pixels from px: pixel == key, or != key when `invert`.
+__attribute__((target("avx512f"))) void rowBitsWide(const QRgb *px, QRgb key, std::uint64_t *out, int words,
+                                                   bool invert)
 {
-    const int W = img.width(), H = img.height();
-    auto *bits = reinterpret_cast<QRgb *>(img.bits());
-    const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const __m512i keys = _mm512_set1_epi32(int(key));
+    const std::uint64_t flip = invert ? ~std::uint64_t(0) : 0;
+    for (int k = 0; k < words; ++k, px += 64) {
+        std::uint64_t m = 0;
+        for (int j = 0; j < 4; ++j)
+            m |= std::uint64_t(_mm512_cmpeq_epi32_mask(_mm512_loadu_si512(px + 16 * j), keys)) << (16 * j);
+        out[k] = m ^ flip;
+    }
+}
+
+// The fill colour into those of the 64 pixels from p whose bits are set.
+__attribute__((target("avx512f"))) void writeBitsWide(QRgb *p, std::uint64_t f, QRgb fill)
+{
+    const __m512i v = _mm512_set1_epi32(int(fill));
+    for (int j = 0; j < 4; ++j)
+        _mm512_mask_storeu_epi32(p + 16 * j, __mmask16(f >> (16 * j)), v);
+}
+#endif
+
+// The fill works on one bit per pixel, 64 pixels to a word: a bit is set
+// while its pixel belongs to the area and is not filled yet. The bits are
+// made from the pixels first, row by row: in surface mode the pixels of the
+// key colour, in border mode every pixel but the border colour (the fill
+// colour included). Where a span ends, which pixels above and below it are
+// still open, and clearing it are then a few operations on a word instead of
+// a loop and a test per pixel, and the pixels are written at the end, row by
+// row, where their bits went.
+class AreaBits {
+public:
+    AreaBits(QImage &img, QRgb key, bool surface)
+        : W(img.width()), H(img.height()), words((W + 63) / 64), pixels_(reinterpret_cast<QRgb *>(img.bits())),
+          stride_(img.bytesPerLine() / qsizetype(sizeof(QRgb))),
+          open_(std::make_unique_for_overwrite<std::uint64_t[]>(std::size_t(words) * std::size_t(H + 2))),
+          was_(std::make_unique_for_overwrite<std::uint64_t[]>(std::size_t(words) * std::size_t(H)))
+    {
+        // Rows -1 and H lie outside the picture: nothing open.
+        std::fill_n(open_.get(), words, 0);
+        std::fill_n(row(H), words, 0);
+        for (int y = 0; y < H; ++y) {
+            if (surface)
+                rowBits<true>(pixels_ + stride_ * y, key, row(y));
+            else
+                rowBits<false>(pixels_ + stride_ * y, key, row(y));
+        }
+        std::copy_n(row(0), std::size_t(words) * std::size_t(H), was_.get());
+    }
+
+    const int W, H, words;
+
+    // The open bits of row y (-1 to H); the rows follow each other `words` apart.
+    std::uint64_t *row(int y) { return open_.get() + std::size_t(y + 1) * std::size_t(words); }
+
+    // Pixels l to r of row y filled at once (a wide span); the end leaves them.
+    void fillNow(int y, int l, int r, QRgb fill)
+    {
+        std::fill(pixels_ + stride_ * y + l, pixels_ + stride_ * y + r + 1, fill);
+        std::uint64_t *was = was_.get() + std::size_t(y) * std::size_t(words);
+        for (int k = l >> 6; k <= r >> 6; ++k)
+            was[k] &= ~spanBits(k, l, r);
+    }
+
+    // The fill colour into every pixel that was open and is no longer.
+    void fillTheRest(QRgb fill)
+    {
+        const std::uint64_t *was = was_.get(), *now = row(0);
+        for (int y = 0; y < H; ++y) {
+            QRgb *px = pixels_ + stride_ * y;
+            for (int k = 0; k < words; ++k, ++was, ++now)
+                if (const std::uint64_t f = *was & ~*now)
+                    writeBits(px + 64 * k, std::min(64, W - 64 * k), f, fill);
+        }
+    }
+
+    // The bits of pixels l to r that lie in word k.
+    static std::uint64_t spanBits(int k, int l, int r)
+    {
+        const std::uint64_t from = k == l >> 6 ? ~std::uint64_t(0) << (l & 63) : ~std::uint64_t(0);
+        const std::uint64_t to = k == r >> 6 ? ~std::uint64_t(0) >> (63 - (r & 63)) : ~std::uint64_t(0);
+        return from & to;
+    }
+
+private:
+    // A row's bits from its pixels: pixel == key in surface mode, pixel != key in border mode.
+    template <bool surface> void rowBits(const QRgb *px, QRgb key, std::uint64_t *out) const
+    {
+        int x = 0, k = 0;
+#ifdef WIDE_BITS
+        if (wideBits()) {
+            x = 64 * (W / 64);
+            k = W / 64;
+            rowBitsWide(px, key, out, k, !surface);
+        }
+#endif
+#ifdef __SSE2__
+        const __m128i keys = _mm_set1_epi32(int(key));
+        for (; x + 64 <= W; x += 64, ++k) {
+            std::uint64_t m = 0;
+            for (int j = 0; j < 4; ++j) {
+                const auto *q = reinterpret_cast<const __m128i *>(px + x + 16 * j);
+                const __m128i a = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(q), keys),
+                                                  _mm_cmpeq_epi32(_mm_loadu_si128(q + 1), keys));
+                const __m128i b = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(q + 2), keys),
+                                                  _mm_cmpeq_epi32(_mm_loadu_si128(q + 3), keys));
+                m |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_packs_epi16(a, b)))) << (16 * j);
+            }
+            out[k] = surface ? m : ~m;
+        }
+#endif
+        for (; x < W; x += 64, ++k) {
+            std::uint64_t m = 0;
+            for (int i = 0; i < 64 && x + i < W; ++i)
+                m |= std::uint64_t((px[x + i] == key) == surface) << i;
+            out[k] = m;
+        }
+    }
+
+    // The fill colour into those of the n (up to 64) pixels from p whose bits are set.
+    static void writeBits(QRgb *p, int n, std::uint64_t f, QRgb fill)
+    {
+#ifdef WIDE_BITS
+        if (n == 64 && wideBits()) {
+            writeBitsWide(p, f, fill);
+            return;
+        }
+#endif
+#ifdef __SSE2__
+        if (n == 64) {
+            const __m128i v = _mm_set1_epi32(int(fill));
+            const __m128i lane = _mm_setr_epi32(1, 2, 4, 8);
+            for (int g = 0; g < 16; ++g, f >>= 4) {
+                // Each lane's bit of the four, spread over the lane.
+                const __m128i m = _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(int(f & 15)), lane), lane);
+                auto *q = reinterpret_cast<__m128i *>(p + 4 * g);
+                _mm_storeu_si128(q, _mm_or_si128(_mm_and_si128(m, v), _mm_andnot_si128(m, _mm_loadu_si128(q))));
+            }
+            return;
+        }
+#endif
+        for (; f; f &= f - 1)
+            if (const int i = std::countr_zero(f); i < n)
+                p[i] = fill;
+    }
+
+    QRgb *const pixels_;
+    const qsizetype stride_;
+    std::unique_ptr<std::uint64_t[]> open_; // rows -1 to H
+    std::unique_ptr<std::uint64_t[]> was_;  // rows 0 to H - 1 as first made
+};
+
+// The lowest run of set bits of c taken away.
+inline std::uint64_t withoutLowestRun(std::uint64_t c) { return c & (c + (c & (0 - c))); }
+
+// The span fill over the bits. From a pixel in the area its span is cleared,
+// then the first run still open below it is followed at once, or else the
+// first above, and every other open run above or below waits on a heap stack
+// (no recursion). A corridor onward (a pixel open with both its neighbours
+// closed, and the pixel beyond it open) is passed through row by row without
+// more ado. A span within one word costs a few word operations whatever its
+// length; a span across words is filled at once and its open runs above and
+// below wait.
+void bitFill(QImage &img, int x, int y, QRgb fill, QRgb key, bool surface)
+{
+    AreaBits area(img, key, surface);
+    const int words = area.words;
     struct Seed {
-        int x, y, dir, parentL, parentR;
+        int x, y;
     };
     std::vector<Seed> stack;
     stack.reserve(256);
-    // Every run of the area in row ny between from and to, as a seed.
-    auto seedRuns = [&](int ny, int from, int to, int dir, int l, int r) {
-        if (ny < 0 || ny >= H || from > to)
-            return;
-        const auto *line = area.row(ny);
-        for (int i = from; i <= to;) {
-            i = area.template scan<false>(line, i, to);
-            if (i > to)
-                break;
-            stack.push_back({i, ny, dir, l, r});
-            i = area.template scan<true>(line, i, to);
-        }
+    auto wait = [&](int k, std::uint64_t c, int ry) {
+        for (; c; c = withoutLowestRun(c))
+            stack.push_back({64 * k + std::countr_zero(c), ry});
     };
-    stack.push_back({x, y, 0, 1, 0});
-    while (!stack.empty()) {
-        const Seed seed = stack.back();
-        stack.pop_back();
-        auto *line = area.row(seed.y);
-        if (!area.in(line, seed.x))
-            continue; // filled since it was found
-        int sx = seed.x, sy = seed.y, dir = seed.dir, parentL = seed.parentL, parentR = seed.parentR;
-        for (;;) {
-            // (sx, sy) lies in the area: its span, filled.
-            int l = sx;
-            while (l > 0 && area.in(line, l - 1))
-                --l;
-            const int r = area.template scan<true>(line, sx + 1, W - 1) - 1;
-            area.visit(line, l, r);
-            QRgb *pixels = bits + stride * sy;
-            pixels[l] = fill; // most spans of a narrow area are a pixel or two
-            if (r > l)
-                std::fill(pixels + l + 1, pixels + r + 1, fill);
-            if (dir == 0) {
-                // The start: both neighbouring rows onward.
-                seedRuns(sy + 1, l, r, +1, l, r);
-                seedRuns(sy - 1, l, r, -1, l, r);
-                break;
-            }
-            // Back toward the parent row: only beyond the parent's span.
-            if (l < parentL)
-                seedRuns(sy - dir, l, std::min(r, parentL - 1), -dir, l, r);
-            if (r > parentR)
-                seedRuns(sy - dir, std::max(l, parentR + 1), r, -dir, l, r);
-            // Onward: the first run is followed now, the others wait.
-            if (l == r) {
-                // A corridor one pixel wide: while the next row holds this pixel
-                // and neither of its neighbours, fill it and go on at once.
-                const bool links = l > 0, rechts = l + 1 < W;
-                for (;;) {
-                    if (sy + dir < 0 || sy + dir >= H)
-                        break;
-                    auto *verder = area.row(sy + dir);
-                    if (!area.in(verder, l) || (links && area.in(verder, l - 1)) ||
-                        (rechts && area.in(verder, l + 1)))
-                        break;
-                    sy += dir;
-                    area.visit(verder, l, l);
-                    bits[stride * sy + l] = fill;
-                    line = verder;
+    constexpr std::uint64_t all = ~std::uint64_t(0);
+    for (;;) {
+        std::uint64_t *r = area.row(y);
+        const int k = x >> 6, b = x & 63;
+        const std::uint64_t word = r[k];
+        if ((word >> b) & 1) {
+            // (x, y) lies in the area: its span ends where its word has a closed bit on either side.
+            const std::uint64_t closedLeft = ~word & (all >> (63 - b)), closedRight = ~word & (all << b);
+            if (closedLeft && closedRight) [[likely]] {
+                const std::uint64_t span =
+                    (all << (64 - std::countl_zero(closedLeft))) & ((std::uint64_t(1) << std::countr_zero(closedRight)) - 1);
+                r[k] = word & ~span;
+                const std::uint64_t above = r[k - words] & span, below = r[k + words] & span;
+                if (above | below) {
+                    // Onward: below if anything is open there, else above.
+                    const int d = below ? 1 : -1;
+                    std::uint64_t c = below ? below : above;
+                    const int nb = std::countr_zero(c);
+                    c = withoutLowestRun(c);
+                    if (c | (below ? above : 0)) [[unlikely]] {
+                        wait(k, c, y + d);
+                        if (below)
+                            wait(k, above, y - 1);
+                    }
+                    y += d;
+                    x = 64 * k + nb;
+                    if (nb > 0 && nb < 63) {
+                        // A corridor onward: while the row holds the pixel alone and the next row the pixel beyond.
+                        const std::uint64_t alone = std::uint64_t(1) << nb, three = std::uint64_t(7) << (nb - 1);
+                        const std::ptrdiff_t step = d * std::ptrdiff_t(words);
+                        std::uint64_t *q = area.row(y) + k;
+                        while ((*q & three) == alone && (q[step] & alone)) {
+                            *q &= ~alone;
+                            q += step;
+                            y += d;
+                        }
+                    }
+                    continue;
                 }
+            } else {
+                // A span across words: filled now; its open runs above and below wait.
+                int lk = k, rk = k;
+                std::uint64_t closed = closedLeft;
+                while (!closed && lk > 0)
+                    closed = ~r[--lk];
+                const int l = closed ? 64 * lk + 64 - std::countl_zero(closed) : 0;
+                closed = closedRight;
+                while (!closed && rk < words - 1)
+                    closed = ~r[++rk];
+                const int rr = std::min(closed ? 64 * rk + std::countr_zero(closed) - 1 : area.W - 1, area.W - 1);
+                // A run that goes on from the word before has its seed there already.
+                std::uint64_t upBefore = 0, downBefore = 0;
+                for (int j = l >> 6; j <= rr >> 6; ++j) {
+                    const std::uint64_t span = AreaBits::spanBits(j, l, rr);
+                    r[j] &= ~span;
+                    const std::uint64_t up = r[j - words] & span, down = r[j + words] & span;
+                    wait(j, (up & 1) && (upBefore >> 63) ? withoutLowestRun(up) : up, y - 1);
+                    wait(j, (down & 1) && (downBefore >> 63) ? withoutLowestRun(down) : down, y + 1);
+                    upBefore = up;
+                    downBefore = down;
+                }
+                area.fillNow(y, l, rr, fill);
             }
-            const int ny = sy + dir;
-            if (ny < 0 || ny >= H)
-                break;
-            auto *next = area.row(ny);
-            const int first = area.in(next, l) ? l : area.template scan<false>(next, l + 1, r);
-            if (first > r)
-                break;
-            if (first < r) {
-                const int einde = area.template scan<true>(next, first + 1, r);
-                seedRuns(ny, einde + 1, r, dir, l, r);
-            }
-            sx = first;
-            sy = ny;
-            parentL = l;
-            parentR = r;
-            line = next;
         }
+        if (stack.empty())
+            break;
+        x = stack.back().x;
+        y = stack.back().y;
+        stack.pop_back();
     }
+    area.fillTheRest(fill);
 }
 } // namespace
 
@@ -224,22 +318,16 @@ bool ExtFloodFill(Surface &dc, int x, int y, Color c, int type)
     const QRgb fill = Vb::ToQRgb(dc.FillColor) | 0xFF000000u;
     const QRgb key = Vb::ToQRgb(c) | 0xFF000000u;
     const QRgb start = img.pixel(x, y) | 0xFF000000u;
-    auto *bits = reinterpret_cast<QRgb *>(img.bits());
-    const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(QRgb));
     if (type == FLOODFILLSURFACE) {
         if (start != key)
             return false;
         if (key == fill)
             return true; // nothing would change
-        SurfaceArea area{bits, stride, key};
-        spanFill(img, x, y, fill, area);
+        bitFill(img, x, y, fill, key, true);
     } else {
         if (start == key)
             return false;
-        BorderArea area{bits, stride, key, img.width(),
-                        std::vector<std::uint8_t>(std::size_t(img.width()) * std::size_t(img.height())),
-                        std::vector<std::uint8_t>(std::size_t(img.height()), 0)};
-        spanFill(img, x, y, fill, area);
+        bitFill(img, x, y, fill, key, false);
     }
     dc.changed();
     return true;

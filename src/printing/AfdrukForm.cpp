@@ -34,43 +34,41 @@ QString AfdrukForm::PapierHint()
         "Gebruik voor het afdrukken een papierdikte van minimaal 200 gram of fotopapier zonder glans.");
 }
 
-AfdrukForm::AfdrukForm(QWidget *parent) : Form(parent) { Form_Load(); }
-
-void AfdrukForm::Form_Load()
+AfdrukForm::AfdrukForm(QWidget *parent) : Form(parent)
 {
-    // 1. Size, colour, caption.
     setOuterSize(6900, 4140);
     setBackColor(Achtergrond);
     ZetTitel();
+    BouwBesturing();
 
-    // 2. The preview at its landscape size, with the card in it.
+    // The load state: the card in the preview, the previews of the catalogue
+    // and the calendar, and the first job chosen, which raises its handler.
+    TekenKaart(60, 450, 2700, 1560);
+    Image1 = Voorbeelden::Catalogus();
+    Image2 = Voorbeelden::Kalender();
+    Option1[0]->setChecked(true);
+}
+
+void AfdrukForm::BouwBesturing()
+{
+    // The preview at its landscape size, and the paper hint under it.
     Label2 = new VbLabel(this);
     Label2->setBackColor(RGB(128, 128, 128));
     Picture1 = new PictureBox(this);
     Picture1->surface().ScaleMode = Vb::vbTwips;
     Staand(false);
-    TekenKaart(60, 450, 2700, 1560);
+    Label3 = Bouw::Uitleg(this, PapierHint(), 210, 2490, 2850, 900);
 
-    // 3. The paper hint.
-    Label3 = new VbLabel(this, PapierHint());
-    Label3->setWordWrap(true);
-    Place(Label3, 210, 2490, 2850, 900);
-
-    // 4. The printers; the current one shown.
+    // The printers, the current one shown (filling the list raises nothing).
     Label1 = Bouw::Bijschrift(this, QStringLiteral("Printer Keuze"), 3360, 165, 0);
-    Combo2 = Bouw::Lijst(this, RGB(210, 210, 240), 0, true);
-    Place(Combo2, 3360, 420, 3255, 315);
-    Combo2->addItems(Printer::PrinterNames()); // adding items raises no handler
+    Combo2 = Bouw::Lijst(this, RGB(210, 210, 240), 0, true, 3360, 420, 3255, 315);
+    Combo2->addItems(Printer::PrinterNames());
     const QString huidige = Printer::Current().DeviceName();
     Combo2->setCurrentIndex(Combo2->findText(huidige));
     Combo2->setEditText(huidige);
-    connect(Combo2, &QComboBox::editTextChanged, this, [this] { Combo2_Change(); });
-    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
 
-    // 5. The jobs, the border switch, the buttons.
-    Frame1 = new FrameBox(this);
-    Frame1->setBackColor(Achtergrond);
-    Place(Frame1, 3360, 900, 3255, 1800);
+    // The jobs, the border switch and the buttons; the hidden list of the background categories.
+    Frame1 = Bouw::Kader(this, Achtergrond, 3360, 900, 3255, 1800);
     const QString jaar = QString::number(QDate::currentDate().year());
     const QString captions[5] = {QStringLiteral("Print Vergroting"), QStringLiteral("Print 9 Kaartjes per A4"),
                                  QStringLiteral("Print 10 pelmorantjes (Staand)"),
@@ -80,10 +78,6 @@ void AfdrukForm::Form_Load()
         Option1[i] = new QRadioButton(captions[i], this);
         Layout::SetBackColor(Option1[i], Achtergrond);
         Place(Option1[i], 3510, 1110 + 300 * i, 3000, 285);
-        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool aan) {
-            if (aan)
-                Option1_Click(i);
-        });
     }
     Check1 = new QCheckBox(QStringLiteral("Rand om afbeelding"), this);
     Layout::SetBackColor(Check1, Achtergrond);
@@ -91,15 +85,19 @@ void AfdrukForm::Form_Load()
     Check1->hide();
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 4590, 3150);
     PrintKnop = VistaButton::TextButton(this, QStringLiteral("Afdrukken"), 5625, 3150);
-    connect(CancelKnop, &VistaButton::Click, this, [this] { CancelKnop_Click(); });
-    connect(PrintKnop, &VistaButton::Click, this, [this] { PrintKnop_Click(); });
-
-    Image1 = Voorbeelden::Catalogus();
-    Image2 = Voorbeelden::Kalender();
     Combo1 = new QComboBox(this);
     Combo1->hide();
 
-    Option1[0]->setChecked(true);
+    // Handlers.
+    connect(Combo2, &QComboBox::editTextChanged, this, &AfdrukForm::Combo2_Change);
+    connect(Combo2, &QComboBox::currentIndexChanged, this, &AfdrukForm::Combo2_Click);
+    for (int i = 0; i < 5; ++i)
+        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool aan) {
+            if (aan)
+                Option1_Click(i);
+        });
+    connect(CancelKnop, &VistaButton::Click, this, &AfdrukForm::CancelKnop_Click);
+    connect(PrintKnop, &VistaButton::Click, this, &AfdrukForm::PrintKnop_Click);
 }
 
 void AfdrukForm::ZetTitel()

@@ -50,7 +50,7 @@ public:
     static QString PapierHint();
 
 private:
-    void Form_Load();
+    void BouwBesturing();
     void PrintVergroting();
     void Print9PerA4();
     void Print10Staand();

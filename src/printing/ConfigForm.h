@@ -31,8 +31,8 @@ public:
     VistaButton *CancelKnop = nullptr;
     VistaButton *OkKnop = nullptr;
 
+    // Every drag and every change of a colour slider.
     void HScroll1_Change(int index);
-    void HScroll1_Scroll(int index);
     void Combo1_Change();
     void Combo1_Click();
     void OkKnop_Click();
@@ -40,6 +40,5 @@ public:
     void CancelKnop_Click();
 
 private:
-    void Form_Load();
-    void ZetRandKleur(int r, int g, int b);
+    void BouwBesturing();
 };

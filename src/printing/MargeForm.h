@@ -27,5 +27,5 @@ public:
     void CancelKnop_Click();
 
 private:
-    void Form_Load();
+    void BouwBesturing();
 };

@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-using Layout::Place;
 using Vb::RGB;
 
 namespace {
@@ -38,7 +37,7 @@ QComboBox *grootteLijst(QWidget *parent, double left, const QString &tip, const 
 
 } // namespace
 
-ColorTekst::ColorTekst(QWidget *parent) : Form(parent)
+ColorTekst::ColorTekst(QWidget *parent) : Form(parent), kast_(std::make_unique<RegenboogTekst::Letterkast>())
 {
     setWindowTitle(QStringLiteral("Regenboog Tekst"));
     setOuterSize(8550, 4890);
@@ -46,6 +45,10 @@ ColorTekst::ColorTekst(QWidget *parent) : Form(parent)
     DrawRuling(Lijnen, 30);
     BouwBesturing();
 
+    // The load state: the width line and its caption at the slider's start
+    // value, the invitation to press Start, and the line pitch and the faces
+    // the characters are drawn in.
+    HScroll1_Change();
     Vb::Surface &s = Pic->surface();
     s.Font = Vb::FontSpec{QStringLiteral("Arial"), 12};
     s.CurrentX = 240;
@@ -63,49 +66,43 @@ ColorTekst::~ColorTekst() = default;
 
 void ColorTekst::BouwBesturing()
 {
-    Text1 = new QLineEdit(QStringLiteral("Voorbeeld van regenboogtekst"), this);
-    Place(Text1, 120, 270, 3600, 330);
+    // The text, the smallest and largest size, and Start.
+    Text1 = Bouw::Tekstvak(this, QStringLiteral("Voorbeeld van regenboogtekst"), 120, 270, 3600, 330);
     Label3 = Bouw::Bijschrift(this, QStringLiteral("Min.     Max."), 3870, 45);
     Combo1 = grootteLijst(this, 3840, QStringLiteral(" Minimale Tekstgrootte "), QStringLiteral("20"));
     Combo2 = grootteLijst(this, 4620, QStringLiteral(" Maximale Tekstgrootte "), QStringLiteral("30"));
     OkKnop = VistaButton::TextButton(this, QStringLiteral("Start"), 5490, 255, 990, 360);
 
-    Label1 = new VbLabel(this);
-    Label1->setBackColor(RGB(0, 0, 0));
-    Place(Label1, 120, 705, TekenBreedte, 45);
-
+    // The drawing area under a black rule, with the band that follows its
+    // mouse and the grey line where lines of text end.
+    Label1 = Bouw::Vlak(this, RGB(0, 0, 0), 120, 705, TekenBreedte, 45);
     Pic = new PictureBox(this);
     Pic->setBorderStyle(1);
     Pic->surface().BackColor = RGB(255, 255, 255);
     Pic->Move(120, 810, TekenBreedte, TekenHoogte);
     Pic->surface().Cls();
     kader_ = std::make_unique<Selectiekader>(Pic);
+    kader_->VolgMuis(Pic);
     Layer = kader_->Layer();
     Line1 = Pic->addLine();
     Line1->borderColor = RGB(192, 192, 192);
     Line1->setVisible(true);
 
+    // The width of the lines, the instruction shown after Start, and the buttons.
     HScroll1 = Bouw::Schuif(this, 20, 500, 20, 120, 3900, 2400, 240);
     Label2 = Bouw::Bijschrift(this, QString(), 120, 4170);
-    Label4 = new VbLabel(this);
-    Label4->setTransparentBack();
-    Label4->setWordWrap(true);
-    Label4->setCaption(
-        QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek om de tekst heen, klik dan op 'Export'"));
-    Place(Label4, 2700, 3870, 3450, 420);
+    Label4 = Bouw::Uitleg(
+        this, QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek om de tekst heen, klik dan op 'Export'"),
+        2700, 3870, 3450, 420);
     Label4->hide();
-
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6300, 3915, 990, 360);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 7320, 3915, 990, 360);
 
+    // Handlers.
     Bouw::Volg(HScroll1, this, [this] { HScroll1_Change(); });
-    HScroll1_Change();
     connect(OkKnop, &VistaButton::Click, this, &ColorTekst::OkKnop_Click);
     connect(ExportKnop, &VistaButton::Click, this, &ColorTekst::ExportKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &ColorTekst::CancelKnop_Click);
-    connect(Pic, &PictureBox::MouseDown, this, &ColorTekst::Pic_MouseDown);
-    connect(Pic, &PictureBox::MouseMove, this, &ColorTekst::Pic_MouseMove);
-    connect(Pic, &PictureBox::MouseUp, this, &ColorTekst::Pic_MouseUp);
 }
 
 // ---------------------------------------------------------------- width
@@ -117,7 +114,6 @@ void ColorTekst::HScroll1_Change()
     Line1->setPoints(540 - waarde, 0, 540 - waarde, 200);
 }
 
-void ColorTekst::HScroll1_Scroll() { HScroll1_Change(); }
 
 // ---------------------------------------------------------------- Start
 
@@ -141,24 +137,16 @@ void ColorTekst::OkKnop_Click()
     MaximaleGrootte = Vb::CInt(maximaal);
 
     RegenboogTekst::Teken(Pic->surface(), Text1->text(),
-                          {Lettertypen, MinimaleGrootte, MaximaleGrootte, HScroll1->value(), RegelHoogte});
+                          {Lettertypen, MinimaleGrootte, MaximaleGrootte, HScroll1->value(), RegelHoogte}, *kast_);
     Label4->show();
 }
 
 // ---------------------------------------------------------------- band and buttons
 
-void ColorTekst::Pic_MouseDown(int button, int, double x, double y) { kader_->MouseDown(button, x, y); }
-
-void ColorTekst::Pic_MouseMove(int button, int, double x, double y) { kader_->MouseMove(button, x, y); }
-
-void ColorTekst::Pic_MouseUp(int button, int, double, double) { kader_->MouseUp(button); }
-
 void ColorTekst::ExportKnop_Click()
 {
     // Without a band: "Selecteer met ingedrukte linkermuisknop een rechthoek ..."
-    if (kader_->ExportNaarClipPic(
-            Pic->surface(),
-            QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.")))
+    if (kader_->ExportNaarClipPic(Pic->surface()))
         accept();
 }
 

@@ -21,6 +21,9 @@ class Shape;
 class VbLabel;
 class VbScrollBar;
 class VistaButton;
+namespace RegenboogTekst {
+class Letterkast;
+}
 
 class ColorTekst : public Form {
     Q_OBJECT
@@ -40,19 +43,16 @@ public:
     LineShape *Line1 = nullptr; // where lines end
     VbLabel *Label4 = nullptr;
     VbLabel *Label1 = nullptr;
-    Shape *Layer = nullptr; // the rubber band
+    Shape *Layer = nullptr; // the rubber band, which follows Pic's mouse
     VistaButton *ExportKnop = nullptr;
     VistaButton *CancelKnop = nullptr;
 
     // ---- handlers ---------------------------------------------------------
+    // Every drag and every change of the width slider.
     void HScroll1_Change();
-    void HScroll1_Scroll();
     void OkKnop_Click();
     void ExportKnop_Click();
     void CancelKnop_Click();
-    void Pic_MouseDown(int button, int shift, double x, double y);
-    void Pic_MouseMove(int button, int shift, double x, double y);
-    void Pic_MouseUp(int button, int shift, double x, double y);
 
     // ---- state --------------------------------------------------------------
     QStringList Lettertypen;
@@ -64,4 +64,6 @@ public:
 private:
     void BouwBesturing();
     std::unique_ptr<Selectiekader> kader_;
+    // The fonts of the characters, kept from Start to Start while the window is open.
+    std::unique_ptr<RegenboogTekst::Letterkast> kast_;
 };

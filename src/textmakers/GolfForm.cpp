@@ -4,6 +4,7 @@
 
 #include "button/VistaButton.h"
 #include "designer/Vensters.h"
+#include "modules/Algemeen.h"
 #include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -29,9 +30,6 @@ constexpr Vb::Color Rood = 255;
 
 // The drawing font after opening: Arial, bold, 40 point.
 const Vb::FontSpec StartLettertype{QStringLiteral("Arial"), 40, true};
-
-const QString ObjectHint =
-    QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
 
 // The bars of a group stand one under the other inside its frame.
 constexpr double BalkLinks = 210, BalkBoven = 360, BalkHoogte = 270;
@@ -95,13 +93,13 @@ void GolfForm::BouwBesturing()
     s.Font = StartLettertype;
     s.Cls();
     kader_ = std::make_unique<Selectiekader>(Pic);
+    kader_->VolgMuis(Pic);
     Layer = kader_->Layer();
     // The colour bands: never shown, the drawing area's size, red where no band lies.
     BackPic = Vb::Surface(s.widthPx(), s.heightPx(), Rood);
 
     // Text, font and size.
-    Text1 = new QLineEdit(QStringLiteral("Voorbeeld Tekst "), this);
-    Place(Text1, 210, 5520, 2760, 330);
+    Text1 = Bouw::Tekstvak(this, QStringLiteral("Voorbeeld Tekst "), 210, 5520, 2760, 330);
     Label13 = Bouw::Bijschrift(this, QStringLiteral("Tekst"), 3000, 5580);
     Combo1 = Bouw::Lijst(this, Wit, 0, false, 3720, 5520, 2460, 330);
     Combo1->addItems(Lettertypen::Namen());
@@ -148,9 +146,6 @@ void GolfForm::BouwBesturing()
     for (int nummer = 1; nummer <= 13; ++nummer)
         connect(Balk(nummer), &VbScrollBar::Scroll, this, [this, nummer] { HScroll_Scroll(nummer); });
     connect(KleurenKnop, &VistaButton::Click, this, &GolfForm::KleurenKnop_Click);
-    connect(Pic, &PictureBox::MouseDown, this, &GolfForm::Pic_MouseDown);
-    connect(Pic, &PictureBox::MouseMove, this, &GolfForm::Pic_MouseMove);
-    connect(Pic, &PictureBox::MouseUp, this, &GolfForm::Pic_MouseUp);
     connect(ExportKnop, &VistaButton::Click, this, &GolfForm::ExportKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &GolfForm::CancelKnop_Click);
 }
@@ -215,7 +210,7 @@ void GolfForm::Teken(Groep groep)
     switch (groep) {
     case Groep::Wave: {
         // Centred on the area: half the characters' steps left of the middle.
-        const double n = double(GolfTekst::Tekens(tekst).size());
+        const double n = double(Algemeen::Tekens(tekst).size());
         const int x0 = Vb::CLng(w / 2 - (n / 2) * HScroll1->value());
         GolfTekst::WaveTekst(s, x0, cy, HScroll1->value(), HScroll6->value(), HScroll13->value(), tekst);
         break;
@@ -242,15 +237,9 @@ void GolfForm::KleurenKnop_Click()
 
 // ---------------------------------------------------------------- band and export
 
-void GolfForm::Pic_MouseDown(int button, int, double x, double y) { kader_->MouseDown(button, x, y); }
-
-void GolfForm::Pic_MouseMove(int button, int, double x, double y) { kader_->MouseMove(button, x, y); }
-
-void GolfForm::Pic_MouseUp(int button, int, double, double) { kader_->MouseUp(button); }
-
 void GolfForm::ExportKnop_Click()
 {
-    if (kader_->ExportNaarClipPic(Pic->surface(), ObjectHint, GeenSelectieTekst()))
+    if (kader_->ExportNaarClipPic(Pic->surface(), QString(), GeenSelectieTekst()))
         accept();
 }
 

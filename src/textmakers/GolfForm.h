@@ -57,8 +57,8 @@ public:
     VbLabel *Label21 = nullptr, *Label22 = nullptr;
     VistaButton *KleurenKnop = nullptr, *ExportKnop = nullptr, *CancelKnop = nullptr;
 
-    // The drawing area, its rubber band and the hidden picture of colour bands
-    // (of the drawing area's size).
+    // The drawing area, its rubber band (which follows the area's mouse) and
+    // the hidden picture of colour bands (of the drawing area's size).
     PictureBox *Pic = nullptr;
     Shape *Layer = nullptr;
     Vb::Surface BackPic;
@@ -75,9 +75,6 @@ public:
     // The thumb-drag notification of bar HScroll<nummer> (1..13): redraws its group.
     void HScroll_Scroll(int nummer);
     void KleurenKnop_Click();
-    void Pic_MouseDown(int button, int shift, double x, double y);
-    void Pic_MouseMove(int button, int shift, double x, double y);
-    void Pic_MouseUp(int button, int shift, double x, double y);
     void ExportKnop_Click();
     void CancelKnop_Click();
 

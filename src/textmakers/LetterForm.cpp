@@ -38,13 +38,10 @@ LetterForm::LetterForm(QWidget *parent) : Form(parent)
     surface().ScaleMode = Vb::vbTwips;
     for (int y = 0; y <= int(Hoogte); y += 30)
         surface().Line(0, y, Breedte, y, RGB(170, 170, 140));
+    BouwBesturing();
 
-    Pic = new PictureBox(this);
-    Place(Pic, 120, 165, 8160, 3000);
-    Pic->setOuterSize(544, 200);
+    // The load state: every character in its cell of the grid, in grey.
     Vb::Surface &s = Pic->surface();
-    s.BackColor = RGB(224, 224, 224);
-    s.Cls();
     s.Font = Vb::FontSpec{QStringLiteral("Arial"), 18, true};
     s.ForeColor = RGB(150, 150, 150);
     for (int code = EersteCode; code <= LaatsteCode; ++code) {
@@ -53,17 +50,27 @@ LetterForm::LetterForm(QWidget *parent) : Form(parent)
         s.CurrentY = c.y();
         s.Print(QString(Vb::Chr(code)), false);
     }
+}
 
+void LetterForm::BouwBesturing()
+{
+    // The grid, light grey, with the enlarged character that lies at the
+    // pointer: the next click goes through it to the grid.
+    Pic = new PictureBox(this);
+    Place(Pic, 120, 165, 8160, 3000);
+    Pic->setOuterSize(544, 200);
+    Pic->surface().BackColor = RGB(224, 224, 224);
+    Pic->surface().Cls();
     Label2 = new VbLabel(Pic);
     Label2->setAutoSizeCaption(true);
     Label2->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 24, true});
     Label2->setForeColor(RGB(128, 0, 0));
     Label2->setCaption(QStringLiteral("A"));
     Label2->move(24, 27);
-    // The preview lies at the pointer; the next click goes through it to the grid.
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label2->hide();
 
+    // The instruction and the button.
     Label1 = new VbLabel(this);
     Label1->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 8.25});
     Label1->setForeColor(RGB(64, 64, 64));
@@ -72,6 +79,7 @@ LetterForm::LetterForm(QWidget *parent) : Form(parent)
     Place(Label1, 150, 3300, 6000, 450);
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 7320, 3300);
 
+    // Handlers.
     connect(Pic, &PictureBox::MouseDown, this, &LetterForm::Pic_MouseDown);
     connect(Pic, &PictureBox::MouseUp, this, &LetterForm::Pic_MouseUp);
     connect(CancelKnop, &VistaButton::Click, this, &LetterForm::CancelKnop_Click);

@@ -32,5 +32,6 @@ public:
     static int CelOp(double x, double y);
 
 private:
+    void BouwBesturing();
     bool geraakt_ = false; // the last press was a left press on a character
 };

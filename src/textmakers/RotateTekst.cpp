@@ -42,23 +42,40 @@ QCheckBox *vinkje(QWidget *parent, const QString &caption, double top, const Vb:
 
 RotateTekst::RotateTekst(QWidget *parent) : Form(parent)
 {
-    // ---- window and controls (Form_Load, step 1) ------------------------------
     setWindowTitle(QStringLiteral("Rotatie Tekst"));
     setOuterSize(8460, 6840);
     setBackColor(Achtergrond);
+    BouwBesturing();
 
-    Text1 = new QLineEdit(this);
-    Layout::SetBackColor(Text1, RGB(30, 0, 0));
-    Layout::SetForeColor(Text1, LichtGrijs);
-    Place(Text1, 120, 120, 3000, 330);
+    // The load state: faces and sizes, the centre as start point, the text,
+    // and the opening drawing at 0 degrees.
+    Combo2->addItems({QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Courier New"),
+                      QStringLiteral("Comic Sans MS")});
+    Combo2->setCurrentIndex(0);
+    for (int grootte = 10; grootte <= 50; grootte += 2)
+        Combo1->addItem(QString::number(grootte));
+    Combo1->setCurrentIndex(10);
+    Option1[0]->setChecked(true);
+    Text1->setText(QStringLiteral("Voorbeeld"));
+    StartKnop_Click();
+}
+
+RotateTekst::~RotateTekst() = default;
+
+void RotateTekst::BouwBesturing()
+{
+    // The text and its face above the drawing area, with the instruction and
+    // the band that follows the area's mouse.
+    Text1 = Bouw::Tekstvak(this, QString(), RGB(30, 0, 0), LichtGrijs, 120, 120, 3000, 330);
     Combo2 = lijst(this, 3240, 120, 2910);
-
     Pic = Tekenvlak::Maak(this, 120, 570, 400, 360);
     Label6 = Tekenvlak::Instructielabel(Pic);
     kader_ = std::make_unique<Selectiekader>(Pic);
+    kader_->VolgMuis(Pic);
     Layer = kader_->Layer();
 
-    // The column right of the drawing area.
+    // The column right of the drawing area: size, start point and styles,
+    // each style's caption shown in its own style.
     Label1 = Bouw::Bijschrift(this, QStringLiteral("Grootte"), 6270, 570);
     Combo1 = lijst(this, 6270, 810, 1050);
     Label2 = Bouw::Bijschrift(this, QStringLiteral("Startpositie Tekst"), 6270, 1290);
@@ -68,16 +85,17 @@ RotateTekst::RotateTekst(QWidget *parent) : Form(parent)
         Layout::SetBackColor(Option1[i], Achtergrond);
         Place(Option1[i], 6270, 1530 + 270 * double(i), 1950, 270);
     }
-    // Each style's caption is shown in its own style.
     Check1 = vinkje(this, QStringLiteral("Vet gedrukt"), 2190, {.Bold = true});
     Check2 = vinkje(this, QStringLiteral("Schuinschrift"), 2460, {.Italic = true});
     Check3 = vinkje(this, QStringLiteral("Onderstreept"), 2730, {.Underline = true});
 
+    // The colour: three sliders on their black frame, and the swatch.
     Label3 = Bouw::Staal(this, RGB(0, 0, 0), 6270, 3150, 1470, 885);
     for (std::size_t i = 0; i < 3; ++i)
         HScroll1[i] = Bouw::Schuif(this, 0, 255, 0, 6300, 3180 + 285 * double(i), 1410, 255);
     Label4 = Bouw::Staal(this, RGB(0, 0, 0), 7800, 3150, 420, 885);
 
+    // The angle of the last drawing and the buttons.
     Label7 = Bouw::Bijschrift(this, QStringLiteral("0 Graden"), 6270, 4230, RGB(0, 64, 0),
                               Vb::FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true});
     Label5 = Bouw::Bijschrift(this, QStringLiteral("Starten"), 6270, 4710);
@@ -85,30 +103,12 @@ RotateTekst::RotateTekst(QWidget *parent) : Form(parent)
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6270, 5640, 960);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 7260, 5640, 960);
 
-    // ---- handlers --------------------------------------------------------------
+    // Handlers.
     Bouw::KleurSchuiven{HScroll1, {}, Label4}.Koppel(this, [this](int i) { HScroll1_Change(i); });
-    connect(Pic, &PictureBox::MouseDown, this, &RotateTekst::Pic_MouseDown);
-    connect(Pic, &PictureBox::MouseMove, this, &RotateTekst::Pic_MouseMove);
-    connect(Pic, &PictureBox::MouseUp, this, &RotateTekst::Pic_MouseUp);
     connect(StartKnop, &VistaButton::Click, this, &RotateTekst::StartKnop_Click);
     connect(ExportKnop, &VistaButton::Click, this, &RotateTekst::ExportKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &RotateTekst::CancelKnop_Click);
-
-    // ---- lists and defaults ------------------------------------------------------
-    Combo2->addItems({QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Courier New"),
-                      QStringLiteral("Comic Sans MS")});
-    Combo2->setCurrentIndex(0);
-    for (int grootte = 10; grootte <= 50; grootte += 2)
-        Combo1->addItem(QString::number(grootte));
-    Combo1->setCurrentIndex(10);
-    Option1[0]->setChecked(true);
-    Text1->setText(QStringLiteral("Voorbeeld"));
-
-    // ---- the opening drawing at 0 degrees (Form_Load, step 2) --------------------
-    StartKnop_Click();
 }
-
-RotateTekst::~RotateTekst() = default;
 
 void RotateTekst::StartKnop_Click()
 {
@@ -154,12 +154,6 @@ void RotateTekst::PrintGedraaideTekst(const QString &text, float x, float y, con
 }
 
 void RotateTekst::HScroll1_Change(int index) { Bouw::KleurSchuiven{HScroll1, {}, Label4}.Toon(index); }
-
-void RotateTekst::Pic_MouseDown(int button, int, double x, double y) { kader_->MouseDown(button, x, y); }
-
-void RotateTekst::Pic_MouseMove(int button, int, double x, double y) { kader_->MouseMove(button, x, y); }
-
-void RotateTekst::Pic_MouseUp(int button, int, double, double) { kader_->MouseUp(button); }
 
 void RotateTekst::ExportKnop_Click()
 {

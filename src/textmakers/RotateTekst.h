@@ -29,7 +29,7 @@ public:
     // ---- controls ---------------------------------------------------------
     PictureBox *Pic = nullptr;  // the drawing area, 400 x 360 pixels
     VbLabel *Label6 = nullptr;  // the instruction inside it
-    Shape *Layer = nullptr;     // the rubber band
+    Shape *Layer = nullptr;     // the rubber band, which follows Pic's mouse
     QLineEdit *Text1 = nullptr; // the text
     QComboBox *Combo2 = nullptr; // face (typable)
     QComboBox *Combo1 = nullptr; // size (typable)
@@ -49,9 +49,6 @@ public:
     // ---- handlers ---------------------------------------------------------
     void StartKnop_Click();
     void HScroll1_Change(int index);
-    void Pic_MouseDown(int button, int shift, double x, double y);
-    void Pic_MouseMove(int button, int shift, double x, double y);
-    void Pic_MouseUp(int button, int shift, double x, double y);
     void ExportKnop_Click();
     void CancelKnop_Click();
 
@@ -66,6 +63,7 @@ public:
     const Selectiekader &Kader() const { return *kader_; }
 
 private:
+    void BouwBesturing();
     int draaiHoek_ = 0;
     std::unique_ptr<Selectiekader> kader_;
 };

@@ -65,76 +65,18 @@ SchaduwForm::SchaduwForm(QWidget *parent) : Form(parent)
 
 void SchaduwForm::BouwBesturing()
 {
-    // The drawing and the rule under it.
-    Pic = new PictureBox(this);
-    Pic->surface().BackColor = RGB(255, 255, 255);
-    Pic->Move(0, 0, TekeningBreedte, TekeningHoogte);
-    Pic->surface().ScaleMode = Vb::vbTwips;
-    Pic->surface().FontTransparent = true;
-    Pic->surface().Font = Vb::FontSpec{QStringLiteral("Arial"), 32};
-    Pic->surface().Cls();
-    PicLijn = new PictureBox(this);
-    PicLijn->surface().BackColor = RGB(128, 0, 0);
-    PicLijn->Move(0, TekeningHoogte, TekeningBreedte, 90);
-    PicLijn->surface().Cls();
+    BouwTekening();
+    BouwInvoer();
+    BouwRichtingen();
+    BouwKleuren();
+    BouwStijlen();
 
-    // Size, text, depth and font.
-    const Vb::Color donker = RGB(30, 0, 0), licht = RGB(230, 230, 230);
-    Combo1 = lijst(this, donker, licht, 150, 1500, 750);
-    for (int grootte = 10; grootte <= 54; grootte += 2)
-        Combo1->addItem(QString::number(grootte));
-    Label6 = Bouw::Bijschrift(this, QStringLiteral("Tekstgrootte"), 990, 1560);
-    Text2 = new QLineEdit(this);
-    Layout::SetBackColor(Text2, donker);
-    Layout::SetForeColor(Text2, licht);
-    Place(Text2, 2400, 1500, 3000, 330);
-    Label5 = Bouw::Bijschrift(this, QStringLiteral("Tekst"), 5490, 1560);
-    Combo2 = lijst(this, donker, licht, 6300, 1500, 840);
-    // The depth shows before its items exist, so that every redraw has one.
-    Combo2->setEditText(QStringLiteral("150"));
-    Label4 = Bouw::Bijschrift(this, QStringLiteral("Schaduwdiepte"), 7230, 1560);
-    Combo3 = lijst(this, RGB(0, 0, 40), RGB(220, 220, 250), 5700, 2205, 2880);
-    Combo3->addItems(Lettertypen::Namen());
-    Label8 = Bouw::Bijschrift(this, QStringLiteral("Lettertype"), 7800, 2550);
-
-    // Directions.
-    Frame1 = Bouw::Kader(this, Achtergrond, 2400, 2100, 3000, 1800, QStringLiteral(" 3D Richting "));
-    static const char *const richtingen[4] = {"Schaduw Linksboven", "Schaduw Rechtsboven", "Schaduw Linksonder",
-                                              "Schaduw Rechtsonder"};
-    for (int i = 0; i < 4; ++i) {
-        Option2[std::size_t(i)] = new QRadioButton(QString::fromUtf8(richtingen[i]), Frame1);
-        Layout::SetBackColor(Option2[std::size_t(i)], Achtergrond);
-        Layout::SetForeColor(Option2[std::size_t(i)], RGB(60, 60, 60));
-        Place(Option2[std::size_t(i)], 240, 330 + 330 * i, 2400, 300);
-    }
-
-    // Colours: three rows of six swatches and the current colour.
-    Frame2 = Bouw::Kader(this, Achtergrond, 150, 2100, 2100, 1800, QStringLiteral(" Tekstkleur "));
-    for (int i = 0; i < 18; ++i)
-        Label1[std::size_t(i)] = Bouw::Staal(Frame2, Palet[i], 165 + 300 * (i % 6), 300 + 300 * (i / 6), 270, 270);
-    Label2 = Bouw::Staal(Frame2, RGB(0, 64, 0), 165, 1260, 1770, 360);
-    Label2->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 12});
-    Label2->setVbAlignment(2);
-    Label2->setCaption(QStringLiteral("Tekstkleur"));
-
-    // Styles.
-    Vb::FontSpec stijl[3];
-    stijl[0].Bold = true;
-    stijl[1].Italic = true;
-    stijl[2].Underline = true;
-    static const char *const stijlen[3] = {"Vet gedrukt", "Schuinschrift", "Onderstreept"};
-    for (int i = 0; i < 3; ++i)
-        Check1[std::size_t(i)] =
-            Bouw::Vinkje(this, QString::fromUtf8(stijlen[i]), Achtergrond, 6000, 2850 + 300 * i, 1500, 300, stijl[i]);
-
-    Label7 = new VbLabel(this);
-    Label7->setTransparentBack();
-    Label7->setForeColor(RGB(90, 90, 90));
-    Label7->setWordWrap(true);
-    Label7->setCaption(QStringLiteral("Maak d.m.v. de verschillende buttons en kleuren een tekst, klik daarna op de "
-                                      "'Export' button ") +
-                       QStringLiteral("om de gemaakte tekst op het ontwerp te plaatsen."));
-    Place(Label7, 165, 4010, 5190, 390);
+    // The instruction and the buttons.
+    Label7 = Bouw::Uitleg(this,
+                          QStringLiteral("Maak d.m.v. de verschillende buttons en kleuren een tekst, klik daarna op "
+                                         "de 'Export' button ") +
+                              QStringLiteral("om de gemaakte tekst op het ontwerp te plaatsen."),
+                          165, 4010, 5190, 390, RGB(90, 90, 90));
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6525, 4050, 990, 360);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 7575, 4050, 990, 360);
 
@@ -158,6 +100,80 @@ void SchaduwForm::BouwBesturing()
     connect(Pic, &PictureBox::MouseDown, this, &SchaduwForm::Pic_MouseDown);
     connect(CancelKnop, &VistaButton::Click, this, &SchaduwForm::CancelKnop_Click);
     connect(ExportKnop, &VistaButton::Click, this, &SchaduwForm::ExportKnop_Click);
+}
+
+// The drawing, white and in twips, and the dark red rule under it.
+void SchaduwForm::BouwTekening()
+{
+    Pic = new PictureBox(this);
+    Pic->surface().BackColor = RGB(255, 255, 255);
+    Pic->Move(0, 0, TekeningBreedte, TekeningHoogte);
+    Pic->surface().ScaleMode = Vb::vbTwips;
+    Pic->surface().FontTransparent = true;
+    Pic->surface().Font = Vb::FontSpec{QStringLiteral("Arial"), 32};
+    Pic->surface().Cls();
+    PicLijn = new PictureBox(this);
+    PicLijn->surface().BackColor = RGB(128, 0, 0);
+    PicLijn->Move(0, TekeningHoogte, TekeningBreedte, 90);
+    PicLijn->surface().Cls();
+}
+
+// Size, text, depth and font, in light text on dark boxes.
+void SchaduwForm::BouwInvoer()
+{
+    const Vb::Color donker = RGB(30, 0, 0), licht = RGB(230, 230, 230);
+    Combo1 = lijst(this, donker, licht, 150, 1500, 750);
+    for (int grootte = 10; grootte <= 54; grootte += 2)
+        Combo1->addItem(QString::number(grootte));
+    Label6 = Bouw::Bijschrift(this, QStringLiteral("Tekstgrootte"), 990, 1560);
+    Text2 = Bouw::Tekstvak(this, QString(), donker, licht, 2400, 1500, 3000, 330);
+    Label5 = Bouw::Bijschrift(this, QStringLiteral("Tekst"), 5490, 1560);
+    Combo2 = lijst(this, donker, licht, 6300, 1500, 840);
+    // The depth shows before its items exist, so that every redraw has one.
+    Combo2->setEditText(QStringLiteral("150"));
+    Label4 = Bouw::Bijschrift(this, QStringLiteral("Schaduwdiepte"), 7230, 1560);
+    Combo3 = lijst(this, RGB(0, 0, 40), RGB(220, 220, 250), 5700, 2205, 2880);
+    Combo3->addItems(Lettertypen::Namen());
+    Label8 = Bouw::Bijschrift(this, QStringLiteral("Lettertype"), 7800, 2550);
+}
+
+// The four directions of the shadow, one option each.
+void SchaduwForm::BouwRichtingen()
+{
+    Frame1 = Bouw::Kader(this, Achtergrond, 2400, 2100, 3000, 1800, QStringLiteral(" 3D Richting "));
+    static const char *const richtingen[4] = {"Schaduw Linksboven", "Schaduw Rechtsboven", "Schaduw Linksonder",
+                                              "Schaduw Rechtsonder"};
+    for (int i = 0; i < 4; ++i) {
+        Option2[std::size_t(i)] = new QRadioButton(QString::fromUtf8(richtingen[i]), Frame1);
+        Layout::SetBackColor(Option2[std::size_t(i)], Achtergrond);
+        Layout::SetForeColor(Option2[std::size_t(i)], RGB(60, 60, 60));
+        Place(Option2[std::size_t(i)], 240, 330 + 330 * i, 2400, 300);
+    }
+}
+
+// The text colours: three rows of six swatches and the current colour.
+void SchaduwForm::BouwKleuren()
+{
+    Frame2 = Bouw::Kader(this, Achtergrond, 150, 2100, 2100, 1800, QStringLiteral(" Tekstkleur "));
+    for (int i = 0; i < 18; ++i)
+        Label1[std::size_t(i)] = Bouw::Staal(Frame2, Palet[i], 165 + 300 * (i % 6), 300 + 300 * (i / 6), 270, 270);
+    Label2 = Bouw::Staal(Frame2, RGB(0, 64, 0), 165, 1260, 1770, 360);
+    Label2->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 12});
+    Label2->setVbAlignment(2);
+    Label2->setCaption(QStringLiteral("Tekstkleur"));
+}
+
+// The styles, each caption shown in its own style.
+void SchaduwForm::BouwStijlen()
+{
+    Vb::FontSpec stijl[3];
+    stijl[0].Bold = true;
+    stijl[1].Italic = true;
+    stijl[2].Underline = true;
+    static const char *const stijlen[3] = {"Vet gedrukt", "Schuinschrift", "Onderstreept"};
+    for (int i = 0; i < 3; ++i)
+        Check1[std::size_t(i)] =
+            Bouw::Vinkje(this, QString::fromUtf8(stijlen[i]), Achtergrond, 6000, 2850 + 300 * i, 1500, 300, stijl[i]);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -246,8 +262,6 @@ void SchaduwForm::ExportKnop_Click()
 {
     // The whole drawing, whatever the text covers.
     if (Kaart *kaart = Kaart::Huidige())
-        kaart->ExportNaarClipPic(Pic->surface(), 0, 0, TekeningBreedte, TekeningHoogte,
-                                 QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is "
-                                                "plaatsen."));
+        kaart->ExportNaarClipPic(Pic->surface(), 0, 0, TekeningBreedte, TekeningHoogte);
     accept();
 }

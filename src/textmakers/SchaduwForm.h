@@ -66,6 +66,11 @@ public:
 
 private:
     void BouwBesturing();
+    void BouwTekening();
+    void BouwInvoer();
+    void BouwRichtingen();
+    void BouwKleuren();
+    void BouwStijlen();
     // Redraws for the selected direction.
     void Herteken();
     void TekenSchaduwTekst(int dx, int dy);

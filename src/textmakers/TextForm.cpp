@@ -122,12 +122,11 @@ void TextForm::BouwBesturing()
                                       Vb::FontSpec{QStringLiteral("Arial"), 9, true});
     }
 
-    Label7 = new VbLabel(this);
+    Label7 = Bouw::Uitleg(this,
+                          QStringLiteral("Typ een tekst in het tekstveld, selecteer met de diverse opties de "
+                                         "grootte, kleur enz. druk dan op de button 'Export'"),
+                          300, 4080, 3600, 690);
     Label7->setFontSpec(Vb::FontSpec{QStringLiteral("Arial"), 8.25});
-    Label7->setWordWrap(true);
-    Label7->setCaption(QStringLiteral("Typ een tekst in het tekstveld, selecteer met de diverse opties de grootte, "
-                                      "kleur enz. druk dan op de button 'Export'"));
-    Place(Label7, 300, 4080, 3600, 690);
 
     CharacterKnop = VistaButton::TextButton(this, QStringLiteral("Characters"), 4200, 1440);
     CharacterKnop->setToolTip(QStringLiteral(" Speciale Characters "));

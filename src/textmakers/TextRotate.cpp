@@ -16,7 +16,6 @@
 #include <limits>
 #include <optional>
 
-using Layout::Place;
 using Vb::RGB;
 
 namespace {
@@ -30,16 +29,14 @@ const Vb::FontSpec Vet{QStringLiteral("MS Sans Serif"), 8.25, true};
 // Where the unrotated text's top-left corner lies in Pic: near its lower left corner.
 constexpr int TekstX = 10, TekstY = 280;
 
+// A text field in light grey on dark red; a bold one holds a centred number.
 QLineEdit *tekstvak(QWidget *parent, const QString &tekst, double left, double top, double width, bool vet)
 {
-    auto *t = new QLineEdit(tekst, parent);
-    Layout::SetBackColor(t, RGB(30, 0, 0));
-    Layout::SetForeColor(t, LichtGrijs);
+    QLineEdit *t = Bouw::Tekstvak(parent, tekst, RGB(30, 0, 0), LichtGrijs, left, top, width, 330);
     if (vet) {
         t->setFont(Vet.toQFont());
         t->setAlignment(Qt::AlignCenter);
     }
-    Place(t, left, top, width, 330);
     return t;
 }
 
@@ -68,16 +65,7 @@ TextRotate::TextRotate(QWidget *parent) : Form(parent)
     setBackColor(Achtergrond);
     BouwBesturing();
 
-    // The font list holds the screen's fonts, sorted; "Arial" is put into its
-    // text and selected, so that the opening drawings use it.
-    Combo1->addItems(Lettertypen::Namen());
-    Combo1->setCurrentIndex(Combo1->findText(QStringLiteral("Arial"), Qt::MatchFixedString));
-    Combo1->setEditText(QStringLiteral("Arial"));
-    for (int grootte = 10; grootte <= 70; grootte += 2)
-        Combo2->addItem(QString::number(grootte));
-
-    Koppel();
-    // Selecting the size "30" makes the first drawing.
+    // The load state: selecting the size "30" makes the first drawing.
     Combo2->setCurrentIndex(10);
 }
 
@@ -90,6 +78,7 @@ void TextRotate::BouwBesturing()
     Pic = Tekenvlak::Maak(Frame1, 150, 150, 380, 340);
     Label7 = Tekenvlak::Instructielabel(Pic);
     kader_ = std::make_unique<Selectiekader>(Pic);
+    kader_->VolgMuis(Pic);
     Layer = kader_->Layer();
     Label1 = Bouw::Staal(Frame1, RGB(0, 0, 0), 150, 5430, 4290, 330);
     HScroll1 = Bouw::Schuif(Frame1, 0, 900, 0, 180, 5460, 4230, 270);
@@ -98,10 +87,17 @@ void TextRotate::BouwBesturing()
     txtAngle = tekstvak(Frame1, QStringLiteral("0"), 4560, 5430, 720, true);
     Label2 = Bouw::Bijschrift(Frame1, QStringLiteral("Graden"), 5370, 5490);
 
-    // The font panel.
+    // The font panel. The font list holds the screen's fonts, sorted; "Arial"
+    // is put into its text and selected before the handlers are connected, so
+    // that the opening drawings use it.
     Frame2 = Bouw::Kader(this, Achtergrond, 6210, 60, 3540, 4920);
     Combo1 = lijst(Frame2, 120, 180, 3300);
+    Combo1->addItems(Lettertypen::Namen());
+    Combo1->setCurrentIndex(Combo1->findText(QStringLiteral("Arial"), Qt::MatchFixedString));
+    Combo1->setEditText(QStringLiteral("Arial"));
     Combo2 = lijst(Frame2, 120, 630, 900);
+    for (int grootte = 10; grootte <= 70; grootte += 2)
+        Combo2->addItem(QString::number(grootte));
     Label3 = Bouw::Bijschrift(Frame2, QStringLiteral("Grootte Tekst"), 1110, 690);
     // Each style's caption is shown in its own style.
     Check1[0] = vinkje(Frame2, QStringLiteral("Bold"), 120, 1080, 1500, {.Bold = true});
@@ -133,10 +129,8 @@ void TextRotate::BouwBesturing()
     Text2 = tekstvak(this, QStringLiteral("Voorbeeld "), 6210, 5100, 3540, false);
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 7650, 5700);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 8730, 5700);
-}
 
-void TextRotate::Koppel()
-{
+    // Handlers.
     Bouw::Volg(HScroll1, this, [this] { HScroll1_Change(); });
     connect(txtAngle, &QLineEdit::textChanged, this, &TextRotate::txtAngle_Change);
     Bouw::KleurSchuiven{HScroll2, Label6, Label5}.Koppel(this, [this](int i) { HScroll2_Change(i); });
@@ -150,9 +144,6 @@ void TextRotate::Koppel()
     connect(Combo2, &QComboBox::currentIndexChanged, this, &TextRotate::Combo2_Click);
     connect(Text1, &QLineEdit::textChanged, this, &TextRotate::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &TextRotate::Text2_Change);
-    connect(Pic, &PictureBox::MouseDown, this, &TextRotate::Pic_MouseDown);
-    connect(Pic, &PictureBox::MouseMove, this, &TextRotate::Pic_MouseMove);
-    connect(Pic, &PictureBox::MouseUp, this, &TextRotate::Pic_MouseUp);
     connect(ExportKnop, &VistaButton::Click, this, &TextRotate::ExportKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &TextRotate::CancelKnop_Click);
 }
@@ -241,12 +232,6 @@ void TextRotate::Combo2_Click() { TekenVoorbeeld(); }
 void TextRotate::Text1_Change() { TekenVoorbeeld(); }
 
 void TextRotate::Text2_Change() { TekenVoorbeeld(); }
-
-void TextRotate::Pic_MouseDown(int button, int, double x, double y) { kader_->MouseDown(button, x, y); }
-
-void TextRotate::Pic_MouseMove(int button, int, double x, double y) { kader_->MouseMove(button, x, y); }
-
-void TextRotate::Pic_MouseUp(int button, int, double, double) { kader_->MouseUp(button); }
 
 void TextRotate::ExportKnop_Click()
 {

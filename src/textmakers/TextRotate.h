@@ -32,7 +32,7 @@ public:
     FrameBox *Frame1 = nullptr, *Frame2 = nullptr;
     PictureBox *Pic = nullptr;          // the rotated text, 380 x 340 pixels
     VbLabel *Label7 = nullptr;          // the instruction inside it
-    Shape *Layer = nullptr;             // the rubber band
+    Shape *Layer = nullptr;             // the rubber band, which follows Pic's mouse
     VbScrollBar *HScroll1 = nullptr;    // angle in tenths of a degree, 0..900
     VbLabel *Label1 = nullptr;          // the black frame behind it
     QLineEdit *txtAngle = nullptr;      // angle in whole degrees
@@ -74,9 +74,6 @@ public:
     void Combo2_Click();
     void Text1_Change();
     void Text2_Change();
-    void Pic_MouseDown(int button, int shift, double x, double y);
-    void Pic_MouseMove(int button, int shift, double x, double y);
-    void Pic_MouseUp(int button, int shift, double x, double y);
     void ExportKnop_Click();
     void CancelKnop_Click();
 
@@ -84,6 +81,5 @@ public:
 
 private:
     void BouwBesturing();
-    void Koppel();
     std::unique_ptr<Selectiekader> kader_;
 };

@@ -120,3 +120,28 @@ TEST_F(SelectiekaderTest, BandGrowsPastTheEdgeOfTheBox)
     QTest::mouseMove(&box, {250, 130});
     expectBand(kader.Layer(), {190, 90, 61, 41}, "past the edge");
 }
+
+// A window lets the band follow its drawing area's mouse in one call; once the
+// band goes, the area's mouse reaches nothing.
+TEST(SelectiekaderVolgMuis, TheAreasMouseDrivesTheBandUntilTheBandGoes)
+{
+    PictureBox box;
+    box.setOuterSize(200, 100);
+    auto kader = std::make_unique<Selectiekader>(&box);
+    kader->VolgMuis(&box);
+    EXPECT_FALSE(kader->Begonnen());
+    QTest::mousePress(&box, Qt::LeftButton, {}, {10, 20});
+    EXPECT_TRUE(kader->Begonnen());
+    QTest::mouseMove(&box, {39, 34});
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, {39, 34});
+    expectBand(kader->Layer(), {10, 20, 30, 15}, "after the release");
+    EXPECT_EQ(kader->SelectieBreedte(), 30);
+    EXPECT_EQ(kader->SelectieHoogte(), 15);
+
+    kader.reset();
+    QTest::mousePress(&box, Qt::LeftButton, {}, {50, 60});
+    QTest::mouseMove(&box, {90, 80});
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, {90, 80});
+    EXPECT_EQ(Algemeen::StartX, 10) << "no band, no start corner";
+    EXPECT_EQ(Algemeen::StartY, 20);
+}

@@ -3,6 +3,7 @@
 #include "Pixels.h"
 
 #include "platform/Gdi.h"
+#include "support/RandomMaze.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,73 @@ TEST(FloodFill, CorridorsOnePixelWideWithGapsAndPocketsAgreeWithAPlainWalk)
                                       border ? Gdi::FLOODFILLBORDER : Gdi::FLOODFILLSURFACE));
         EXPECT_TRUE(FilledExactly(before, s.image(), area, 0x0000FF)) << (border ? "border " : "surface ") << x << ","
                                                                        << y;
+    }
+}
+
+// Both modes from a point, against the plain walk.
+::testing::AssertionResult FillsAsThePlainWalk(const Vb::Surface &picture, int x, int y, bool border)
+{
+    Vb::Surface s = WithFill(picture, 0x0000FF);
+    const Vb::Color start = Gdi::GetPixel(s, x, y);
+    const auto area = border ? Reachable(s.image(), x, y, [](Vb::Color c) { return c != 0; })
+                             : Reachable(s.image(), x, y, [start](Vb::Color c) { return c == start; });
+    const QImage before = s.image();
+    if (!Gdi::ExtFloodFill(s, x, y, border ? 0 : start, border ? Gdi::FLOODFILLBORDER : Gdi::FLOODFILLSURFACE))
+        return ::testing::AssertionFailure() << "no fill";
+    return FilledExactly(before, s.image(), area, 0x0000FF);
+}
+
+TEST(FloodFill, RandomMazesAndRectanglesAcrossRowsOf64PixelsAgreeWithAPlainWalk)
+{
+    // Widths round the fill's 64-pixel words, so corridors and spans run
+    // along and across their edges; the mazes get holes in their walls
+    // (paths that meet again) and pixels of other colours in their corridors.
+    const struct {
+        int w, h;
+        unsigned seed;
+    } maten[] = {{63, 41, 1}, {64, 64, 2}, {65, 33, 3}, {127, 50, 4}, {128, 31, 5}, {129, 77, 6}, {200, 90, 7}};
+    for (const auto &m : maten) {
+        unsigned v = m.seed;
+        auto kans = [&v](unsigned in) {
+            v = v * 1103515245u + 12345u;
+            return (v >> 16) % in;
+        };
+        Vb::Surface perfect = TestSupport::RandomMaze(m.w, m.h, m.seed), maze = perfect;
+        for (int y = 0; y < m.h; ++y)
+            for (int x = 0; x < m.w; ++x) {
+                const bool muur = Gdi::GetPixel(maze, x, y) == 0;
+                if (muur && (x % 2 == 1 || y % 2 == 1) && kans(12) == 0)
+                    Gdi::SetPixel(maze, x, y, 0xFFFFFF);
+                else if (!muur && kans(40) == 0)
+                    Gdi::SetPixel(maze, x, y, kans(2) ? 0x00FF00 : 0x0000FF); // green, or the fill colour
+            }
+        // Rectangles of three colours over each other on white: wide areas whose rows hold several spans.
+        Vb::Surface blokken(m.w, m.h, 0xFFFFFF);
+        const Vb::Color kleuren[] = {0x000000, 0x00FF00, 0xFFFFFF};
+        for (int i = 0; i < 40; ++i) {
+            const int l = int(kans(unsigned(m.w))), t = int(kans(unsigned(m.h)));
+            blokken.Line(l, t, l + int(kans(40)), t + int(kans(20)), kleuren[kans(3)], Vb::Surface::FilledBox);
+        }
+        for (const Vb::Surface *beeld : {&perfect, &maze, &blokken})
+            for (int i = 0; i < 6; ++i) {
+                const int x = i == 0 ? 0 : int(kans(unsigned(m.w))), y = i == 0 ? 0 : int(kans(unsigned(m.h)));
+                const bool border = i % 2 == 1;
+                if (Gdi::GetPixel(*beeld, x, y) == 0 || Gdi::GetPixel(*beeld, x, y) == 0x0000FF)
+                    continue;
+                EXPECT_TRUE(FillsAsThePlainWalk(*beeld, x, y, border))
+                    << m.w << " x " << m.h << (beeld == &perfect ? " perfect maze" : beeld == &maze ? " maze" : " rectangles")
+                    << (border ? " border " : " surface ") << x << "," << y;
+            }
+    }
+}
+
+TEST(FloodFill, TheBenchmarksRandomMazesAgreeWithAPlainWalk)
+{
+    // The card-sized mazes the fill is timed on, from the corner and from the middle.
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const Vb::Surface maze = TestSupport::RandomMaze(560, 360, seed);
+        EXPECT_TRUE(FillsAsThePlainWalk(maze, 0, 0, false)) << seed;
+        EXPECT_TRUE(FillsAsThePlainWalk(maze, 280, 180, true)) << seed;
     }
 }
 

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using TestSupport::PixelAt;
 using Vb::RGB;
@@ -108,7 +110,7 @@ TEST_F(SterFormTest, OpensWithItsFigureValuesAndLabels)
     // Ruled every 2 twips: every pixel row of the window takes the ruling colour.
     const QImage grond = form->surface().image();
     EXPECT_EQ(TestSupport::CountColour(grond, RGB(190, 190, 160)), grond.width() * grond.height());
-    EXPECT_FALSE(form->Kader->Layer()->Visible());
+    EXPECT_FALSE(form->Kader().Layer()->Visible());
     EXPECT_EQ(QrTest::Buiten(form.get()).join(QStringLiteral("; ")).toStdString(), "");
 }
 
@@ -201,17 +203,100 @@ TEST_F(SterFormTest, DraggingAThumbRedrawsAndTheLabelFollows)
 TEST_F(SterFormTest, TheBandGrowsRightAndDownOnly)
 {
     QrTest::Sleep(form->Pic, at(50, 40), at(149, 120));
-    const Shape *band = form->Kader->Layer();
+    const Shape *band = form->Kader().Layer();
     EXPECT_TRUE(band->Visible());
     EXPECT_EQ(QRectF(band->Left(), band->Top(), band->Width(), band->Height()), QRectF(50, 40, 100, 81));
-    EXPECT_EQ(form->Kader->SelectieBreedte(), 100);
-    EXPECT_EQ(form->Kader->SelectieHoogte(), 81);
+    EXPECT_EQ(form->Kader().SelectieBreedte(), 100);
+    EXPECT_EQ(form->Kader().SelectieHoogte(), 81);
     // Another colour redraws under the band and leaves it where it is.
     form->HScroll3[1]->setValue(0);
     EXPECT_EQ(QRectF(band->Left(), band->Top(), band->Width(), band->Height()), QRectF(50, 40, 100, 81));
     // Up and to the left: one pixel wide and high.
     QrTest::Sleep(form->Pic, at(200, 100), at(150, 20));
     EXPECT_EQ(QRectF(band->Left(), band->Top(), band->Width(), band->Height()), QRectF(200, 100, 1, 1));
+}
+
+// Counts the figures the star window draws: every drawing begins by clearing
+// the drawing area, so each change of the area's picture that leaves it all
+// white is one. It watches the area from the moment the window has it, while
+// the window is still being built.
+class Tekeningen : public QObject {
+public:
+    Tekeningen() { qApp->installEventFilter(this); }
+    ~Tekeningen() override { qApp->removeEventFilter(this); }
+    int aantal = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // The first control added after the drawing area: the area is complete.
+        if (!gezien_ && e->type() == QEvent::ChildAdded)
+            if (auto *f = qobject_cast<SterForm *>(o); f && f->Pic) {
+                gezien_ = true;
+                Vb::Surface &s = f->Pic->surface();
+                s.onChanged = [this, &s, verder = s.onChanged] {
+                    aantal += allesWit(s.image());
+                    if (verder)
+                        verder();
+                };
+            }
+        return false;
+    }
+
+private:
+    static bool allesWit(const QImage &img)
+    {
+        for (int y = 0; y < img.height(); ++y) {
+            const auto *rij = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+            if (std::any_of(rij, rij + img.width(), [](QRgb p) { return (p & 0xFFFFFFu) != 0xFFFFFFu; }))
+                return false;
+        }
+        return true;
+    }
+    bool gezien_ = false;
+};
+
+TEST(SterFormOpenen, OpensWithOneDrawingAndEveryUserChangeDrawsOnce)
+{
+    Tekeningen tekeningen;
+    auto form = std::make_unique<SterForm>();
+    EXPECT_EQ(tekeningen.aantal, 1);
+    // That one drawing has every start value: the facets' colours and the lines' width.
+    EXPECT_EQ(PixelAt(form->Pic->surface().image(), 154, 100), Rechts);
+    EXPECT_EQ(PixelAt(form->Pic->surface().image(), 144, 100), Links);
+    int zwart = 0;
+    for (int x = 140; x < 159; ++x)
+        zwart += PixelAt(form->Pic->surface().image(), x, 60) == Black;
+    EXPECT_EQ(zwart, 2);
+
+    const struct {
+        const char *naam;
+        std::function<void()> doe;
+    } wijzigingen[] = {
+        {"thickness", [&] { form->HScroll1->setValue(60); }},
+        {"size", [&] { form->HScroll2->setValue(20); }},
+        {"right-hand red", [&] { form->HScroll3[0]->setValue(200); }},
+        {"left-hand blue", [&] { form->HScroll4[2]->setValue(10); }},
+        {"typed line width", [&] { form->Combo1->setEditText(QStringLiteral("4")); }},
+        {"thumb dragged",
+         [&] {
+             form->HScroll1->setSliderDown(true);
+             form->HScroll1->setSliderPosition(70);
+         }},
+        {"arrow clicked", [&] { QTest::mouseClick(form->HScroll2, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }},
+    };
+    for (const auto &w : wijzigingen) {
+        const int voor = tekeningen.aantal;
+        const QImage beeld = form->Pic->surface().image().copy();
+        w.doe();
+        EXPECT_EQ(tekeningen.aantal, voor + 1) << w.naam;
+        EXPECT_NE(form->Pic->surface().image(), beeld) << w.naam;
+    }
+    EXPECT_EQ(form->HScroll2->value(), 19);
+    // Letting go of the thumb is the slider's change: the figure is drawn again, as after every change.
+    const int voor = tekeningen.aantal;
+    form->HScroll1->setSliderDown(false);
+    EXPECT_EQ(tekeningen.aantal, voor + 1);
 }
 
 class SterExportTest : public TestSupport::VensterFixture {
@@ -244,7 +329,7 @@ TEST_F(SterExportTest, ExportWithoutABandOrWithAnEmptyOneAsksForOne)
 
     // A click without a drag shows a band of 0 x 0: still nothing to hand over.
     QTest::mouseClick(form->Pic, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
-    EXPECT_TRUE(form->Kader->Layer()->Visible());
+    EXPECT_TRUE(form->Kader().Layer()->Visible());
     dialogs.answer(Dialogs::vbOK);
     QTest::mouseClick(form->ExportKnop, Qt::LeftButton);
     ASSERT_EQ(dialogs.requests.size(), 2u);

@@ -166,6 +166,59 @@ TEST_F(ColorTekstTest, StartLaysTheTextOutWithItsDraws)
     });
 }
 
+TEST_F(ColorTekstTest, EqualSmallestAndLargestSizesPrintEveryCharacterAtThatSize)
+{
+    open([&](ColorTekst *f) {
+        // Chosen from the lists as a user does.
+        f->Combo1->setCurrentIndex(f->Combo1->findText(QStringLiteral("44")));
+        f->Combo2->setCurrentIndex(f->Combo2->findText(QStringLiteral("44")));
+        f->Text1->setText(QStringLiteral("Kaart"));
+        // Arial, neither bold nor italic, black; the size draws from the bottom to the top of [0, 1).
+        std::vector<float> r;
+        for (float grootte : {0.0f, 0.3f, 0.5f, 0.8f, 0.99999994f})
+            r.insert(r.end(), {0.8f, 0.9f, 0.9f, grootte, 0.0f});
+        Willekeur::ZetReeks(r);
+        QTest::mouseClick(f->OkKnop, Qt::LeftButton);
+        EXPECT_EQ(Willekeur::Resterend(), 0);
+        EXPECT_EQ(f->MinimaleGrootte, 44);
+        EXPECT_EQ(f->MaximaleGrootte, 44);
+        // The characters one after the other in Arial 44 from (10, 10).
+        Vb::Surface s = WitVlak(544, 198, Vb::vbPixels, Vb::FontSpec{QStringLiteral("Arial"), 44});
+        s.CurrentX = 10;
+        s.CurrentY = 10;
+        for (QChar c : QStringLiteral("Kaart"))
+            s.Print(QString(c), false);
+        EXPECT_EQ(f->Pic->surface().image(), s.image());
+        EXPECT_TRUE(f->Label4->isVisibleTo(f));
+        EXPECT_TRUE(dialogs.requests.empty());
+    });
+}
+
+TEST_F(ColorTekstTest, TheLongestTextTakesEveryDrawAndShowsWhatItsFirstCharactersShow)
+{
+    open([&](ColorTekst *f) {
+        const QString zin = f->Text1->text() + QLatin1Char(' ');
+        QString tekst;
+        while (tekst.size() < 40000)
+            tekst += zin;
+        f->Text1->setText(tekst);
+        ASSERT_EQ(f->Text1->text().size(), 32767); // the field's limit
+        const std::vector<float> r = reeks(5 * 32767 + 1);
+        Willekeur::ZetReeks(r);
+        QTest::mouseClick(f->OkKnop, Qt::LeftButton);
+        EXPECT_EQ(Willekeur::Resterend(), 1);
+        const QImage lang = f->Pic->surface().image().copy();
+        // The first 600 characters fill the area and more: with the same draws, the same picture.
+        f->Text1->setText(tekst.left(600));
+        Willekeur::ZetReeks(r);
+        f->OkKnop_Click();
+        EXPECT_EQ(Willekeur::Resterend(), 1 + 5 * (32767 - 600));
+        EXPECT_EQ(f->Pic->surface().image(), lang);
+        EXPECT_GT(TestSupport::CountColour(lang.copy(0, 150, 544, 48), Wit), 0);
+        EXPECT_LT(TestSupport::CountColour(lang.copy(0, 150, 544, 48), Wit), 544 * 48); // ink down to the bottom
+    });
+}
+
 TEST_F(ColorTekstTest, TwoStartsWithTheSameTextDiffer)
 {
     open([&](ColorTekst *f) {

@@ -3,6 +3,7 @@
 // fixed line pitch.
 #include "ShadowPixels.h"
 
+#include "modules/Algemeen.h"
 #include "platform/Willekeur.h"
 #include "textmakers/kern/RegenboogTekst.h"
 
@@ -98,7 +99,8 @@ TEST_F(RegenboogTest, ACharacterIsPrintedWithItsDrawsAtTheCurrentPosition)
     s.CurrentY = 10;
     // Comic Sans MS, bold, not italic, size 25, colour 12 (bright red).
     Willekeur::ZetReeks({0.5f, 0.0f, 0.9f, 0.5f, 0.81f});
-    RegenboogTekst::PrintRegenboogLetter(s, QStringLiteral("W"), {Vier, 20, 30, 20, 27});
+    RegenboogTekst::Letterkast kast;
+    RegenboogTekst::PrintRegenboogLetter(s, QStringLiteral("W"), {Vier, 20, 30, 20, 27}, kast);
     EXPECT_EQ(Willekeur::Resterend(), 0);
     EXPECT_EQ(s.Font, (Vb::FontSpec{QStringLiteral("Comic Sans MS"), 25, true}));
     EXPECT_EQ(s.ForeColor, RGB(255, 0, 0));
@@ -127,8 +129,9 @@ TEST_F(RegenboogTest, TheLineBreaksAfterTheCharacterThatCrossesTheMargin)
     const QPointF verwacht[9] = {{10 + w, 10},         {10 + 2 * w, 10},     {10 + 3 * w, 10},
                                  {10, 10 + pitch},     {10 + w, 10 + pitch}, {10 + 2 * w, 10 + pitch},
                                  {10 + 3 * w, 10 + pitch}, {10, 10 + 2 * pitch}, {10 + w, 10 + 2 * pitch}};
+    RegenboogTekst::Letterkast kast;
     for (int i = 0; i < 9; ++i) {
-        RegenboogTekst::PrintRegenboogLetter(s, QStringLiteral("M"), opmaak);
+        RegenboogTekst::PrintRegenboogLetter(s, QStringLiteral("M"), opmaak, kast);
         EXPECT_EQ(QPointF(s.CurrentX, s.CurrentY), verwacht[i]) << "after character " << i + 1;
     }
     // The fourth character stands on the first line, past the margin.
@@ -181,12 +184,108 @@ TEST_F(RegenboogTest, AnEmptyTextClearsTheAreaAndDrawsNothing)
 
 TEST_F(RegenboogTest, CharactersAreWholeCharactersAndSpacesCount)
 {
-    EXPECT_EQ(RegenboogTekst::Tekens(QString()), QStringList());
-    EXPECT_EQ(RegenboogTekst::Tekens(QStringLiteral("a b")),
+    EXPECT_EQ(Algemeen::Tekens(QString()), QStringList());
+    EXPECT_EQ(Algemeen::Tekens(QStringLiteral("a b")),
               (QStringList{QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("b")}));
     const QString lach = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character outside 16 bits
-    EXPECT_EQ(RegenboogTekst::Tekens(QStringLiteral("a") + lach + QStringLiteral("b")),
+    EXPECT_EQ(Algemeen::Tekens(QStringLiteral("a") + lach + QStringLiteral("b")),
               (QStringList{QStringLiteral("a"), lach, QStringLiteral("b")}));
+}
+
+// Every character printed by the surface's own Print in a font made for it
+// alone, each laid out whether it shows or not: the picture the kept fonts
+// and the characters left out below the area must give pixel for pixel.
+void TekenLetterVoorLetter(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak)
+{
+    pic.Cls();
+    pic.FontTransparent = true;
+    pic.CurrentX = RegenboogTekst::Kantlijn;
+    pic.CurrentY = RegenboogTekst::Kantlijn;
+    for (const QString &ch : Algemeen::Tekens(tekst)) {
+        const Letter l = RegenboogTekst::KiesLetter(opmaak.Lettertypen, opmaak.MinimaleGrootte, opmaak.MaximaleGrootte);
+        pic.Font.Name = l.Naam;
+        pic.Font.Bold = l.Vet;
+        pic.Font.Italic = l.Schuin;
+        pic.Font.Size = l.Grootte;
+        pic.ForeColor = RegenboogTekst::StandaardKleur(l.Kleur);
+        pic.Print(ch, false);
+        if (pic.CurrentX + opmaak.Reserve + 10 > pic.ScaleWidth()) {
+            pic.CurrentY = pic.CurrentY + opmaak.RegelHoogte;
+            pic.CurrentX = RegenboogTekst::Kantlijn;
+        }
+    }
+}
+
+// Five draws for each of n characters, spread over [0, 1) from a seed, and one more.
+std::vector<float> Trekkingen(qsizetype n, unsigned zaad)
+{
+    std::vector<float> r;
+    for (qsizetype i = 0; i < 5 * n + 1; ++i) {
+        zaad = zaad * 1103515245u + 12345u;
+        r.push_back(float((zaad >> 8) % 100000) / 100000.0f);
+    }
+    return r;
+}
+
+// A text of n characters: letters, digits, signs, accented capitals, a
+// character outside 16 bits and one no face here has.
+QString LangeTekst(qsizetype n)
+{
+    const QString stukken = QString::fromUtf8("Voorbeeld van regenboogtekst, 0123456789! ÅÉÑÖçŷ \xF0\x9F\x98\x80 ж 漢 ");
+    QString tekst;
+    while (Algemeen::Tekens(tekst).size() < n)
+        tekst += stukken;
+    return Algemeen::Tekens(tekst).mid(0, n).join(QString());
+}
+
+TEST_F(RegenboogTest, KeptFontsAndTheCharactersLeftOutBelowGiveThePixelsOfAFontPerCharacter)
+{
+    struct Geval {
+        const char *naam;
+        qsizetype tekens;
+        std::int16_t min, max;
+        int reserve;
+        double regel;
+    } gevallen[] = {
+        {"the window's own text", 28, 20, 30, 20, 31},
+        {"far beyond the area", 700, 20, 30, 20, 31},
+        {"the whole range of the lists", 500, 20, 80, 100, 31},
+        {"one size", 300, 44, 44, 300, 31},
+        {"tiny characters, many to a line", 900, 1, 6, 20, 31},
+        {"huge characters, one to a line", 40, 150, 400, 20, 31},
+        {"lines closer than the characters", 400, 30, 60, 20, 6},
+    };
+    for (const Geval &g : gevallen) {
+        const QString tekst = LangeTekst(g.tekens);
+        const Opmaak opmaak{Vier, g.min, g.max, g.reserve, g.regel};
+        const std::vector<float> reeks = Trekkingen(g.tekens, unsigned(g.tekens));
+        Vb::Surface vroeger = tekenvlak(), nu = tekenvlak();
+        Willekeur::ZetReeks(reeks);
+        TekenLetterVoorLetter(vroeger, tekst, opmaak);
+        ASSERT_EQ(Willekeur::Resterend(), 1) << g.naam;
+        Willekeur::ZetReeks(reeks);
+        RegenboogTekst::Teken(nu, tekst, opmaak);
+        EXPECT_EQ(Willekeur::Resterend(), 1) << g.naam; // every character took its five draws
+        EXPECT_EQ(nu.image(), vroeger.image()) << g.naam;
+        EXPECT_GT(544 * 198 - TestSupport::CountColour(nu.image(), Wit), 500) << g.naam;
+    }
+}
+
+TEST_F(RegenboogTest, OneKastServesStartAfterStart)
+{
+    // The same kast for three layouts, each against a kast of its own.
+    RegenboogTekst::Letterkast kast;
+    const Opmaak opmaak{Vier, 20, 40, 20, 31};
+    for (unsigned zaad : {1u, 2u, 3u}) {
+        const QString tekst = LangeTekst(300);
+        const std::vector<float> reeks = Trekkingen(300, zaad);
+        Vb::Surface gedeeld = tekenvlak(), eigen = tekenvlak();
+        Willekeur::ZetReeks(reeks);
+        RegenboogTekst::Teken(gedeeld, tekst, opmaak, kast);
+        Willekeur::ZetReeks(reeks);
+        RegenboogTekst::Teken(eigen, tekst, opmaak);
+        EXPECT_EQ(gedeeld.image(), eigen.image()) << zaad;
+    }
 }
 
 TEST_F(RegenboogTest, UsableSizesAreWholeAfterRoundingAndWithinTheLargestFont)

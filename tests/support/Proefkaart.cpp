@@ -37,7 +37,7 @@ Proefkaart::ZwevendeTekstRegel Proefkaart::tekst() const
 void Proefkaart::overgegeven(const QImage &beeld, QSize buitenmaat, const QString &hint)
 {
     aanroepen << QStringLiteral("ExportNaarClipPic");
-    overgaven.push_back({beeld, QRect(QPoint(0, 0), buitenmaat), PlaatsHint(hint)});
+    overgaven.push_back({beeld, QRect(QPoint(0, 0), buitenmaat), HintVoor(hint)});
     objectWacht_ = true;
     info_ = overgaven.back().Hint;
 }

@@ -2,6 +2,7 @@
 // 3.14 for pi), the print loop, the colour bands and the recolouring of text.
 #include "textmakers/kern/GolfTekst.h"
 
+#include "modules/Algemeen.h"
 #include "platform/Screen.h"
 #include "support/TestSupport.h"
 
@@ -100,8 +101,8 @@ TEST(GolfTekstLayout, DegenerateValuesGiveFiniteSensiblePlaces)
 TEST(GolfTekstLayout, CharactersOutsideTheBasicPlaneCountOnce)
 {
     const QString tekst = QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b");
-    EXPECT_EQ(GolfTekst::Tekens(tekst), (QStringList{"a", QString::fromUcs4(U"\U0001F600"), "b"}));
-    EXPECT_TRUE(GolfTekst::Tekens(QString()).isEmpty());
+    EXPECT_EQ(Algemeen::Tekens(tekst), (QStringList{"a", QString::fromUcs4(U"\U0001F600"), "b"}));
+    EXPECT_TRUE(Algemeen::Tekens(QString()).isEmpty());
 }
 
 // ---------------------------------------------------------------- the print loop

@@ -24,9 +24,9 @@ const Scenes::Register golf("wavetext", [](Scenes::Context &ctx) {
         f->HScroll2->setSliderDown(false);
         Willekeur::ZetReeks({0.5f}); // green bands
         emit f->KleurenKnop->Click();
-        f->Pic_MouseDown(1, 0, 200, 10);
-        f->Pic_MouseMove(1, 0, 480, 300);
-        f->Pic_MouseUp(1, 0, 480, 300);
+        emit f->Pic->MouseDown(1, 0, 200, 10);
+        emit f->Pic->MouseMove(1, 0, 480, 300);
+        emit f->Pic->MouseUp(1, 0, 480, 300);
         ctx.save(f, QStringLiteral("golfform-circel"));
         f->reject();
     });

@@ -40,9 +40,9 @@ const Scenes::Register sterren("stars", [](Scenes::Context &ctx) {
     Main *main = ctx.main;
     Modal::QueueDriver([&ctx](QDialog *d) {
         auto *f = static_cast<SterForm *>(d);
-        f->Pic_MouseDown(Vb::vbLeftButton, 0, 40, 40);
-        f->Pic_MouseMove(Vb::vbLeftButton, 0, 259, 259);
-        f->Pic_MouseUp(Vb::vbLeftButton, 0, 259, 259);
+        emit f->Pic->MouseDown(Vb::vbLeftButton, 0, 40, 40);
+        emit f->Pic->MouseMove(Vb::vbLeftButton, 0, 259, 259);
+        emit f->Pic->MouseUp(Vb::vbLeftButton, 0, 259, 259);
         ctx.save(f, QStringLiteral("sterform"));
         f->HScroll1->setValue(139);
         f->Combo1->setCurrentIndex(3);

@@ -42,9 +42,9 @@ const Scenes::Register regenboog("rainbowtext", [](Scenes::Context &ctx) {
         ctx.save(f, QStringLiteral("colortekst"));
         f->HScroll1->setValue(150);
         f->OkKnop_Click();
-        f->Pic_MouseDown(Vb::vbLeftButton, 0, 4, 4);
-        f->Pic_MouseMove(Vb::vbLeftButton, 0, 383, 123);
-        f->Pic_MouseUp(Vb::vbLeftButton, 0, 383, 123);
+        emit f->Pic->MouseDown(Vb::vbLeftButton, 0, 4, 4);
+        emit f->Pic->MouseMove(Vb::vbLeftButton, 0, 383, 123);
+        emit f->Pic->MouseUp(Vb::vbLeftButton, 0, 383, 123);
         ctx.save(f, QStringLiteral("colortekst-start"));
         f->ExportKnop_Click();
     });

@@ -12,6 +12,8 @@ namespace Achtergrondmap {
 
 QString Bestand(const QString &categorie, const QString &naam)
 {
+    if (!Files::IsPlainName(categorie) || !Files::IsPlainName(naam))
+        return QString();
     return Bibliotheek::AchtergrondMap() + QLatin1Char('/') + categorie + QLatin1Char('/') + naam +
            QStringLiteral(".jpg");
 }
@@ -20,9 +22,10 @@ QString TijdelijkeBitmap() { return Files::InProgramFolder(QStringLiteral("mydum
 
 bool BestaatAl(const QString &path) { return Files::FileExists(path) || Files::IsSymLink(path); }
 
-bool SlaOp(const QImage &picture, const QString &target)
+bool SlaOp(const QImage &picture, const QString &categorie, const QString &naam)
 {
-    if (picture.isNull())
+    const QString target = Bestand(categorie, naam);
+    if (target.isEmpty() || picture.isNull())
         return false;
     const QString bitmap = TijdelijkeBitmap();
     const QByteArray bytes = Bibliotheek::BmpBytes(picture);

@@ -1,5 +1,6 @@
 #include "GolfTekst.h"
 
+#include "modules/Algemeen.h"
 #include "platform/Screen.h"
 
 #include <algorithm>
@@ -7,19 +8,6 @@
 #include <cstdint>
 
 namespace GolfTekst {
-
-QStringList Tekens(const QString &tekst)
-{
-    QStringList tekens;
-    tekens.reserve(tekst.size());
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const qsizetype lengte =
-            (tekst.at(i).isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate()) ? 2 : 1;
-        tekens << tekst.mid(i, lengte);
-        i += lengte - 1;
-    }
-    return tekens;
-}
 
 // ---------------------------------------------------------------- layouts
 
@@ -102,26 +90,26 @@ void Druk(Vb::Surface &picture, const QStringList &tekens, const std::vector<Ple
 
 void WaveTekst(Vb::Surface &picture, int x0, int y0, int dx, int curves, int amplitude, const QString &tekst)
 {
-    const QStringList tekens = Tekens(tekst);
+    const QStringList tekens = Algemeen::Tekens(tekst);
     Druk(picture, tekens, WaveTekst(x0, y0, dx, curves, amplitude, int(tekens.size())));
 }
 
 void RotatieTekst(Vb::Surface &picture, int cx, int cy, int angle, int dx, const QString &tekst)
 {
-    const QStringList tekens = Tekens(tekst);
+    const QStringList tekens = Algemeen::Tekens(tekst);
     Druk(picture, tekens, RotatieTekst(cx, cy, angle, dx, int(tekens.size())));
 }
 
 void CircelTekst(Vb::Surface &picture, int cx, int cy, int r, int deg, int arc, const QString &tekst)
 {
-    const QStringList tekens = Tekens(tekst);
+    const QStringList tekens = Algemeen::Tekens(tekst);
     Druk(picture, tekens, CircelTekst(cx, cy, r, deg, arc, int(tekens.size())));
 }
 
 void EllipsTekst(Vb::Surface &picture, int cx, int cy, int r, int deg, int xfact, int yfact, int arc,
                  const QString &tekst)
 {
-    const QStringList tekens = Tekens(tekst);
+    const QStringList tekens = Algemeen::Tekens(tekst);
     Druk(picture, tekens, EllipsTekst(cx, cy, r, deg, xfact, yfact, arc, int(tekens.size())));
 }
 

@@ -31,10 +31,6 @@ struct Plek {
     bool operator==(const Plek &) const = default;
 };
 
-// The characters of a text in order; a character outside the basic plane
-// (a surrogate pair) counts as one.
-QStringList Tekens(const QString &tekst);
-
 // --- the layouts: positions of n characters (none for n <= 0) -------------------
 // A cosine wave: the phase grows evenly to `curves` degrees at the last character.
 std::vector<Plek> WaveTekst(int x0, int y0, int dx, int curves, int amplitude, int n);

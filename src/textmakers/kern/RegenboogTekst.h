@@ -5,10 +5,14 @@
 
 #include "platform/Surface.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 
 namespace RegenboogTekst {
 
@@ -47,16 +51,46 @@ struct Opmaak {
 // Where lines start.
 inline constexpr double Kantlijn = 10;
 
+// The fonts the characters are printed in, each made once: a character's font
+// differs from the others only in face, bold, italic and pixel height, so a
+// long text uses few fonts many times, and making a font with its metrics
+// costs many times more than printing a character in it.
+class Letterkast {
+public:
+    struct Lettertype {
+        QFont Font;
+        QFontMetrics Maten;
+    };
+    // The font of this description, as the surface's Print would make it.
+    const Lettertype &Neem(const Vb::FontSpec &spec);
+
+    // The most fonts kept at once (the four faces in four styles at 64 heights).
+    static constexpr std::size_t GrootsteAantal = 1024;
+
+private:
+    struct Sleutel {
+        QString Naam;
+        int Pixels;
+        bool Vet, Schuin, Onderstreept, Doorgestreept;
+        bool operator<(const Sleutel &o) const
+        {
+            return std::tie(Naam, Pixels, Vet, Schuin, Onderstreept, Doorgestreept) <
+                   std::tie(o.Naam, o.Pixels, o.Vet, o.Schuin, o.Onderstreept, o.Doorgestreept);
+        }
+    };
+    std::map<Sleutel, Lettertype> soorten_;
+};
+
 // Prints one character at the surface's current position (its cell's top at
-// CurrentY) and moves on by its width; when the position then lies within the
+// CurrentY), exactly as the surface's Print does but in a font of the kast,
+// and moves on by its width; when the position then lies within the
 // reserve + 10 of the right edge, the next character starts a new line.
-void PrintRegenboogLetter(Vb::Surface &pic, const QString &ch, const Opmaak &opmaak);
+void PrintRegenboogLetter(Vb::Surface &pic, const QString &ch, const Opmaak &opmaak, Letterkast &kast);
 
-// The characters of a text as they are printed one by one (a pair of
-// surrogates stays one character).
-QStringList Tekens(const QString &tekst);
-
-// Clears the surface and prints the whole text from (10, 10).
+// Clears the surface and prints the whole text from (10, 10). Every character
+// takes its five draws, but once the lines have run so far below the surface
+// that nothing of them can show, the characters are no longer laid out.
+void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak, Letterkast &kast);
 void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak);
 
 } // namespace RegenboogTekst

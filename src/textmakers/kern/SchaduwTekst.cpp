@@ -1,5 +1,7 @@
 #include "SchaduwTekst.h"
 
+#include "modules/Algemeen.h"
+
 #include <QFontMetrics>
 #include <QRect>
 
@@ -43,12 +45,10 @@ QString zichtbaarDeel(const QString &tekst, const QFontMetrics &fm, int links, i
 {
     const int grens = breedte - links + fm.height() + fm.maxWidth();
     int x = 0;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
+    for (qsizetype i = 0; i < tekst.size(); i += Algemeen::TekenLengte(tekst, i)) {
         if (x > grens)
-            return tekst.left(i + (tekst.at(i).isLowSurrogate() ? 1 : 0));
-        const qsizetype lengte = tekst.at(i).isHighSurrogate() && i + 1 < tekst.size() ? 2 : 1;
-        x += fm.horizontalAdvance(tekst.mid(i, lengte));
-        i += lengte - 1;
+            return tekst.left(i);
+        x += fm.horizontalAdvance(tekst.mid(i, Algemeen::TekenLengte(tekst, i)));
     }
     return tekst;
 }
