@@ -27,9 +27,7 @@ const char *const Onbekend = "onbekend";
 
 AboutForm::AboutForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("About me..."));
-    setOuterSize(6480, 3210);
-    setBackColor(RGB(220, 220, 190));
+    Opmaak(QStringLiteral("About me..."), 6480, 3210, RGB(220, 220, 190));
     DrawRuling(RGB(190, 190, 160));
     BouwBesturing();
 

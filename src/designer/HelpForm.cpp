@@ -25,9 +25,7 @@ const Vb::Color Achtergrond = RGB(0, 30, 0);
 
 HelpForm::HelpForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Uitleg Programma"));
-    setOuterSize(9900, 5700);
-    setBackColor(RGB(220, 220, 190));
+    Opmaak(QStringLiteral("Uitleg Programma"), 9900, 5700, RGB(220, 220, 190));
     DrawRuling(RGB(180, 180, 150));
     BouwBesturing();
 

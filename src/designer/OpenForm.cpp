@@ -33,9 +33,7 @@ bool IsOntwerp(const QImage &picture)
 
 OpenForm::OpenForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Openen van een Ontwerp"));
-    setOuterSize(6150, 4050);
-    setBackColor(RGB(220, 220, 190));
+    Opmaak(QStringLiteral("Openen van een Ontwerp"), 6150, 4050, RGB(220, 220, 190));
     DrawRuling(RGB(180, 180, 150), 30);
     BouwBesturing();
 

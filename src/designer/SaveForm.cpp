@@ -22,9 +22,7 @@ const Vensters::Registreer registreer("SaveForm", [] { return new SaveForm; });
 
 SaveForm::SaveForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Ontwerp Opslaan"));
-    setOuterSize(5910, 1560);
-    setBackColor(RGB(170, 240, 240));
+    Opmaak(QStringLiteral("Ontwerp Opslaan"), 5910, 1560, RGB(170, 240, 240));
     BouwBesturing();
 
     // The load state: a design opened from the designs folder is offered under its own name.

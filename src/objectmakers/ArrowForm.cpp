@@ -38,9 +38,7 @@ PictureBox *afbeelding(QWidget *parent, double left, double top, double side, Vb
 
 ArrowForm::ArrowForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Pijlen, Vlaggen en Pins"));
-    setOuterSize(8250, 4650);
-    setBackColor(WindowColour);
+    Opmaak(QStringLiteral("Pijlen, Vlaggen en Pins"), 8250, 4650, WindowColour);
     BouwBesturing();
 
     // The load state: the sheet. Without it (or with too small a one) the

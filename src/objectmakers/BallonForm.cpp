@@ -25,9 +25,7 @@ constexpr int MaxBreedte = 290, MaxHoogte = 170;
 
 BallonForm::BallonForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Tekstballon"));
-    setOuterSize(7500, 4800);
-    setBackColor(WindowColour);
+    Opmaak(QStringLiteral("Tekstballon"), 7500, 4800, WindowColour);
     DrawRuling(RGB(190, 190, 160), 30);
     BouwBesturing();
 

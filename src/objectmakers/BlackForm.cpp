@@ -69,9 +69,7 @@ QCursor gumCursor()
 
 BlackForm::BlackForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Vector Plaatjes"));
-    setOuterSize(9870, 5490);
-    setBackColor(WindowColour);
+    Opmaak(QStringLiteral("Vector Plaatjes"), 9870, 5490, WindowColour);
     BouwBesturing();
 
     // The load state: the pictures of the folder by name, without ".vec", and

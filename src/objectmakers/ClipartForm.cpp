@@ -50,9 +50,7 @@ VistaButton *bewerkKnop(QWidget *parent, const QString &caption, const QString &
 
 ClipartForm::ClipartForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Bibliotheek Clipart-strips"));
-    setOuterSize(8790, 6450);
-    setBackColor(WindowColour);
+    Opmaak(QStringLiteral("Bibliotheek Clipart-strips"), 8790, 6450, WindowColour);
     BouwBesturing();
 
     // The load state. Every strip of the folder goes into the list (none when

@@ -63,9 +63,7 @@ VbScrollBar *schuif(Qt::Orientation richting, QWidget *parent, double left, doub
 
 DialogForm::DialogForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Import Pictures (Jpg, Bmp, Gif)"));
-    setOuterSize(13350, 8100, MenuBalkPx);
-    setBackColor(WindowColour);
+    Opmaak(QStringLiteral("Import Pictures (Jpg, Bmp, Gif)"), 13350, 8100, WindowColour, MenuBalkPx);
     BouwBesturing();
 
     // The load state: the size menu shows pictures at their own size.

@@ -35,9 +35,7 @@ QListWidget *lijst(QWidget *parent, Vb::Color back, Vb::Color fore, double left)
 
 MapForm::MapForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Keuze Map"));
-    setOuterSize(4800, 6780, MenuBalkPx);
-    setBackColor(RGB(220, 240, 240));
+    Opmaak(QStringLiteral("Keuze Map"), 4800, 6780, RGB(220, 240, 240), MenuBalkPx);
     DrawRuling(RGB(170, 210, 210), 30);
     BouwBesturing();
 

@@ -21,9 +21,7 @@ QString teller(int n) { return QStringLiteral("Logo (%1 / 45)").arg(n + 1); }
 
 MediaForm::MediaForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Social Media Logo's"));
-    setOuterSize(6600, 2700);
-    setBackColor(WindowColour);
+    Opmaak(QStringLiteral("Social Media Logo's"), 6600, 2700, WindowColour);
     DrawRuling(Liniering, 30);
     BouwBesturing();
 

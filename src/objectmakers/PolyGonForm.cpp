@@ -47,9 +47,7 @@ QComboBox *list(QWidget *parent, double left, double top, double width)
 
 PolyGonForm::PolyGonForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Polygon Maker"));
-    setOuterSize(10410, 7320);
-    setBackColor(WindowColour);
+    Opmaak(QStringLiteral("Polygon Maker"), 10410, 7320, WindowColour);
     BouwBesturing();
 }
 

@@ -38,9 +38,7 @@ void fout(const QString &tekst) { Dialogs::MsgBox(tekst, Dialogs::vbOKOnly | Dia
 
 QRCodeForm::QRCodeForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("QR-Code"));
-    setOuterSize(8700, 4500);
-    setBackColor(Achtergrond);
+    Opmaak(QStringLiteral("QR-Code"), 8700, 4500, Achtergrond);
     BouwBesturing();
 
     // The load state: the file name raises its handler, which names the file under the text.

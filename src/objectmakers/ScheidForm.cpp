@@ -46,9 +46,7 @@ QString ScheidForm::KiesEerstTekst()
 
 ScheidForm::ScheidForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Scheidingslijnen"));
-    setOuterSize(8850, 5970);
-    setBackColor(WindowColour);
+    Opmaak(QStringLiteral("Scheidingslijnen"), 8850, 5970, WindowColour);
     BouwBesturing();
 
     // The load state: the hidden strips and the chosen tile, then the sheet cut into the boxes.

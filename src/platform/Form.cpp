@@ -54,6 +54,13 @@ Form::Form(QWidget *parent) : QDialog(parent)
     surface_.onChanged = [this] { update(); };
 }
 
+void Form::Opmaak(const QString &caption, double widthTwips, double heightTwips, Vb::Color back, int menuBarPx)
+{
+    setWindowTitle(caption);
+    setOuterSize(widthTwips, heightTwips, menuBarPx);
+    setBackColor(back);
+}
+
 void Form::setBackColor(Vb::Color c)
 {
     surface_.BackColor = c;

@@ -32,6 +32,11 @@ class Form : public QDialog {
 public:
     explicit Form(QWidget *parent = nullptr);
 
+    // What every window sets first: its caption, its outer size in twips (a
+    // menu bar's height included when it has one, see setOuterSize) and the
+    // colour its client area is cleared to.
+    void Opmaak(const QString &caption, double widthTwips, double heightTwips, Vb::Color back, int menuBarPx = 0);
+
     // The window's own image, painted under its controls.
     Vb::Surface &surface() { return surface_; }
     void setBackColor(Vb::Color c);

@@ -21,9 +21,7 @@ constexpr double SchuifLinks = 630, SchuifBoven = 900, SchuifBreedte = 2400, Sch
 
 ConfigForm::ConfigForm(QWidget *parent) : Form(parent)
 {
-    setOuterSize(6900, 3600);
-    setBackColor(RGB(210, 210, 170));
-    setWindowTitle(QStringLiteral("Instellingen"));
+    Opmaak(QStringLiteral("Instellingen"), 6900, 3600, RGB(210, 210, 170));
     // Stripes on every second pixel row.
     DrawRuling(RGB(190, 190, 160), 30);
     BouwBesturing();

@@ -19,9 +19,7 @@ const Vensters::Registreer registratie("MargeForm", [] { return new MargeForm; }
 
 MargeForm::MargeForm(QWidget *parent) : Form(parent)
 {
-    setOuterSize(8400, 4800);
-    setBackColor(RGB(194, 206, 153));
-    setWindowTitle(QStringLiteral("Marges bij het Afdrukken"));
+    Opmaak(QStringLiteral("Marges bij het Afdrukken"), 8400, 4800, RGB(194, 206, 153));
     BouwBesturing();
 
     // The load state: every row shows its setting in whole millimetres.

@@ -39,9 +39,7 @@ QComboBox *grootteLijst(QWidget *parent, double left, const QString &tip, const 
 
 ColorTekst::ColorTekst(QWidget *parent) : Form(parent), kast_(std::make_unique<RegenboogTekst::Letterkast>())
 {
-    setWindowTitle(QStringLiteral("Regenboog Tekst"));
-    setOuterSize(8550, 4890);
-    setBackColor(Achtergrond);
+    Opmaak(QStringLiteral("Regenboog Tekst"), 8550, 4890, Achtergrond);
     DrawRuling(Lijnen, 30);
     BouwBesturing();
 

@@ -38,9 +38,7 @@ constexpr double BalkLinks = 210, BalkBoven = 360, BalkHoogte = 270;
 
 GolfForm::GolfForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Wave Tekst"));
-    setOuterSize(10800, 9240);
-    setBackColor(Achtergrond);
+    Opmaak(QStringLiteral("Wave Tekst"), 10800, 9240, Achtergrond);
     BouwBesturing();
 
     // The load state. The lists raise their handlers, which give the drawing

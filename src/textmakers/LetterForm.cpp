@@ -31,9 +31,7 @@ int LetterForm::CelOp(double x, double y)
 
 LetterForm::LetterForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Speciale Characters"));
-    setOuterSize(Breedte, Hoogte);
-    setBackColor(RGB(210, 210, 170));
+    Opmaak(QStringLiteral("Speciale Characters"), Breedte, Hoogte, RGB(210, 210, 170));
     // A line every two pixels over the window.
     surface().ScaleMode = Vb::vbTwips;
     for (int y = 0; y <= int(Hoogte); y += 30)

@@ -42,9 +42,7 @@ QCheckBox *vinkje(QWidget *parent, const QString &caption, double top, const Vb:
 
 RotateTekst::RotateTekst(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Rotatie Tekst"));
-    setOuterSize(8460, 6840);
-    setBackColor(Achtergrond);
+    Opmaak(QStringLiteral("Rotatie Tekst"), 8460, 6840, Achtergrond);
     BouwBesturing();
 
     // The load state: faces and sizes, the centre as start point, the text,

@@ -45,10 +45,8 @@ QComboBox *lijst(QWidget *parent, Vb::Color back, Vb::Color fore, double left, d
 
 SchaduwForm::SchaduwForm(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(Titel);
     // The drawing spans the whole window (590 pixels): the client area takes that width.
-    setOuterSize(TekeningBreedte + Vb::PixelsToTwips(Layout::FrameWidthPx), 5100);
-    setBackColor(Achtergrond);
+    Opmaak(Titel, TekeningBreedte + Vb::PixelsToTwips(Layout::FrameWidthPx), 5100, Achtergrond);
     BouwBesturing();
 
     // The load state, in the window's order; each control raises its

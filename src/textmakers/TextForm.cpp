@@ -59,10 +59,8 @@ TextForm::TextForm(QWidget *parent) : Form(parent)
         vorige_ = {kaart->ZwevendeTekst(), kaart->KaartTekst()};
         heeftVorige_ = true;
     }
-    setWindowTitle(QStringLiteral("Tekst Plaatsen"));
+    Opmaak(QStringLiteral("Tekst Plaatsen"), 9000, 5400, Achtergrond);
     setFont(Vb::FontSpec{QStringLiteral("Arial"), 8.25}.toQFont());
-    setOuterSize(9000, 5400);
-    setBackColor(Achtergrond);
     BouwBesturing();
 
     // The load state; every control raises its handler, so the targets get

@@ -60,9 +60,7 @@ int geheel(const QString &tekst) { return Vb::CLngTekst(tekst).value_or(0); }
 
 TextRotate::TextRotate(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Roterende Teksten"));
-    setOuterSize(10080, 6750);
-    setBackColor(Achtergrond);
+    Opmaak(QStringLiteral("Roterende Teksten"), 10080, 6750, Achtergrond);
     BouwBesturing();
 
     // The load state: selecting the size "30" makes the first drawing.
