@@ -36,6 +36,16 @@ public:
     // An object waits to be placed.
     virtual bool ObjectWacht() const = 0;
 
+    // What a hand-over leaves, the same on every card. The floating object
+    // has a frame of ObjectRand pixels round its picture area, and its back
+    // colour shows where the region form finds no source.
+    static constexpr int ObjectRand = 1;
+    static constexpr Vb::Color ObjectAchtergrond = 0xE0E0E0; // RGB(224, 224, 224)
+    // The picture of the object after the region form: its outer size is
+    // breedte x hoogte, so its picture area (the frame off each side) holds
+    // the top left part of the region.
+    static QImage ObjectBeeld(const Vb::Surface &bron, double left, double top, double breedte, double hoogte);
+
     // ---- the floating text --------------------------------------------------
     struct TekstStijl {
         Vb::FontSpec Font;

@@ -168,7 +168,7 @@ void Main::BouwCanvas()
     // The working controls inside the canvas, all hidden.
     ClipPic = new PictureBox(Pic);
     ClipPic->setBorderStyle(1);
-    ClipPic->surface().BackColor = RGB(224, 224, 224);
+    ClipPic->surface().BackColor = ObjectAchtergrond;
     ClipPic->setOuterSize(2, 2);
     ClipPic->setCursor(Qt::SizeAllCursor);
     ClipPic->hide();

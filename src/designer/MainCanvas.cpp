@@ -406,13 +406,9 @@ void Main::Plak_Click(int index)
 void Main::ExportNaarClipPic(const Vb::Surface &bron, double left, double top, double breedte, double hoogte,
                              const QString &hint)
 {
-    Vb::Surface &object = ClipPic->surface();
-    object.clearPicture();
     ClipPic->move(0, 0);
     ClipPic->setOuterSize(bron.toPx(breedte), bron.toPx(hoogte));
-    // The region is breedte x hoogte; the picture area keeps its top left part.
-    Gdi::BitBlt(object, 0, 0, bron.toPx(breedte), bron.toPx(hoogte), bron, bron.toPx(left), bron.toPx(top),
-                Gdi::SRCCOPY);
+    ClipPic->surface().setImage(ObjectBeeld(bron, left, top, breedte, hoogte));
     ClipPic->raise();
     ClipPic->show();
     InfoLabel->setCaption(HintVoor(hint));

@@ -10,7 +10,7 @@
 #include "modules/Ballonnen.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "support/MainWindowFixture.h"
+#include "support/VensterFixture.h"
 #include "support/TestSupport.h"
 
 #include <QTest>
@@ -196,19 +196,21 @@ TEST_F(BallonFormTest, BarsAtZeroShowNothingAndTheBalloonComesBack)
     EXPECT_EQ(pic(), gespiegeld);
 }
 
-// ---------------------------------------------------------------- with the main window
+// ---------------------------------------------------------------- on the card
 
-class BallonExportTest : public TestSupport::MainWindowFixture {
+class BallonExportTest : public TestSupport::VensterFixture {
 protected:
-    // Opens the window from the right-hand button "Tekstballon" and lets `werk` use it.
+    // Opens the window and lets `werk` use it: on the main window from the
+    // right-hand button "Tekstballon", else on its own over the stand-in card.
     void open(const std::function<void(BallonForm *)> &werk)
     {
-        Openen<BallonForm>([this] { emit main->Knop[1]->Click(); }, werk);
+        openVenster<BallonForm>([this] { emit main->Knop[1]->Click(); }, werk);
     }
 };
 
 TEST_F(BallonExportTest, ExportHandsTheStretchedMirroredBalloonToTheCard)
 {
+    metHoofdvenster();
     QImage verwacht;
     open([&](BallonForm *f) {
         QTest::mouseClick(f->Knop[3], Qt::LeftButton);
@@ -266,20 +268,20 @@ TEST_F(BallonExportTest, ANewBalloonAfterBothBarsMovedIsBackAtItsOwnSizeEverywhe
         EXPECT_EQ(f->Label4->Caption(), QStringLiteral("150 x 100 Pixels"));
         QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
     });
-    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->ClipPic->surface().image(), Ballonnen::Ballon(1));
+    ASSERT_TRUE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->overgave().Beeld, Ballonnen::Ballon(1));
 }
 
 TEST_F(BallonExportTest, ExportAtOnceGivesBalloonZeroAtItsSize)
 {
     open([](BallonForm *f) { f->ExportKnop_Click(); });
-    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->ClipPic->surface().image(), Ballonnen::Ballon(0));
+    ASSERT_TRUE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->overgave().Beeld, Ballonnen::Ballon(0));
 }
 
 TEST_F(BallonExportTest, ABarAtZeroHandsNothingOverAndTheWindowStaysOpen)
 {
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
     open([](BallonForm *f) {
         f->HScroll1->setValue(0);
         f->ExportKnop_Click();
@@ -290,22 +292,22 @@ TEST_F(BallonExportTest, ABarAtZeroHandsNothingOverAndTheWindowStaysOpen)
         EXPECT_TRUE(f->isVisible());
         f->CancelKnop_Click();
     });
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
 }
 
 TEST_F(BallonExportTest, CancelLeavesAWaitingObjectAndTheStatusLineAlone)
 {
     QImage wachtend(20, 10, QImage::Format_RGB32);
     wachtend.fill(qRgb(10, 20, 30));
-    main->ExportNaarClipPic(wachtend, QStringLiteral("Eigen hint"));
+    proefkaart->ExportNaarClipPic(wachtend, QStringLiteral("Eigen hint"));
     open([](BallonForm *f) {
         f->HScroll1->setValue(40);
         QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
     });
-    EXPECT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->ClipPic->surface().image(), wachtend);
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Eigen hint"));
+    EXPECT_TRUE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->overgave().Beeld, wachtend);
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Eigen hint"));
 }
 
 // ---------------------------------------------------------------- the balloons themselves

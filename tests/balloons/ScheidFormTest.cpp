@@ -14,7 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
-#include "support/MainWindowFixture.h"
+#include "support/VensterFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,19 +67,19 @@ void Schrijf(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-class ScheidFormTest : public TestSupport::MainWindowFixture {
+class ScheidFormTest : public TestSupport::VensterFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
+        VensterFixture::SetUp();
         Schrijf(blad(), Bibliotheek::BmpBytes(Blad()));
     }
     QString blad() const { return folder.file(QStringLiteral("Data/Plaatjes.arr")); }
 
-    // Opens the window from the Tools menu "Scheidingslijnen" and lets `werk` use it.
+    // Opens the window (on the main window from the Tools menu "Scheidingslijnen") and lets `werk` use it.
     void open(const std::function<void(ScheidForm *)> &werk)
     {
-        Openen<ScheidForm>([this] { main->ToolsScheidingslijnen->trigger(); }, werk);
+        openVenster<ScheidForm>([this] { main->ToolsScheidingslijnen->trigger(); }, werk);
     }
     static void klik(ScheidForm *f, int tegel) { QTest::mouseClick(f->Pic[std::size_t(tegel)], Qt::LeftButton); }
 };
@@ -177,7 +177,7 @@ TEST_F(ScheidFormTest, ThePressMovesTheBoxForAFifthOfASecondAndDropsClicksMeanwh
 
 TEST_F(ScheidFormTest, ClosingTheWindowDuringThePressIsSafe)
 {
-    const QImage kaart = main->Pic->surface().image();
+    const QImage kaart = proefkaart->Beeld();
     open([](ScheidForm *f) {
         const QPoint plek = f->Pic[4]->pos();
         QTimer::singleShot(60, f, [f] { f->close(); });
@@ -186,7 +186,7 @@ TEST_F(ScheidFormTest, ClosingTheWindowDuringThePressIsSafe)
         EXPECT_EQ(f->Pic[4]->pos(), plek);
         EXPECT_EQ(f->GekozenTegel(), -1); // nothing more was built for a closed window
     });
-    EXPECT_EQ(main->Pic->surface().image(), kaart);
+    EXPECT_EQ(proefkaart->Beeld(), kaart);
 }
 
 TEST_F(ScheidFormTest, TheNumberFollowsThePointerOverTheBoxes)
@@ -203,6 +203,7 @@ TEST_F(ScheidFormTest, TheNumberFollowsThePointerOverTheBoxes)
 
 TEST_F(ScheidFormTest, HorizontalStripIsSixteenTilesOnA640By42Object)
 {
+    metHoofdvenster();
     open([](ScheidForm *f) {
         klik(f, 2);
         QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
@@ -225,10 +226,10 @@ TEST_F(ScheidFormTest, VerticalStripIsTheTransposedPreviewOnA42By560Object)
         klik(f, 5);
         QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
     });
-    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->ClipPic->geometry(), QRect(0, 0, 42, 560));
-    EXPECT_EQ(main->InfoLabel->Caption(), Hint);
-    const QImage object = main->ClipPic->surface().image();
+    ASSERT_TRUE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->overgave().Object, QRect(0, 0, 42, 560));
+    EXPECT_EQ(proefkaart->Info(), Hint);
+    const QImage object = proefkaart->overgave().Beeld;
     ASSERT_EQ(object.size(), QSize(40, 558));
     for (int y = 0; y < 558; ++y)
         for (int x = 0; x < 40; ++x)
@@ -237,6 +238,7 @@ TEST_F(ScheidFormTest, VerticalStripIsTheTransposedPreviewOnA42By560Object)
 
 TEST_F(ScheidFormTest, BeeldvullendWaitsForATileThenTilesTheCardWithAnUndoCopy)
 {
+    metHoofdvenster();
     // An object already waits to be placed; it stays as it is.
     QImage wachtend(30, 20, QImage::Format_RGB32);
     wachtend.fill(qRgb(1, 2, 3));
@@ -276,17 +278,17 @@ TEST_F(ScheidFormTest, BeeldvullendWaitsForATileThenTilesTheCardWithAnUndoCopy)
 
 TEST_F(ScheidFormTest, CancelChangesNothing)
 {
-    const QImage kaart = main->Pic->surface().image().copy();
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    const QImage kaart = proefkaart->Beeld().copy();
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
     open([](ScheidForm *f) {
         f->Option1[2]->setChecked(true);
         klik(f, 8);
         QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
         EXPECT_EQ(f->result(), QDialog::Rejected);
     });
-    EXPECT_EQ(main->Pic->surface().image(), kaart);
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    EXPECT_EQ(proefkaart->Beeld(), kaart);
+    EXPECT_FALSE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
 }
 
 // ---------------------------------------------------------------- a sheet that cannot be used
@@ -307,7 +309,7 @@ TEST_F(ScheidFormTest, AMissingOrBadSheetGivesTheMessageAndAWindowThatRefusesToW
          }},
         {"a folder", [](const QString &p) { QDir().mkpath(p); }},
     };
-    const QImage kaart = main->Pic->surface().image().copy();
+    const QImage kaart = proefkaart->Beeld().copy();
     for (const Geval &g : gevallen) {
         QFile::remove(blad());
         QDir().rmdir(blad());
@@ -335,8 +337,8 @@ TEST_F(ScheidFormTest, AMissingOrBadSheetGivesTheMessageAndAWindowThatRefusesToW
             form.ExportKnop_Click();
             EXPECT_TRUE(form.isVisible()) << g.naam;
         }
-        EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get())) << g.naam;
-        EXPECT_EQ(main->Pic->surface().image(), kaart) << g.naam;
+        EXPECT_FALSE(proefkaart->ObjectWacht()) << g.naam;
+        EXPECT_EQ(proefkaart->Beeld(), kaart) << g.naam;
         EXPECT_TRUE(dialogs.requests.empty()) << g.naam;
         form.reject();
     }

@@ -10,7 +10,7 @@
 #include "objectmakers/BlackForm.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "support/MainWindowFixture.h"
+#include "support/VensterFixture.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -306,11 +306,11 @@ TEST(BlackFormZonderMap, MissingFolderGivesAnEmptyListAndTheMessage)
 
 // ---------------------------------------------------------------- hand-over
 
-class BlackExportTest : public TestSupport::MainWindowFixture {
+class BlackExportTest : public TestSupport::VensterFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
+        VensterFixture::SetUp();
         maakPlaatjes(folder);
     }
     static void kies(BlackForm *f, const QString &naam)
@@ -321,6 +321,7 @@ protected:
 
 TEST_F(BlackExportTest, FromTheToolsMenuToTheFloatingObject)
 {
+    metHoofdvenster();
     QImage verwacht;
     Modal::QueueDriver([&verwacht](QDialog *d) {
         auto *f = qobject_cast<BlackForm *>(d);
@@ -368,10 +369,10 @@ TEST_F(BlackExportTest, ExportWithoutACurrentCutOutIsRefused)
     });
     dialogs.answer(Dialogs::vbOK);
     dialogs.answer(Dialogs::vbOK);
-    main->ToolVector->trigger();
+    Modal::Show(new BlackForm);
     EXPECT_EQ(Modal::PendingDrivers(), 0);
     EXPECT_TRUE(dialogs.answers.empty());
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
-#include "support/MainWindowFixture.h"
+#include "support/VensterFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -415,11 +415,11 @@ TEST_F(ClipartEditTest, NegativeTwiceGivesTheOriginal)
 
 // ---------------------------------------------------------------- hand-over
 
-class ClipartExportTest : public TestSupport::MainWindowFixture {
+class ClipartExportTest : public TestSupport::VensterFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
+        VensterFixture::SetUp();
         SchrijfBeeld(folder.file(QStringLiteral("Cliparts/Een.clp")), Patroon(825, 200, 1));
         SchrijfBeeld(folder.file(QStringLiteral("Cliparts/Twee.clp")), Patroon(825, 200, 2));
     }
@@ -427,6 +427,7 @@ protected:
 
 TEST_F(ClipartExportTest, FromTheButtonBarToTheFloatingObject)
 {
+    metHoofdvenster();
     QImage verwacht;
     Modal::QueueDriver([&verwacht](QDialog *d) {
         auto *f = qobject_cast<ClipartForm *>(d);
@@ -457,25 +458,25 @@ TEST_F(ClipartExportTest, ExportBeforeAPickHandsOverTheEmptyClipart)
         ASSERT_NE(f, nullptr);
         QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
     });
-    emit main->Knop[5]->Click();
-    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(TestSupport::CountColour(main->ClipPic->surface().image(), White), 165 * 200);
+    Modal::Show(new ClipartForm);
+    ASSERT_TRUE(proefkaart->ObjectWacht());
+    EXPECT_EQ(TestSupport::CountColour(proefkaart->overgave().Beeld, White), 165 * 200);
 }
 
 TEST_F(ClipartExportTest, CancelChangesNothing)
 {
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
-    const QImage kaart = main->Pic->surface().image();
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
+    const QImage kaart = proefkaart->Beeld();
     Modal::QueueDriver([](QDialog *d) {
         auto *f = qobject_cast<ClipartForm *>(d);
         ASSERT_NE(f, nullptr);
         Klik(f->Pic, QPoint(120, 60));
         QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
     });
-    emit main->Knop[5]->Click();
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
-    EXPECT_EQ(main->Pic->surface().image(), kaart);
+    Modal::Show(new ClipartForm);
+    EXPECT_FALSE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
+    EXPECT_EQ(proefkaart->Beeld(), kaart);
     EXPECT_FALSE(Algemeen::OntwerpGewijzigd);
 }
 
@@ -488,13 +489,13 @@ TEST_F(ClipartExportTest, ConvertClipartStampsTheColouredPixelsOnTheCard)
         s.setPixel(164, 199, qRgb(0, 0, 255));
         return s;
     }());
-    main->Pic->surface().BackColor = RGB(0, 128, 0);
-    main->Pic->surface().Cls();
+    proefkaart->kaart().BackColor = RGB(0, 128, 0);
+    proefkaart->kaart().Cls();
     ClipartForm form;
     form.Combo1->setCurrentIndex(form.Combo1->findText(QStringLiteral("Stip.clp")));
     Klik(form.Pic, QPoint(50, 60));
     form.ConvertClipart();
-    const QImage kaart = main->Pic->surface().image();
+    const QImage kaart = proefkaart->Beeld();
     EXPECT_EQ(PixelAt(kaart, 203, 104), RGB(255, 0, 0));
     EXPECT_EQ(PixelAt(kaart, 364, 299), RGB(0, 0, 255));
     EXPECT_EQ(TestSupport::CountColour(kaart, RGB(0, 128, 0)), 560 * 360 - 2);

@@ -451,21 +451,21 @@ TEST_F(DialogFormTest, TheHelpPageTakesThePanelsPlaceAndGivesItBackUnchanged)
 TEST_F(DialogFormTest, ACardSizedPictureReplacesTheCardPixelForPixel)
 {
     // A card drawn on since the last undo copy.
-    main->Pic->surface().setImage(Plaatsbeeld(560, 360, 200));
+    proefkaart->kaart().setImage(Plaatsbeeld(560, 360, 200));
     const QImage before = kaart().copy();
-    ASSERT_NE(main->UndoPic->surface().image(), before);
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    ASSERT_NE(proefkaart->undoBeeld(), before);
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
     schrijf(QStringLiteral("kaart.bmp"), Plaatsbeeld(560, 360, 5));
     kies(QStringLiteral("kaart.bmp"));
     QTest::mouseClick(form->ExportKnop, Qt::LeftButton);
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(kaart(), Plaatsbeeld(560, 360, 5));
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
     EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
     // The card as it was is the undo copy.
-    EXPECT_EQ(main->UndoPic->surface().image(), before);
+    EXPECT_EQ(proefkaart->undoBeeld(), before);
 }
 
 TEST_F(DialogFormTest, AnyOtherSizeFloatsAndLeavesTheCardAlone)
@@ -477,10 +477,10 @@ TEST_F(DialogFormTest, AnyOtherSizeFloatsAndLeavesTheCardAlone)
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(kaart(), before);
     EXPECT_FALSE(Algemeen::OntwerpGewijzigd);
-    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->ClipPic->pos(), QPoint(0, 0));
-    EXPECT_EQ(main->ClipPic->surface().image(), Plaatsbeeld(559, 360, 5));
-    EXPECT_EQ(main->InfoLabel->Caption(), ObjectHint);
+    ASSERT_TRUE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->overgave().Object.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(proefkaart->overgave().Beeld, Plaatsbeeld(559, 360, 5));
+    EXPECT_EQ(proefkaart->Info(), ObjectHint);
 }
 
 TEST_F(DialogFormTest, AfterACutOutExportHandsOverTheCutOut)
@@ -491,8 +491,8 @@ TEST_F(DialogFormTest, AfterACutOutExportHandsOverTheCutOut)
     beweeg(QPoint(30, 20));
     laatLos(QPoint(30, 20));
     form->ExportKnop_Click();
-    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->ClipPic->surface().image(), Plaatsbeeld(200, 100).copy(10, 10, 20, 10));
+    ASSERT_TRUE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->overgave().Beeld, Plaatsbeeld(200, 100).copy(10, 10, 20, 10));
 }
 
 TEST_F(DialogFormTest, StretchedToTheCardAnyPictureReplacesIt)
@@ -507,13 +507,13 @@ TEST_F(DialogFormTest, StretchedToTheCardAnyPictureReplacesIt)
 TEST_F(DialogFormTest, ExportWithoutAPictureDoesNothing)
 {
     const QImage before = kaart().copy();
-    const QImage undo = main->UndoPic->surface().image().copy();
+    const QImage undo = proefkaart->undoBeeld().copy();
     form->ExportKnop_Click();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->result(), 0);
     EXPECT_EQ(kaart(), before);
-    EXPECT_EQ(main->UndoPic->surface().image(), undo);
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_EQ(proefkaart->undoBeeld(), undo);
+    EXPECT_FALSE(proefkaart->ObjectWacht());
     // Cancelling closes without effect.
     QTest::mouseClick(form->CancelKnop, Qt::LeftButton);
     EXPECT_EQ(form->result(), QDialog::Rejected);
@@ -524,6 +524,7 @@ TEST_F(DialogFormTest, ExportWithoutAPictureDoesNothing)
 
 TEST_F(ImportFixture, FromTheBackgroundMenuToTheCardAndIntoTheLibrary)
 {
+    metHoofdvenster();
     QDir().mkpath(folder.file(QStringLiteral("Achtergronden/Eigen")));
     Schrijf(bestand(QStringLiteral("vakantie.gif")), GifBytes(Effen(1120, 720, qRgb(40, 160, 90))));
 
@@ -561,6 +562,7 @@ TEST_F(ImportFixture, FromTheBackgroundMenuToTheCardAndIntoTheLibrary)
 
 TEST_F(ImportFixture, APictureFromTheMenuFloatsAndIsPastedOnTheCard)
 {
+    metHoofdvenster();
     schrijf(QStringLiteral("logo.bmp"), Effen(40, 30, qRgb(200, 0, 120)));
     Modal::QueueDriver([this](QDialog *d) {
         auto *f = qobject_cast<DialogForm *>(d);

@@ -1,7 +1,8 @@
 #pragma once
-// The picture import as a user meets it: a main window in a private program
-// folder, a folder of pictures to browse to, and the import window opened over
-// the card. Pictures are small and hand-made, so every pixel can be checked.
+// The picture import as a user meets it: the stand-in card (or the main
+// window) in a private program folder, a folder of pictures to browse to, and
+// the import window opened over the card. Pictures are small and hand-made,
+// so every pixel can be checked.
 
 #include "objectmakers/DialogForm.h"
 
@@ -14,6 +15,7 @@
 #include "platform/MappenUi.h"
 #include "platform/PictureBox.h"
 #include "support/TestSupport.h"
+#include "support/VensterFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,19 +99,13 @@ inline QByteArray GifBytes(const QImage &img)
     return b;
 }
 
-// A main window, a folder of pictures and message boxes that the test answers.
-class ImportFixture : public ::testing::Test {
+// A card, a folder of pictures and message boxes that the test answers.
+class ImportFixture : public TestSupport::VensterFixture {
 protected:
-    void SetUp() override
-    {
-        Algemeen::OntwerpGewijzigd = false;
-        main = std::make_unique<Main>();
-        main->show();
-    }
     void TearDown() override
     {
         form.reset();
-        main.reset();
+        VensterFixture::TearDown();
     }
 
     // The import window over the card, shown but not modal.
@@ -146,12 +142,9 @@ protected:
     void laatLos(QPoint p) { muis(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p); }
 
     QImage viewport() const { return form->Pic->surface().image(); }
-    QImage kaart() const { return main->Pic->surface().image(); }
+    QImage kaart() const { return Kaart::Huidige()->Beeld(); }
 
-    TestSupport::TempProgramFolder folder;
-    TestSupport::ScriptedDialogs dialogs;
     QTemporaryDir plaatjes;
-    std::unique_ptr<Main> main;
     std::unique_ptr<DialogForm> form;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
-// A main window in a private program folder with scripted message boxes, and
-// small pictures written into its folders.
+// A card in a private program folder with scripted message boxes, and small
+// pictures written into its folders.
 
 #include "support/TestSupport.h"
+#include "support/VensterFixture.h"
 #include "designer/Main.h"
 #include "modules/Algemeen.h"
 #include "platform/Controls.h"
@@ -71,21 +72,17 @@ inline std::set<Vb::Color> KleurenVanRij(QListWidget *list, int row)
     return out;
 }
 
-// The designs and library folders with a main window on them.
-class MetHoofdvenster : public ::testing::Test {
+// The designs and library folders with a card on them: the stand-in card, or
+// the main window after metHoofdvenster().
+class OpDeMappen : public TestSupport::VensterFixture {
 protected:
     void SetUp() override
     {
         QDir().mkpath(folder.file(QStringLiteral("Ontwerpen")));
         QDir().mkpath(folder.file(QStringLiteral("Achtergronden")));
-        Algemeen::OntwerpGewijzigd = false;
-        main = std::make_unique<Main>();
+        VensterFixture::SetUp();
     }
-    void TearDown() override
-    {
-        main.reset();
-    }
-    // Opens a tool window from the top bar (1 open, 2 save); the driver works it as a user.
+    // Opens a tool window (on the main window from the top bar: 1 open, 2 save); the driver works it as a user.
     template <class Venster>
     void werk(int menuknop, const std::function<void(Venster *)> &driver)
     {
@@ -94,7 +91,10 @@ protected:
             ASSERT_NE(window, nullptr);
             driver(window);
         });
-        main->Menuknop_Click(menuknop);
+        if (main)
+            main->Menuknop_Click(menuknop);
+        else
+            Modal::Show(new Venster);
         EXPECT_EQ(Modal::PendingDrivers(), 0);
     }
     // The message boxes so far number `count`; the last one reads so.
@@ -108,12 +108,18 @@ protected:
     }
     QString ontwerp(const QString &naam) const { return folder.file(QStringLiteral("Ontwerpen/") + naam); }
     QString achtergrond(const QString &rel) const { return folder.file(QStringLiteral("Achtergronden/") + rel); }
-    QImage kaart() const { return main->Pic->surface().image(); }
-    void zetKaart(const QImage &img) { main->Pic->surface().setImage(img); }
+    QImage kaart() const { return Kaart::Huidige()->Beeld(); }
+    void zetKaart(const QImage &img) { (main ? main->Pic->surface() : proefkaart->kaart()).setImage(img); }
+};
 
-    TestSupport::TempProgramFolder folder;
-    TestSupport::ScriptedDialogs dialogs;
-    std::unique_ptr<Main> main;
+// The same with the main window on them.
+class MetHoofdvenster : public OpDeMappen {
+protected:
+    void SetUp() override
+    {
+        OpDeMappen::SetUp();
+        metHoofdvenster();
+    }
 };
 
 } // namespace LibraryTest

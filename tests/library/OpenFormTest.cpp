@@ -29,7 +29,7 @@ QImage Kwartieren()
     return img;
 }
 
-class OpenFormTest : public MetHoofdvenster {
+class OpenFormTest : public OpDeMappen {
 protected:
     void openen(const std::function<void(OpenForm *)> &driver) { werk<OpenForm>(1, driver); }
     void ontwerpBestand(const QString &file, const QImage &img) { SchrijfBeeld(ontwerp(file), img, "BMP"); }
@@ -134,7 +134,7 @@ TEST_F(OpenFormTest, OnlyAWholeCardPreviewsOrOpens)
     ontwerpBestand(QStringLiteral("Goed.bmp"), Kwartieren());
     const QImage before = Effen(560, 360, qRgb(10, 20, 30));
     zetKaart(before);
-    main->BewaarUndo();
+    proefkaart->BewaarUndo();
     for (const QSize s : wrong) {
         const QString naam = QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
         dialogs.requests.clear();
@@ -154,8 +154,8 @@ TEST_F(OpenFormTest, OnlyAWholeCardPreviewsOrOpens)
             f->reject();
         });
         EXPECT_EQ(kaart(), before);
-        EXPECT_EQ(main->UndoPic->surface().image(), before);
-        EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("?"));
+        EXPECT_EQ(proefkaart->undoBeeld(), before);
+        EXPECT_EQ(proefkaart->OntwerpNaam(), QStringLiteral("?"));
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(OpenFormTest, UnreadableFileChangesNothing)
         EXPECT_EQ(dialogs.requests.size(), 1u);
     });
     EXPECT_EQ(kaart(), before);
-    EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("?"));
+    EXPECT_EQ(proefkaart->OntwerpNaam(), QStringLiteral("?"));
     EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
 }
 
@@ -206,14 +206,14 @@ TEST_F(OpenFormTest, ACompressedDesignOpensWholeAndCutShortIsUnreadable)
     });
     EXPECT_TRUE(dialogs.requests.empty());
     EXPECT_EQ(kaart(), before);
-    EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("?"));
+    EXPECT_EQ(proefkaart->OntwerpNaam(), QStringLiteral("?"));
     // Whole: every pixel as drawn.
     openen([&](OpenForm *f) {
         kies(f, QStringLiteral("Heel"));
         emit f->OkKnop->Click();
     });
     EXPECT_EQ(kaart(), RleOntwerp().convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("Heel"));
+    EXPECT_EQ(proefkaart->OntwerpNaam(), QStringLiteral("Heel"));
 }
 
 TEST_F(OpenFormTest, OkWithNothingChosenOnlyCloses)
@@ -226,11 +226,12 @@ TEST_F(OpenFormTest, OkWithNothingChosenOnlyCloses)
         EXPECT_FALSE(f->isVisible());
     });
     EXPECT_EQ(kaart(), before);
-    EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("?"));
+    EXPECT_EQ(proefkaart->OntwerpNaam(), QStringLiteral("?"));
 }
 
 TEST_F(OpenFormTest, OkOpensIntoCanvasAndUndoAndNamesTheCard)
 {
+    metHoofdvenster();
     // The real file name is kept: an upper-case extension opens too.
     ontwerpBestand(QStringLiteral("Foto.BMP"), Kwartieren());
     zetKaart(Effen(560, 360, qRgb(10, 20, 30)));

@@ -22,7 +22,7 @@ namespace {
 const QString NaamVragen = QStringLiteral("Naam invullen voor het ontwerp a.u.b...");
 const QString Mislukt = QStringLiteral("Fout bij het opslaan van het ontwerp...");
 
-class SaveFormTest : public MetHoofdvenster {
+class SaveFormTest : public OpDeMappen {
 protected:
     // Opens the save window from the top bar; the driver works it.
     void opslaan(const std::function<void(SaveForm *)> &driver) { werk<SaveForm>(2, driver); }
@@ -34,6 +34,7 @@ protected:
 
 TEST_F(SaveFormTest, RoundTripOfRandomPixels)
 {
+    metHoofdvenster();
     const QImage card = Ruis(560, 360, 42);
     zetKaart(card);
     Algemeen::OntwerpGewijzigd = true;
@@ -136,7 +137,7 @@ TEST_F(SaveFormTest, ADesignSavedUnderItsOwnNameReplacesItsOwnFile)
         f->List1->setCurrentRow(0);
         emit f->OkKnop->Click();
     });
-    ASSERT_EQ(main->NaamKaart->text(), QStringLiteral("HOOFDLETTERS"));
+    ASSERT_EQ(proefkaart->OntwerpNaam(), QStringLiteral("HOOFDLETTERS"));
     const QImage card = Ruis(560, 360, 7);
     zetKaart(card);
     opslaan([](SaveForm *f) {
@@ -171,7 +172,7 @@ TEST_F(SaveFormTest, ProgressRunsTo100AndIgnoresTheButtonsAndCloseBox)
     QImage card = Ruis(560, 360, 5);
     zetKaart(card);
     // An opened design is offered under its own name and replaces its own file.
-    main->NaamKaart->setText(QStringLiteral("Oud"));
+    proefkaart->zetNaam(QStringLiteral("Oud"));
     Schrijf(ontwerp(QStringLiteral("Oud.bmp")), "vorige versie");
     QStringList captions;
     std::vector<int> pointers;
@@ -240,6 +241,7 @@ TEST_F(SaveFormTest, AFullDiskShowsTheFailureAndKeepsTheOldDesign)
 
 TEST_F(SaveFormTest, ShutdownOpensTheSaveWindowWhenAnsweredYes)
 {
+    metHoofdvenster();
     Algemeen::OntwerpGewijzigd = true;
     dialogs.answer(Dialogs::vbYes);
     bool opened = false;

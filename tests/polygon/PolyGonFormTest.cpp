@@ -6,6 +6,7 @@
 #include "modules/Algemeen.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "support/VensterFixture.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -184,15 +185,16 @@ TEST_F(PolyGonFormTest, ResetClearsTheAreaAndHidesTheSquare)
 
 namespace {
 
-class PolyGonExportTest : public PolyGonFormTest {
+// The window hands its square to the stand-in card; one test hands it to the main window.
+class PolyGonExportTest : public PolyGonFormTest, protected TestSupport::MetKaart {
 protected:
     void SetUp() override
     {
-        main = std::make_unique<Main>();
+        opProefkaart();
         PolyGonFormTest::SetUp();
     }
+    void TearDown() override { geenKaart(); }
     TestSupport::TempProgramFolder folder;
-    std::unique_ptr<Main> main;
 };
 
 TEST_F(PolyGonExportTest, ExportWithoutASquareAsksForOneAndStaysOpen)
@@ -207,7 +209,7 @@ TEST_F(PolyGonExportTest, ExportWithoutASquareAsksForOneAndStaysOpen)
                                                          "ter grootte van het object, of klik op Annuleren."));
     EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
 
     dragSquare(50, 40, 149, 70);
     form->ResetKnop_Click();
@@ -225,8 +227,8 @@ TEST_F(PolyGonExportTest, ASquareDraggedPastTheDrawingAreaStaysInsideIt)
     EXPECT_EQ(form->Layer->Width(), 20);
     EXPECT_EQ(form->Label7->Caption(), QStringLiteral("Grootte : 20"));
     form->ExportKnop_Click();
-    EXPECT_EQ(main->ClipPic->size(), QSize(20, 20));
-    const QImage object = main->ClipPic->surface().image(); // the picture area inside the one-pixel frame
+    EXPECT_EQ(proefkaart->overgave().Object.size(), QSize(20, 20));
+    const QImage object = proefkaart->overgave().Beeld; // the picture area inside the one-pixel frame
     ASSERT_EQ(object.size(), QSize(18, 18));
     EXPECT_EQ(TestSupport::CountColour(object, Vb::RGB(224, 224, 224)), 0) << "no grey beyond the drawing area";
     EXPECT_EQ(TestSupport::CountColour(object, White) + TestSupport::CountColour(object, Black), 18 * 18);
@@ -234,6 +236,7 @@ TEST_F(PolyGonExportTest, ASquareDraggedPastTheDrawingAreaStaysInsideIt)
 
 TEST_F(PolyGonExportTest, ExportHandsTheSquareToTheFloatingObjectAndCloses)
 {
+    metHoofdvenster();
     form->show();
     form->Combo1->setCurrentIndex(1);
     form->Combo4->setCurrentIndex(0);
@@ -258,15 +261,15 @@ TEST_F(PolyGonExportTest, ExportHandsTheSquareToTheFloatingObjectAndCloses)
     EXPECT_EQ(PixelAt(object, 3, 50), Black); // the left corner (53, 90)
 }
 
-TEST_F(PolyGonExportTest, CancelLeavesTheMainWindowAlone)
+TEST_F(PolyGonExportTest, CancelLeavesTheCardAlone)
 {
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
     form->show();
     dragSquare(50, 40, 149, 70);
     form->CancelKnop_Click();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The print window, opened from the main window and worked as a user would.
+// The print window, opened over the card (from the main window in a few tests) and worked as a user would.
 #include "PrintTestSupport.h"
+#include "support/VensterFixture.h"
 #include "button/VistaButton.h"
 #include "designer/Main.h"
 #include "designer/Vensters.h"
@@ -27,22 +28,28 @@ namespace {
 const Vb::Color Blauw = Vb::RGB(0, 0, 255);
 const Vb::Color Wit = Vb::RGB(255, 255, 255);
 
-class Afdrukvenster : public Fixture {
+class Afdrukvenster : public Fixture, protected TestSupport::MetKaart {
 protected:
     void SetUp() override
     {
         Fixture::SetUp();
         folder.copyShipped(QStringLiteral("Achtergronden"));
-        main = std::make_unique<Main>();
-        main->Pic->surface().image().fill(Vb::ToQRgb(Blauw));
+        opProefkaart();
+        proefkaart->kaart().image().fill(Vb::ToQRgb(Blauw));
     }
     void TearDown() override
     {
-        main.reset();
+        geenKaart();
         Fixture::TearDown();
     }
+    // The real road: a blue card on the main window.
+    void metHoofdvenster()
+    {
+        MetKaart::metHoofdvenster();
+        main->Pic->surface().image().fill(Vb::ToQRgb(Blauw));
+    }
     std::unique_ptr<AfdrukForm> venster() { return std::make_unique<AfdrukForm>(); }
-    // Opens the window from the main window's print button; the driver works it.
+    // Opens the window (on the main window from its print button); the driver works it.
     void open(std::function<void(AfdrukForm *)> driver)
     {
         bool gereden = false;
@@ -52,14 +59,16 @@ protected:
             gereden = true;
             driver(f);
         });
-        main->Menuknop_Click(3);
+        if (main)
+            main->Menuknop_Click(3);
+        else
+            Modal::Show(new AfdrukForm);
         EXPECT_TRUE(gereden);
     }
     static Vb::Color pixel(AfdrukForm &f, int x, int y) { return TestSupport::PixelAt(f.Picture1->surface().image(), x, y); }
 
     TestSupport::TempProgramFolder folder;
     TestSupport::ScriptedDialogs dialogs;
-    std::unique_ptr<Main> main;
 };
 
 } // namespace
@@ -173,6 +182,7 @@ TEST_F(Afdrukvenster, ChoosingAPrinterMakesItTheProgramsPrinter)
 
 TEST_F(Afdrukvenster, NineCardsWithBordersFromThePrintButton)
 {
+    metHoofdvenster();
     open([](AfdrukForm *f) {
         QTest::mouseClick(f->Option1[1], Qt::LeftButton);
         QTest::mouseClick(f->Check1, Qt::LeftButton);
@@ -232,6 +242,7 @@ TEST_F(Afdrukvenster, EveryJobFromTheWindow)
 
 TEST_F(Afdrukvenster, CardsThatRunOffTheSheetArePrintedOnlyAfterYes)
 {
+    metHoofdvenster();
     // Ordinary margins set in the print settings window: A 10, B 12, C 3, D 3.
     Modal::QueueDriver([](QDialog *d) {
         auto *m = qobject_cast<MargeForm *>(d);

@@ -1,5 +1,6 @@
 // The settings window: border colour, calendar caption, eraser size.
 #include "PrintTestSupport.h"
+#include "support/Proefkaart.h"
 #include "button/VistaButton.h"
 #include "designer/Main.h"
 #include "designer/Vensters.h"
@@ -115,7 +116,7 @@ TEST_F(Instellingen, EraserSizeReadAsANumberRoundedHalfToEven)
 
 TEST_F(Instellingen, ResetSetsTheBorderColourAtOnce)
 {
-    Main main;
+    TestSupport::Proefkaart proefkaart;
     Algemeen::RandKleurR = 10;
     Algemeen::RandKleurG = 20;
     Algemeen::RandKleurB = 30;
@@ -136,7 +137,7 @@ TEST_F(Instellingen, ResetSetsTheBorderColourAtOnce)
         EXPECT_EQ(f->Label6->Caption(), QStringLiteral("Grootte Gum (20)"));
         QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
     });
-    main.Knop_Click(7);
+    Modal::Show(new ConfigForm);
     EXPECT_EQ(randKleur(), (std::vector<int>{180, 180, 180})) << "Reset stores the colour at once";
     EXPECT_EQ(Algemeen::GumGrootte, 45);
     EXPECT_EQ(Algemeen::KalenderTekst, QStringLiteral("Eigen tekst"));
@@ -146,14 +147,14 @@ TEST_F(Instellingen, ResetSetsTheBorderColourAtOnce)
         emit f->ResetKnop->Click();
         emit f->OkKnop->Click();
     });
-    main.Knop_Click(7);
+    Modal::Show(new ConfigForm);
     EXPECT_EQ(Algemeen::GumGrootte, 20);
     EXPECT_EQ(Algemeen::KalenderTekst, Algemeen::StandaardKalenderTekst());
 }
 
 TEST_F(Instellingen, AnnulerenAndTheCloseBoxChangeNothing)
 {
-    Main main;
+    TestSupport::Proefkaart proefkaart;
     auto verander = [](QDialog *d) {
         auto *f = qobject_cast<ConfigForm *>(d);
         f->HScroll1[0]->setValue(0);
@@ -168,8 +169,8 @@ TEST_F(Instellingen, AnnulerenAndTheCloseBoxChangeNothing)
         verander(d);
         d->close();
     });
-    main.Knop_Click(7);
-    main.Knop_Click(7);
+    Modal::Show(new ConfigForm);
+    Modal::Show(new ConfigForm);
     EXPECT_EQ(randKleur(), (std::vector<int>{180, 180, 180}));
     EXPECT_EQ(Algemeen::KalenderTekst, Algemeen::StandaardKalenderTekst());
     EXPECT_EQ(Algemeen::GumGrootte, 20);

@@ -1,5 +1,6 @@
 // The print settings window: millimetres shown, twips stored.
 #include "PrintTestSupport.h"
+#include "support/Proefkaart.h"
 #include "button/VistaButton.h"
 #include "designer/Main.h"
 #include "designer/Vensters.h"
@@ -105,7 +106,7 @@ TEST_F(Margevenster, ConfirmedUnchangedRoundsDownToWholeMillimetres)
 
 TEST_F(Margevenster, TypedAsAUserWould)
 {
-    Main main;
+    TestSupport::Proefkaart proefkaart;
     Modal::QueueDriver([](QDialog *d) {
         auto *f = qobject_cast<MargeForm *>(d);
         ASSERT_NE(f, nullptr);
@@ -122,14 +123,14 @@ TEST_F(Margevenster, TypedAsAUserWould)
         f->Combo1[5]->setCurrentIndex(20); // 60 chosen
         QTest::mouseClick(f->OkKnop, Qt::LeftButton);
     });
-    main.ToolsMarges->trigger();
+    Modal::Show(new MargeForm);
     EXPECT_EQ(Algemeen::KaartBreedte, 8 * 57);
     EXPECT_EQ(Algemeen::KaartHoogte, 60 * 57);
 }
 
 TEST_F(Margevenster, AnnulerenAndTheCloseBoxChangeNothing)
 {
-    Main main;
+    TestSupport::Proefkaart proefkaart;
     Algemeen::MargeLinks = 301;
     const auto voor = waarden();
     auto verander = [](MargeForm *f) {
@@ -150,7 +151,7 @@ TEST_F(Margevenster, AnnulerenAndTheCloseBoxChangeNothing)
         QTest::keyClick(d, Qt::Key_Escape);
     });
     for (int i = 0; i < 3; ++i)
-        main.ToolsMarges->trigger();
+        Modal::Show(new MargeForm);
     EXPECT_EQ(Modal::PendingDrivers(), 0);
     EXPECT_EQ(waarden(), voor);
 }

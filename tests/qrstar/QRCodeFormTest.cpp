@@ -11,7 +11,7 @@
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
 #include "platform/QrLib.h"
-#include "support/MainWindowFixture.h"
+#include "support/VensterFixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -45,18 +45,18 @@ QByteArray inhoud(const QString &pad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class QRCodeFormTest : public TestSupport::MainWindowFixture {
+class QRCodeFormTest : public TestSupport::VensterFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
+        VensterFixture::SetUp();
         form = std::make_unique<QRCodeForm>();
         form->show();
     }
     void TearDown() override
     {
         form.reset();
-        MainWindowFixture::TearDown();
+        VensterFixture::TearDown();
     }
     QString bestand(const QString &naam) const { return folder.file(QStringLiteral("QRCode/") + naam + QStringLiteral(".bmp")); }
     QImage view() const { return form->Pic->surface().image(); }
@@ -73,6 +73,7 @@ protected:
 
 TEST_F(QRCodeFormTest, OpensFromTheToolsMenuWithItsDefaults)
 {
+    metHoofdvenster();
     bool gezien = false;
     Modal::QueueDriver([&gezien](QDialog *d) {
         auto *f = qobject_cast<QRCodeForm *>(d);
@@ -386,27 +387,27 @@ TEST_F(QRCodeFormTest, ExportBeforeAnyCodeHandsTheEmptyAreaAndCloses)
     QTest::mouseClick(form->ExportKnop, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->ClipPic->pos(), QPoint(0, 0));
-    EXPECT_EQ(main->ClipPic->size(), QSize(152, 152));
-    const QImage object = main->ClipPic->surface().image();
+    ASSERT_TRUE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->overgave().Object.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(proefkaart->overgave().Object.size(), QSize(152, 152));
+    const QImage object = proefkaart->overgave().Beeld;
     ASSERT_EQ(object.size(), QSize(150, 150));
     EXPECT_EQ(TestSupport::CountColour(object, White), 150 * 150);
-    EXPECT_EQ(main->InfoLabel->Caption(),
+    EXPECT_EQ(proefkaart->Info(),
               QStringLiteral("Beweeg de QR-Code met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
     EXPECT_TRUE(dialogs.requests.empty());
 }
 
 TEST_F(QRCodeFormTest, CancelLeavesTheCardAlone)
 {
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
     form->Text1->setText(Url);
     genereer(form->GenerateKnop);
     QTest::mouseClick(form->CancelKnop, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
     // The code stays on disk.
     EXPECT_TRUE(QFileInfo::exists(bestand(QStringLiteral("Voorbeeld"))));
 }

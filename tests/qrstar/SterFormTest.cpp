@@ -9,7 +9,7 @@
 #include "objectmakers/SterForm.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "support/MainWindowFixture.h"
+#include "support/VensterFixture.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -299,18 +299,18 @@ TEST(SterFormOpenen, OpensWithOneDrawingAndEveryUserChangeDrawsOnce)
     EXPECT_EQ(tekeningen.aantal, voor + 1);
 }
 
-class SterExportTest : public TestSupport::MainWindowFixture {
+class SterExportTest : public TestSupport::VensterFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
+        VensterFixture::SetUp();
         form = std::make_unique<SterForm>();
         form->show();
     }
     void TearDown() override
     {
         form.reset();
-        MainWindowFixture::TearDown();
+        VensterFixture::TearDown();
     }
     std::unique_ptr<SterForm> form;
 };
@@ -335,7 +335,7 @@ TEST_F(SterExportTest, ExportWithoutABandOrWithAnEmptyOneAsksForOne)
     ASSERT_EQ(dialogs.requests.size(), 2u);
     EXPECT_EQ(dialogs.requests[1].prompt, vraag);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
 }
 
 TEST_F(SterExportTest, ExportHandsTheBandToTheFloatingObject)
@@ -346,28 +346,29 @@ TEST_F(SterExportTest, ExportHandsTheBandToTheFloatingObject)
     QTest::mouseClick(form->ExportKnop, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->ClipPic->pos(), QPoint(0, 0));
-    EXPECT_EQ(main->ClipPic->size(), QSize(180, 220));
-    EXPECT_EQ(main->ClipPic->surface().image(), figuur.copy(60, 40, 178, 218));
-    EXPECT_EQ(main->InfoLabel->Caption(),
+    ASSERT_TRUE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->overgave().Object.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(proefkaart->overgave().Object.size(), QSize(180, 220));
+    EXPECT_EQ(proefkaart->overgave().Beeld, figuur.copy(60, 40, 178, 218));
+    EXPECT_EQ(proefkaart->Info(),
               QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
     EXPECT_TRUE(dialogs.requests.empty());
 }
 
 TEST_F(SterExportTest, CancelLeavesTheCardAlone)
 {
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
     QrTest::Sleep(form->Pic, QPoint(61, 41), QPoint(240, 260));
     QTest::mouseClick(form->CancelKnop, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
 }
 
 TEST_F(SterExportTest, FromTheToolsMenuOntoTheCard)
 {
+    metHoofdvenster();
     Modal::QueueDriver([](QDialog *d) {
         auto *f = qobject_cast<SterForm *>(d);
         ASSERT_NE(f, nullptr);

@@ -155,13 +155,13 @@ TEST_F(RotateTekstTest, AnEmptyTextLeavesTheAreaWhiteAndStillTurns)
     EXPECT_EQ(form->DraaiHoek(), 30);
 }
 
-// ---------------------------------------------------------------- through the main window
+// ---------------------------------------------------------------- on the card
 
-class RotateTekstExport : public RotatedText::MetHoofdvenster {};
+class RotateTekstExport : public RotatedText::OpDeKaart {};
 
 TEST_F(RotateTekstExport, ExportWithoutABandAsksForOneAndStaysOpen)
 {
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
     dialogs.answer(Dialogs::vbOK); // no band yet
     dialogs.answer(Dialogs::vbOK); // a band of 0 x 0
     open<RotateTekst>(QStringLiteral("360 Graden"), [&](RotateTekst *f) {
@@ -190,11 +190,12 @@ TEST_F(RotateTekstExport, ExportWithoutABandAsksForOneAndStaysOpen)
         QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
     });
     EXPECT_FALSE(objectZichtbaar());
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
 }
 
 TEST_F(RotateTekstExport, ABandOverTheInstructionHandsOverTheDrawingBeneath)
 {
+    metHoofdvenster();
     QImage getekend;
     open<RotateTekst>(QStringLiteral("360 Graden"), [&](RotateTekst *f) {
         // A long text at 90 degrees rises from the centre through the instruction.

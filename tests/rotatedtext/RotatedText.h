@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the rotated-text tests: a reference drawing made with the font
-// record directly, the main window with a menu path to either window, and
-// mouse work on a drawing area.
+// record directly, the card with the main window's menu path to either
+// window, and mouse work on a drawing area.
 #include "platform/Pixels.h"
 #include "support/Openen.h"
 
@@ -10,7 +10,7 @@
 #include "platform/Form.h"
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
-#include "support/MainWindowFixture.h"
+#include "support/VensterFixture.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -78,20 +78,20 @@ inline void Klik(PictureBox *vlak, QPoint op)
     Muis(vlak, QEvent::MouseButtonRelease, op, Qt::LeftButton, Qt::NoButton);
 }
 
-// The main window; opens a window from the text menu "Teksten" >
-// "Rotatie Tekst" > item and lets the driver work it.
-class MetHoofdvenster : public TestSupport::MainWindowFixture {
+// The card; opens a window (on the main window from the text menu "Teksten" >
+// "Rotatie Tekst" > item) and lets the driver work it.
+class OpDeKaart : public TestSupport::VensterFixture {
 protected:
     template <typename Venster> void open(const QString &item, const std::function<void(Venster *)> &driver)
     {
-        Openen<Venster>(
+        openVenster<Venster>(
             [&] {
                 Popup::QueueChoice([item](QMenu *m) { return Popup::Find(m, item); });
                 main->Knop_Click(3);
             },
             driver);
     }
-    bool objectZichtbaar() const { return main->ClipPic->isVisibleTo(main.get()); }
+    bool objectZichtbaar() const { return Kaart::Huidige()->ObjectWacht(); }
     // The floating object holds exactly the band's part of the drawing (its
     // picture area, the band less its frame), in black and white only.
     void verwachtObject(const QImage &getekend, QRect band) const

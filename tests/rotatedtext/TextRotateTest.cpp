@@ -267,13 +267,13 @@ TEST_F(TextRotateTest, AnEmptyTextClearsBothAreas)
     EXPECT_EQ(beeld(), verwacht(opening(), 0, QStringLiteral("Kaart")));
 }
 
-// ---------------------------------------------------------------- through the main window
+// ---------------------------------------------------------------- on the card
 
-class TextRotateExport : public RotatedText::MetHoofdvenster {};
+class TextRotateExport : public RotatedText::OpDeKaart {};
 
 TEST_F(TextRotateExport, ExportWithoutABandAsksForOneAndStaysOpen)
 {
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
     dialogs.answer(Dialogs::vbOK); // no band yet
     dialogs.answer(Dialogs::vbOK); // a band of 0 x 0
     open<TextRotate>(QStringLiteral("90 Graden"), [&](TextRotate *f) {
@@ -290,11 +290,12 @@ TEST_F(TextRotateExport, ExportWithoutABandAsksForOneAndStaysOpen)
         QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
     });
     EXPECT_FALSE(objectZichtbaar());
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
 }
 
 TEST_F(TextRotateExport, ABandOverTheInstructionHandsOverTheDrawingBeneath)
 {
+    metHoofdvenster();
     QImage getekend;
     open<TextRotate>(QStringLiteral("90 Graden"), [&](TextRotate *f) {
         // A long text at 90 degrees rises through the instruction at the top.

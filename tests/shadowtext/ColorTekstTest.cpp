@@ -1,6 +1,6 @@
-// "Regenboog Tekst" as a user works it, opened from the main window's text
-// menu: the width slider and its marker, Start with good and bad sizes, the
-// band and Export.
+// "Regenboog Tekst" as a user works it, opened over the card (from the main
+// window's text menu in a few tests): the width slider and its marker, Start
+// with good and bad sizes, the band and Export.
 #include "ShadowPixels.h"
 #include "TekstMenu.h"
 
@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Willekeur.h"
-#include "support/MainWindowFixture.h"
+#include "support/VensterFixture.h"
 #include "textmakers/ColorTekst.h"
 #include "textmakers/kern/RegenboogTekst.h"
 
@@ -33,17 +33,17 @@ const QString MaxKleiner = QStringLiteral("Maximale grootte is kleiner dan de mi
                                           "wijzig een van beide...");
 const QString Ongeldig = QStringLiteral("Ongeldige tekstgrootte,\r\nkies een grootte van 1 tot en met 2160...");
 
-class ColorTekstTest : public TestSupport::MainWindowFixture {
+class ColorTekstTest : public TestSupport::VensterFixture {
 protected:
     void TearDown() override
     {
         Willekeur::ZetReeks({});
-        MainWindowFixture::TearDown();
+        VensterFixture::TearDown();
     }
 
     void open(const std::function<void(ColorTekst *)> &driver)
     {
-        OpenUitTekstMenu<ColorTekst>(main.get(), QStringLiteral("Regenboog Tekst"), driver);
+        openVenster<ColorTekst>([this] { KiesUitTekstMenu(*main, QStringLiteral("Regenboog Tekst")); }, driver);
     }
 
     // The drawing area has a one-pixel frame: its pixel (x, y) is widget point (x + 1, y + 1).
@@ -79,6 +79,7 @@ protected:
 
 TEST_F(ColorTekstTest, OpensFromTheTextMenuInItsStartState)
 {
+    metHoofdvenster();
     open([&](ColorTekst *f) {
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Regenboog Tekst"));
         EXPECT_EQ(f->Text1->text(), QStringLiteral("Voorbeeld van regenboogtekst"));
@@ -279,7 +280,7 @@ TEST_F(ColorTekstTest, ExportWithoutABandAsksForOneAndStaysOpen)
         EXPECT_EQ(dialogs.requests[0].prompt, GeenBand);
         EXPECT_EQ(dialogs.requests[0].buttons & 7, Dialogs::vbOKOnly);
         EXPECT_TRUE(f->isVisible());
-        EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+        EXPECT_FALSE(proefkaart->ObjectWacht());
         // A click without a drag marks nothing to hand over either.
         QTest::mouseClick(f->Pic, Qt::LeftButton, Qt::NoModifier, op(50, 50));
         dialogs.answer(Dialogs::vbOK);
@@ -287,11 +288,12 @@ TEST_F(ColorTekstTest, ExportWithoutABandAsksForOneAndStaysOpen)
         EXPECT_EQ(dialogs.requests.size(), 2u);
         EXPECT_TRUE(f->isVisible());
     });
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
 }
 
 TEST_F(ColorTekstTest, ExportHandsTheBandsPixelsToTheCardAndTheBandSurvivesANewStart)
 {
+    metHoofdvenster();
     QImage getekend;
     open([&](ColorTekst *f) {
         f->OkKnop_Click();
@@ -317,15 +319,15 @@ TEST_F(ColorTekstTest, ExportHandsTheBandsPixelsToTheCardAndTheBandSurvivesANewS
 
 TEST_F(ColorTekstTest, AnnulerenLeavesTheCardAlone)
 {
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
     open([&](ColorTekst *f) {
         f->OkKnop_Click();
         band(f, {5, 8}, {204, 107});
         QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
         EXPECT_EQ(f->result(), QDialog::Rejected);
     });
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Lettertypen.h"
 #include "platform/PictureBox.h"
-#include "support/MainWindowFixture.h"
+#include "support/VensterFixture.h"
 #include "textmakers/SchaduwForm.h"
 #include "textmakers/kern/SchaduwTekst.h"
 
@@ -245,18 +245,19 @@ TEST_F(SchaduwFormTest, ADepthOrSizeThatIsNoNumberKeepsThePicture)
     EXPECT_EQ(beeld(), verwacht(Arial32, Voorbeeld, 1, 1, SchaduwTekst::GrootsteDiepte, Groen));
 }
 
-// ---------------------------------------------------------------- through the main window
+// ---------------------------------------------------------------- on the card
 
-class SchaduwExportTest : public TestSupport::MainWindowFixture {
+class SchaduwExportTest : public TestSupport::VensterFixture {
 protected:
     void open(const std::function<void(SchaduwForm *)> &driver)
     {
-        OpenUitTekstMenu<SchaduwForm>(main.get(), QStringLiteral("Schaduw Tekst"), driver);
+        openVenster<SchaduwForm>([this] { KiesUitTekstMenu(*main, QStringLiteral("Schaduw Tekst")); }, driver);
     }
 };
 
 TEST_F(SchaduwExportTest, ExportHandsTheWholePictureToTheCard)
 {
+    metHoofdvenster();
     QImage getekend;
     open([&](SchaduwForm *f) {
         QTest::mouseClick(f->Label1[5], Qt::LeftButton);
@@ -282,22 +283,22 @@ TEST_F(SchaduwExportTest, AnEmptyTextHandsOverAWhitePicture)
         EXPECT_EQ(TestSupport::CountColour(f->Pic->surface().image(), Wit), 590 * 80);
         f->ExportKnop_Click();
     });
-    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(TestSupport::CountColour(main->ClipPic->surface().image(), Wit), 588 * 78);
+    ASSERT_TRUE(proefkaart->ObjectWacht());
+    EXPECT_EQ(TestSupport::CountColour(proefkaart->overgave().Beeld, Wit), 588 * 78);
 }
 
 TEST_F(SchaduwExportTest, AnnulerenLeavesTheCardAlone)
 {
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
-    const QImage kaart = main->Pic->surface().image().copy();
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
+    const QImage kaart = proefkaart->Beeld().copy();
     open([&](SchaduwForm *f) {
         QTest::mouseClick(f->Label1[5], Qt::LeftButton);
         QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
         EXPECT_EQ(f->result(), QDialog::Rejected);
     });
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
-    EXPECT_EQ(main->Pic->surface().image(), kaart);
+    EXPECT_FALSE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
+    EXPECT_EQ(proefkaart->Beeld(), kaart);
 }
 
 } // namespace

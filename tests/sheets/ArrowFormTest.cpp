@@ -193,9 +193,9 @@ TEST_P(ArrowFormZonderVel, SaysSoInTheViewIgnoresPicksAndRefusesExport)
     case 3: ASSERT_TRUE(Leg(folder.path(), QStringLiteral("Arrows.arr"), PijlVel(19))); break; // a row short
     }
     TestSupport::ScriptedDialogs dialogs;
-    Main main;
-    main.InfoLabel->setCaption(QStringLiteral("Informatie..."));
-    Algemeen::TekenModus = 99;
+    TestSupport::Proefkaart proefkaart;
+    proefkaart.ZetInfo(QStringLiteral("Informatie..."));
+    proefkaart.ZetTekenModus(99);
     ArrowForm form;
     form.show();
     EXPECT_FALSE(form.VelGeladen);
@@ -220,9 +220,9 @@ TEST_P(ArrowFormZonderVel, SaysSoInTheViewIgnoresPicksAndRefusesExport)
     QTest::mouseClick(form.ExportKnop, Qt::LeftButton);
     form.ExportKnop_Click();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(main.ClipPic->isVisibleTo(&main));
-    EXPECT_EQ(main.InfoLabel->Caption(), QStringLiteral("Informatie..."));
-    EXPECT_EQ(Algemeen::TekenModus, 99);
+    EXPECT_FALSE(proefkaart.ObjectWacht());
+    EXPECT_EQ(proefkaart.Info(), QStringLiteral("Informatie..."));
+    EXPECT_EQ(proefkaart.TekenModus(), 99);
     EXPECT_TRUE(dialogs.requests.empty());
 
     QTest::mouseClick(form.CancelKnop, Qt::LeftButton);
@@ -231,19 +231,26 @@ TEST_P(ArrowFormZonderVel, SaysSoInTheViewIgnoresPicksAndRefusesExport)
 
 INSTANTIATE_TEST_SUITE_P(MissendKapotMapTeKlein, ArrowFormZonderVel, ::testing::Values(0, 1, 2, 3));
 
-// ---------------------------------------------------------------- through the main window
+// ---------------------------------------------------------------- on the card
 
-class ArrowFormExport : public OpVelVanuitMain<ArrowForm> {
+class ArrowFormExport : public OpVelOpKaart<ArrowForm> {
 protected:
     // "Pijlen en Pins" on the button bar.
     ArrowFormExport()
-        : OpVelVanuitMain(QStringLiteral("Arrows.arr"), PijlVel(), [](Main &m) { emit m.Knop[6]->Click(); })
+        : OpVelOpKaart(QStringLiteral("Arrows.arr"), PijlVel(), [](Main &m) { emit m.Knop[6]->Click(); })
     {
+    }
+    void SetUp() override
+    {
+        OpVelOpKaart::SetUp();
+        // The drawing mode as the main window leaves it when it opens a tool window.
+        proefkaart->ZetTekenModus(Algemeen::ToolvensterOpen);
     }
 };
 
 TEST_F(ArrowFormExport, LargePictureWithItsEditsBecomesTheFloatingArrow)
 {
+    metHoofdvenster();
     open([](ArrowForm *f) {
         f->HScroll1->setValue(19);
         klik(f->Pic, Qt::LeftButton, QPoint(120, 30));
@@ -279,14 +286,14 @@ TEST_F(ArrowFormExport, SmallPictureCarriesTheSameEdits)
         verwacht = f->MiniPic->surface().image();
         QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
     });
-    ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-    const QImage object = main->ClipPic->surface().image();
+    ASSERT_TRUE(proefkaart->ObjectWacht());
+    const QImage object = proefkaart->overgave().Beeld;
     ASSERT_EQ(object.size(), QSize(50, 50));
     EXPECT_EQ(object, verwacht);
     // The marker (10, 20), turned to (79, 10) and mirrored to (20, 10): block (10, 5) of the small picture.
     EXPECT_NE(PixelAt(object, 10, 5), PijlKleur(0, 3));
     EXPECT_EQ(CountColour(object, PijlKleur(0, 3)), 50 * 50 - 1);
-    EXPECT_EQ(Algemeen::TekenModus, 50);
+    EXPECT_EQ(proefkaart->TekenModus(), 50);
 }
 
 TEST_F(ArrowFormExport, ExportBeforeAnyPickOnlyCloses)
@@ -297,7 +304,7 @@ TEST_F(ArrowFormExport, ExportBeforeAnyPickOnlyCloses)
         EXPECT_FALSE(f->isVisible());
     });
     verwachtKaartOngemoeid();
-    EXPECT_EQ(Algemeen::TekenModus, 99);
+    EXPECT_EQ(proefkaart->TekenModus(), 99);
 }
 
 TEST_F(ArrowFormExport, CancelLeavesTheCardAlone)
@@ -308,7 +315,7 @@ TEST_F(ArrowFormExport, CancelLeavesTheCardAlone)
         EXPECT_FALSE(f->isVisible());
     });
     verwachtKaartOngemoeid();
-    EXPECT_EQ(Algemeen::TekenModus, 99);
+    EXPECT_EQ(proefkaart->TekenModus(), 99);
 }
 
 } // namespace

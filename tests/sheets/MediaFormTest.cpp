@@ -132,8 +132,8 @@ TEST(MediaFormZonderVel, SaysSoLeavesThePreviewEmptyAndRefusesExport)
             ASSERT_TRUE(Leg(folder.path(), QStringLiteral("logo.arr"), LogoVel().copy(0, 0, 530, 289)));
         }
         TestSupport::ScriptedDialogs dialogs;
-        Main main;
-        main.InfoLabel->setCaption(QStringLiteral("Informatie..."));
+        TestSupport::Proefkaart proefkaart;
+        proefkaart.ZetInfo(QStringLiteral("Informatie..."));
         MediaForm form;
         form.show();
         EXPECT_FALSE(form.VelGeladen);
@@ -151,32 +151,33 @@ TEST(MediaFormZonderVel, SaysSoLeavesThePreviewEmptyAndRefusesExport)
         QTest::mouseClick(form.ExportKnop, Qt::LeftButton);
         form.ExportKnop_Click();
         EXPECT_TRUE(form.isVisible());
-        EXPECT_FALSE(main.ClipPic->isVisibleTo(&main));
-        EXPECT_EQ(main.InfoLabel->Caption(), QStringLiteral("Informatie..."));
+        EXPECT_FALSE(proefkaart.ObjectWacht());
+        EXPECT_EQ(proefkaart.Info(), QStringLiteral("Informatie..."));
         EXPECT_TRUE(dialogs.requests.empty());
         QTest::mouseClick(form.CancelKnop, Qt::LeftButton);
         EXPECT_FALSE(form.isVisible());
     }
 }
 
-// ---------------------------------------------------------------- through the main window
+// ---------------------------------------------------------------- on the card
 
-class MediaFormExport : public OpVelVanuitMain<MediaForm> {
+class MediaFormExport : public OpVelOpKaart<MediaForm> {
 protected:
     // "Social Media Logo's" in the Tools menu.
     MediaFormExport()
-        : OpVelVanuitMain(QStringLiteral("logo.arr"), LogoVel(), [](Main &m) { m.ToolsMedia->trigger(); })
+        : OpVelOpKaart(QStringLiteral("logo.arr"), LogoVel(), [](Main &m) { m.ToolsMedia->trigger(); })
     {
     }
     void SetUp() override
     {
-        OpVelVanuitMain::SetUp();
+        OpVelOpKaart::SetUp();
         Algemeen::TekenModus = 0;
     }
 };
 
 TEST_F(MediaFormExport, ExportRightAfterOpeningHandsOverTheFirstLogo)
 {
+    metHoofdvenster();
     open([](MediaForm *f) { QTest::mouseClick(f->ExportKnop, Qt::LeftButton); });
     ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
     EXPECT_EQ(main->ClipPic->pos(), QPoint(0, 0));
@@ -192,7 +193,7 @@ TEST_F(MediaFormExport, TheChosenLogoIsTheOneHandedOver)
         f->HScroll1->setValue(31);
         QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
     });
-    verwachtLogo(main->ClipPic->surface().image(), sheet, {240, 180});
+    verwachtLogo(proefkaart->overgave().Beeld, sheet, {240, 180});
 }
 
 TEST_F(MediaFormExport, CancelLeavesTheCardAlone)

@@ -8,9 +8,9 @@
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "platform/Vb.h"
-#include "support/MainWindowFixture.h"
 #include "support/Openen.h"
 #include "support/TestSupport.h"
+#include "support/VensterFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,31 +97,37 @@ protected:
     std::unique_ptr<Venster> form;
 };
 
-// A window on a hand-made sheet, opened from a shown main window whose
-// status line reads "Informatie...".
+// A window on a hand-made sheet over a card whose status line reads
+// "Informatie...": the stand-in card, or after metHoofdvenster() a shown main
+// window that opens it as a user does.
 template <class Venster>
-class OpVelVanuitMain : public TestSupport::MainWindowFixture {
+class OpVelOpKaart : public TestSupport::VensterFixture {
 protected:
-    OpVelVanuitMain(const QString &naam, const QImage &vel, std::function<void(Main &)> opener)
+    OpVelOpKaart(const QString &naam, const QImage &vel, std::function<void(Main &)> opener)
         : naam_(naam), opener_(std::move(opener)), sheet(vel)
     {
     }
     void SetUp() override
     {
         ASSERT_TRUE(Leg(folder.path(), naam_, sheet));
-        MainWindowFixture::SetUp();
+        VensterFixture::SetUp();
+        proefkaart->ZetInfo(QStringLiteral("Informatie..."));
+    }
+    void metHoofdvenster()
+    {
+        VensterFixture::metHoofdvenster();
         main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
     }
-    // Opens the window as a user does and lets `werk` use it.
+    // Opens the window and lets `werk` use it.
     void open(const std::function<void(Venster *)> &werk)
     {
-        Openen<Venster>([this] { opener_(*main); }, werk);
+        this->template openVenster<Venster>([this] { opener_(*main); }, werk);
     }
     // No object waits and the status line is as it was.
     void verwachtKaartOngemoeid() const
     {
-        EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-        EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+        EXPECT_FALSE(Kaart::Huidige()->ObjectWacht());
+        EXPECT_EQ(Kaart::Huidige()->Info(), QStringLiteral("Informatie..."));
     }
 
 private:

@@ -16,19 +16,22 @@
 
 namespace TestSupport {
 
+// A new main window in `main`, shown, with the design unchanged.
+inline void ToonHoofdvenster(std::unique_ptr<Main> &main)
+{
+    main = std::make_unique<Main>();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    Algemeen::OntwerpGewijzigd = false;
+}
+
 class MainWindowFixture : public ::testing::Test {
 protected:
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
     std::unique_ptr<Main> main;
 
-    void SetUp() override
-    {
-        main = std::make_unique<Main>();
-        main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        Algemeen::OntwerpGewijzigd = false;
-    }
+    void SetUp() override { ToonHoofdvenster(main); }
     void TearDown() override
     {
         main.reset();

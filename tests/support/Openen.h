@@ -26,3 +26,12 @@ void Openen(const std::function<void()> &opener, const std::function<void(Venste
     opener();
     EXPECT_TRUE(gezien);
 }
+
+// Opens a tool window as the main window does (made afresh, shown modally,
+// deleted after it closes), without the main window: for a window's tests on
+// the stand-in card.
+template <typename Venster>
+void OpenenZonderHoofdvenster(const std::function<void(Venster *)> &werk)
+{
+    Openen<Venster>([] { Modal::Show(new Venster); }, werk);
+}

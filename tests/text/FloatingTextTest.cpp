@@ -65,6 +65,7 @@ protected:
     void SetUp() override
     {
         TextFixture::SetUp();
+        metHoofdvenster();
         card().BackColor = CardColour;
         card().Cls();
         Algemeen::OntwerpGewijzigd = false;

@@ -1,9 +1,11 @@
 #pragma once
-// A main window in a private program folder, with helpers to open the plain
-// text window through the "Teksten" menu and to work the floating text with
-// the mouse as a user does.
+// The card in a private program folder (the stand-in, or the main window
+// after metHoofdvenster()), with helpers to open the plain text window (on
+// the main window through the "Teksten" menu) and to work the main window's
+// floating text with the mouse as a user does.
 
 #include "support/TestSupport.h"
+#include "support/VensterFixture.h"
 
 #include "designer/Main.h"
 #include "platform/Controls.h"
@@ -18,19 +20,9 @@
 #include <functional>
 #include <memory>
 
-class TextFixture : public ::testing::Test {
+class TextFixture : public TestSupport::VensterFixture {
 protected:
-    void SetUp() override
-    {
-        main = std::make_unique<Main>();
-        main->show();
-    }
-    void TearDown() override
-    {
-        main.reset();
-    }
-
-    // "Teksten" > "Normale Tekst" on the button bar; the driver works the window.
+    // The window (on the main window "Teksten" > "Normale Tekst" on the button bar); the driver works it.
     void openTextForm(std::function<void(TextForm *)> driver)
     {
         bool ran = false;
@@ -40,8 +32,12 @@ protected:
             ran = true;
             driver(form);
         });
-        Popup::QueueChoice([](QMenu *m) { return Popup::Find(m, QStringLiteral("Normale Tekst")); });
-        main->Knop_Click(3);
+        if (main) {
+            Popup::QueueChoice([](QMenu *m) { return Popup::Find(m, QStringLiteral("Normale Tekst")); });
+            main->Knop_Click(3);
+        } else {
+            Modal::Show(new TextForm);
+        }
         EXPECT_TRUE(ran);
     }
 
@@ -71,9 +67,5 @@ protected:
         mouse(l, QEvent::MouseButtonRelease, inside, Qt::RightButton, Qt::NoButton);
     }
 
-    Vb::Surface &card() { return main->Pic->surface(); }
-
-    TestSupport::TempProgramFolder folder;
-    TestSupport::ScriptedDialogs dialogs;
-    std::unique_ptr<Main> main;
+    Vb::Surface &card() { return main ? main->Pic->surface() : proefkaart->kaart(); }
 };

@@ -31,9 +31,8 @@ using TextFormTest = TextFixture;
 TEST_F(TextFormTest, OpensInItsLoadStateAndAppliesIt)
 {
     // An earlier text left a bold, centred, red label behind.
-    main->TextLabel->setFontSpec(Vb::FontSpec{QStringLiteral("Liberation Mono"), 20, true, true});
-    main->TextLabel->setVbAlignment(2);
-    main->TextLabel->setForeColor(Vb::RGB(255, 0, 0));
+    proefkaart->ZetZwevendeTekst(
+        {Vb::FontSpec{QStringLiteral("Liberation Mono"), 20, true, true}, Vb::RGB(255, 0, 0), 2});
     openTextForm([&](TextForm *f) {
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Tekst Plaatsen"));
         EXPECT_EQ(f->Text1->toPlainText(), QStringLiteral("Voorbeeld"));
@@ -53,9 +52,9 @@ TEST_F(TextFormTest, OpensInItsLoadStateAndAppliesIt)
 
         // The controls' state is what the targets have now, not what was left behind.
         const Vb::FontSpec expected{QStringLiteral("Arial"), 10};
-        EXPECT_EQ(main->TextLabel->FontSpec(), expected);
-        EXPECT_EQ(main->TextLabel->Alignment(), 0);
-        EXPECT_EQ(main->TextLabel->ForeColor(), 0);
+        EXPECT_EQ(proefkaart->ZwevendeTekst().Font, expected);
+        EXPECT_EQ(proefkaart->ZwevendeTekst().Uitlijning, 0);
+        EXPECT_EQ(proefkaart->ZwevendeTekst().Kleur, 0);
         EXPECT_EQ(card().Font, expected);
         EXPECT_EQ(card().ForeColor, 0);
         EXPECT_EQ(f->Text1->font(), expected.toQFont());
@@ -74,10 +73,10 @@ TEST_F(TextFormTest, EveryChoiceReachesPreviewLabelAndCanvasAtOnce)
         f->DoorstreeptCheck->click();
         f->UitlijnCheck[1]->click();
         Vb::FontSpec expected{QStringLiteral("Liberation Serif"), 24, true, true, true, true};
-        EXPECT_EQ(main->TextLabel->FontSpec(), expected);
+        EXPECT_EQ(proefkaart->ZwevendeTekst().Font, expected);
         EXPECT_EQ(card().Font, expected);
         EXPECT_EQ(f->Text1->font(), expected.toQFont());
-        EXPECT_EQ(main->TextLabel->Alignment(), 1);
+        EXPECT_EQ(proefkaart->ZwevendeTekst().Uitlijning, 1);
         EXPECT_EQ(f->Text1->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
                   Qt::AlignRight);
 
@@ -87,14 +86,14 @@ TEST_F(TextFormTest, EveryChoiceReachesPreviewLabelAndCanvasAtOnce)
         EXPECT_EQ(f->Label10[0]->Caption(), QStringLiteral("0"));
         const Vb::Color green = Vb::RGB(0, 200, 0);
         EXPECT_EQ(f->Label5->BackColor(), green);
-        EXPECT_EQ(main->TextLabel->ForeColor(), green);
+        EXPECT_EQ(proefkaart->ZwevendeTekst().Kleur, green);
         EXPECT_EQ(card().ForeColor, green);
         EXPECT_EQ(f->Text1->palette().color(QPalette::Text), QColor(0, 200, 0));
 
         // Unticking takes the style off again.
         f->BoldCheck->click();
         expected.Bold = false;
-        EXPECT_EQ(main->TextLabel->FontSpec(), expected);
+        EXPECT_EQ(proefkaart->ZwevendeTekst().Font, expected);
         EXPECT_EQ(card().Font, expected);
         QTest::mouseClick(f->PlaatsKnop, Qt::LeftButton);
     });
@@ -102,6 +101,7 @@ TEST_F(TextFormTest, EveryChoiceReachesPreviewLabelAndCanvasAtOnce)
 
 TEST_F(TextFormTest, SizeTextIsReadAsItsLeadingNumber)
 {
+    metHoofdvenster();
     const struct {
         const char *text;
         double size; // -1: the size before stays
@@ -123,6 +123,7 @@ TEST_F(TextFormTest, SizeTextIsReadAsItsLeadingNumber)
 
 TEST_F(TextFormTest, PointSizesBecomePixelsAlikeForLabelAndCard)
 {
+    metHoofdvenster();
     openTextForm([&](TextForm *f) {
         const struct {
             const char *size;
@@ -144,6 +145,7 @@ TEST_F(TextFormTest, PointSizesBecomePixelsAlikeForLabelAndCard)
 
 TEST_F(TextFormTest, ExportHandsTheTextOver)
 {
+    metHoofdvenster();
     Algemeen::TekstOmlijnd = true;
     main->TextLabel->move(40, 30);
     openTextForm([&](TextForm *f) {
@@ -176,9 +178,8 @@ TEST_F(TextFormTest, EmptyTextIsHandedOverEmpty)
         f->Text1->clear();
         QTest::mouseClick(f->PlaatsKnop, Qt::LeftButton);
     });
-    EXPECT_EQ(main->TextLabel->Caption(), QString());
-    EXPECT_EQ(main->Text1->toPlainText(), QString());
-    EXPECT_TRUE(main->TextLabel->isVisible());
+    EXPECT_EQ(proefkaart->tekst().Tekst, QString()); // for the label and its hidden lines alike
+    EXPECT_TRUE(!proefkaart->teksten.empty());
     EXPECT_TRUE(dialogs.requests.empty());
 }
 
@@ -190,19 +191,20 @@ TEST_F(TextFormTest, NoStyleIsLeftOverFromAnEarlierOpening)
         f->HScroll1[0]->setValue(90);
         QTest::mouseClick(f->PlaatsKnop, Qt::LeftButton);
     });
-    ASSERT_TRUE(main->TextLabel->FontSpec().Bold);
+    ASSERT_TRUE(proefkaart->ZwevendeTekst().Font.Bold);
     openTextForm([&](TextForm *f) {
         EXPECT_FALSE(f->BoldCheck->isChecked());
         QTest::mouseClick(f->PlaatsKnop, Qt::LeftButton);
     });
-    EXPECT_FALSE(main->TextLabel->FontSpec().Bold);
+    EXPECT_FALSE(proefkaart->ZwevendeTekst().Font.Bold);
     EXPECT_FALSE(card().Font.Bold);
-    EXPECT_EQ(main->TextLabel->Alignment(), 0);
-    EXPECT_EQ(main->TextLabel->ForeColor(), 0);
+    EXPECT_EQ(proefkaart->ZwevendeTekst().Uitlijning, 0);
+    EXPECT_EQ(proefkaart->ZwevendeTekst().Kleur, 0);
 }
 
 TEST_F(TextFormTest, AnnulerenAndTheCloseBoxLeaveLabelAndCanvasAsTheyWere)
 {
+    metHoofdvenster();
     const Vb::FontSpec before{QStringLiteral("Liberation Mono"), 14, false, true};
     const Vb::Color colour = Vb::RGB(10, 20, 30);
     const auto prepare = [&] {

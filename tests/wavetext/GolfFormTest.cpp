@@ -11,6 +11,7 @@
 #include "platform/Screen.h"
 #include "platform/Willekeur.h"
 #include "support/MainWindowFixture.h"
+#include "support/VensterFixture.h"
 #include "support/TestSupport.h"
 #include "textmakers/kern/GolfTekst.h"
 
@@ -306,27 +307,27 @@ TEST_F(GolfFormTest, ColouringRunsInOnePassWithoutTheEventLoop)
 
 // ---------------------------------------------------------------- export
 
-class GolfExportTest : public TestSupport::MainWindowFixture {
+class GolfExportTest : public TestSupport::VensterFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
+        VensterFixture::SetUp();
         form = std::make_unique<GolfForm>();
         form->show();
     }
     void TearDown() override
     {
         form.reset();
-        MainWindowFixture::TearDown();
+        VensterFixture::TearDown();
     }
     void band(QPoint van, QPoint tot) { markeer(form->Pic, van, tot); }
     // The floating object's picture area against the drawing area from (left, top).
     void expectObjectIs(int left, int top, QSize buiten)
     {
-        ASSERT_TRUE(main->ClipPic->isVisibleTo(main.get()));
-        EXPECT_EQ(main->ClipPic->pos(), QPoint(0, 0));
-        ASSERT_EQ(main->ClipPic->size(), buiten);
-        const QImage object = main->ClipPic->surface().image();
+        ASSERT_TRUE(proefkaart->ObjectWacht());
+        EXPECT_EQ(proefkaart->overgave().Object.topLeft(), QPoint(0, 0));
+        ASSERT_EQ(proefkaart->overgave().Object.size(), buiten);
+        const QImage object = proefkaart->overgave().Beeld;
         ASSERT_EQ(object.size(), buiten - QSize(2, 2));
         EXPECT_EQ(object, form->Pic->surface().image().copy(left, top, object.width(), object.height()));
     }
@@ -345,7 +346,7 @@ TEST_F(GolfExportTest, WithoutABandTheWindowAsksForOneAndStaysOpen)
     EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
     EXPECT_EQ(dialogs.requests[0].title, Dialogs::ProgramTitle()); // the default title
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
 
     // A click without a drag marks nothing either; neither does a right-button drag.
     mouse(form->Pic, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {51, 51});
@@ -360,7 +361,7 @@ TEST_F(GolfExportTest, WithoutABandTheWindowAsksForOneAndStaysOpen)
     ASSERT_EQ(dialogs.requests.size(), 3u);
     EXPECT_EQ(dialogs.requests[2].prompt, guard);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
 }
 
 TEST_F(GolfExportTest, TheBandsPixelsGoToTheFloatingObjectWithoutItsOutline)
@@ -378,9 +379,9 @@ TEST_F(GolfExportTest, TheBandsPixelsGoToTheFloatingObjectWithoutItsOutline)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     expectObjectIs(100, 100, QSize(200, 100));
-    EXPECT_EQ(TestSupport::CountColour(main->ClipPic->surface().image(), White, QRect(0, 0, 198, 1)), 198);
-    EXPECT_GT(TestSupport::CountColour(main->ClipPic->surface().image(), Black), 500); // the text is in it
-    EXPECT_EQ(main->InfoLabel->Caption(),
+    EXPECT_EQ(TestSupport::CountColour(proefkaart->overgave().Beeld, White, QRect(0, 0, 198, 1)), 198);
+    EXPECT_GT(TestSupport::CountColour(proefkaart->overgave().Beeld, Black), 500); // the text is in it
+    EXPECT_EQ(proefkaart->Info(),
               QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
 }
 
@@ -413,18 +414,18 @@ TEST_F(GolfExportTest, ColouredTextIsHandedOverAsColoured)
     band({0, 100}, {680, 200});
     form->ExportKnop_Click();
     expectObjectIs(0, 100, QSize(681, 101));
-    EXPECT_GT(TestSupport::CountColour(main->ClipPic->surface().image(), RGB(231, 0, 0)), 100);
+    EXPECT_GT(TestSupport::CountColour(proefkaart->overgave().Beeld, RGB(231, 0, 0)), 100);
 }
 
 TEST_F(GolfExportTest, CancelLeavesTheCardAlone)
 {
-    main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
+    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
     band({10, 10}, {100, 100});
     emit form->CancelKnop->Click();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_FALSE(main->ClipPic->isVisibleTo(main.get()));
-    EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Informatie..."));
+    EXPECT_FALSE(proefkaart->ObjectWacht());
+    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
     EXPECT_TRUE(dialogs.requests.empty());
 }
 
