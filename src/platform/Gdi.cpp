@@ -226,84 +226,87 @@ inline std::uint64_t withoutLowestRun(std::uint64_t c) { return c & (c + (c & (0
 void bitFill(QImage &img, int x, int y, QRgb fill, QRgb key, bool surface)
 {
     AreaBits area(img, key, surface);
-    const int words = area.words;
-    struct Seed {
-        int x, y;
-    };
-    std::vector<Seed> stack;
+    const std::ptrdiff_t words = area.words;
+    // A place is the index of its word in the bits (row -1 first) and its bit
+    // in the word; a waiting seed keeps both in one number.
+    std::uint64_t *const bits = area.row(-1);
+    std::vector<std::uint64_t> stack;
     stack.reserve(256);
-    auto wait = [&](int k, std::uint64_t c, int ry) {
+    auto wait = [&stack](std::ptrdiff_t wi, std::uint64_t c) {
         for (; c; c = withoutLowestRun(c))
-            stack.push_back({64 * k + std::countr_zero(c), ry});
+            stack.push_back(std::uint64_t(wi) << 6 | unsigned(std::countr_zero(c)));
     };
+    std::ptrdiff_t wi = (y + 1) * words + (x >> 6);
+    int b = x & 63;
     constexpr std::uint64_t all = ~std::uint64_t(0);
     for (;;) {
-        std::uint64_t *r = area.row(y);
-        const int k = x >> 6, b = x & 63;
-        const std::uint64_t word = r[k];
+        std::uint64_t *const w = bits + wi;
+        const std::uint64_t word = *w;
         if ((word >> b) & 1) {
-            // (x, y) lies in the area: its span ends where its word has a closed bit on either side.
+            // The place lies in the area: its span ends where its word has a closed bit on either side.
             const std::uint64_t closedLeft = ~word & (all >> (63 - b)), closedRight = ~word & (all << b);
             if (closedLeft && closedRight) [[likely]] {
                 const std::uint64_t span =
                     (all << (64 - std::countl_zero(closedLeft))) & ((std::uint64_t(1) << std::countr_zero(closedRight)) - 1);
-                r[k] = word & ~span;
-                const std::uint64_t above = r[k - words] & span, below = r[k + words] & span;
+                *w = word & ~span;
+                const std::uint64_t above = w[-words] & span, below = w[words] & span;
                 if (above | below) {
                     // Onward: below if anything is open there, else above.
-                    const int d = below ? 1 : -1;
-                    std::uint64_t c = below ? below : above;
-                    const int nb = std::countr_zero(c);
+                    const bool down = below != 0;
+                    const std::ptrdiff_t step = down ? words : -words;
+                    std::uint64_t c = down ? below : above;
+                    b = std::countr_zero(c);
                     c = withoutLowestRun(c);
-                    if (c | (below ? above : 0)) [[unlikely]] {
-                        wait(k, c, y + d);
-                        if (below)
-                            wait(k, above, y - 1);
+                    if (c | (down ? above : 0)) [[unlikely]] {
+                        wait(wi + step, c);
+                        if (down)
+                            wait(wi - words, above);
                     }
-                    y += d;
-                    x = 64 * k + nb;
-                    if (nb > 0 && nb < 63) {
+                    wi += step;
+                    if (b > 0 && b < 63) {
                         // A corridor onward: while the row holds the pixel alone and the next row the pixel beyond.
-                        const std::uint64_t alone = std::uint64_t(1) << nb, three = std::uint64_t(7) << (nb - 1);
-                        const std::ptrdiff_t step = d * std::ptrdiff_t(words);
-                        std::uint64_t *q = area.row(y) + k;
+                        const std::uint64_t alone = std::uint64_t(1) << b, three = std::uint64_t(7) << (b - 1);
+                        std::uint64_t *q = bits + wi;
                         while ((*q & three) == alone && (q[step] & alone)) {
                             *q &= ~alone;
                             q += step;
-                            y += d;
                         }
+                        wi = q - bits;
                     }
                     continue;
                 }
             } else {
                 // A span across words: filled now; its open runs above and below wait.
-                int lk = k, rk = k;
+                const std::ptrdiff_t k = wi % words, rij = wi - k;
+                std::uint64_t *const r = bits + rij;
+                std::ptrdiff_t lk = k, rk = k;
                 std::uint64_t closed = closedLeft;
                 while (!closed && lk > 0)
                     closed = ~r[--lk];
-                const int l = closed ? 64 * lk + 64 - std::countl_zero(closed) : 0;
+                const int l = closed ? int(64 * lk) + 64 - std::countl_zero(closed) : 0;
                 closed = closedRight;
                 while (!closed && rk < words - 1)
                     closed = ~r[++rk];
-                const int rr = std::min(closed ? 64 * rk + std::countr_zero(closed) - 1 : area.W - 1, area.W - 1);
+                const int rr =
+                    std::min(closed ? int(64 * rk) + std::countr_zero(closed) - 1 : area.W - 1, area.W - 1);
                 // A run that goes on from the word before has its seed there already.
                 std::uint64_t upBefore = 0, downBefore = 0;
                 for (int j = l >> 6; j <= rr >> 6; ++j) {
                     const std::uint64_t span = AreaBits::spanBits(j, l, rr);
                     r[j] &= ~span;
                     const std::uint64_t up = r[j - words] & span, down = r[j + words] & span;
-                    wait(j, (up & 1) && (upBefore >> 63) ? withoutLowestRun(up) : up, y - 1);
-                    wait(j, (down & 1) && (downBefore >> 63) ? withoutLowestRun(down) : down, y + 1);
+                    wait(rij - words + j, (up & 1) && (upBefore >> 63) ? withoutLowestRun(up) : up);
+                    wait(rij + words + j, (down & 1) && (downBefore >> 63) ? withoutLowestRun(down) : down);
                     upBefore = up;
                     downBefore = down;
                 }
-                area.fillNow(y, l, rr, fill);
+                area.fillNow(int(rij / words) - 1, l, rr, fill);
             }
         }
         if (stack.empty())
             break;
-        x = stack.back().x;
-        y = stack.back().y;
+        wi = std::ptrdiff_t(stack.back() >> 6);
+        b = int(stack.back() & 63);
         stack.pop_back();
     }
     area.fillTheRest(fill);
