@@ -61,7 +61,7 @@ void MapForm::BouwBesturing()
                                          "plaatsen, ") +
                               QStringLiteral("typ dan de nieuwe naam voor de achtergrond in en klik als laatste op de "
                                              "button 'Ok'"),
-                          180, 4590, 4320, 660);
+                          180, 4590, 4320, 780);
     CancelKnop = VistaButton::TextButton(client, QStringLiteral("Annuleren"), 2610, 5400, 960, 360);
     OkKnop = VistaButton::TextButton(client, QStringLiteral("Ok"), 3600, 5400, 900, 360);
 

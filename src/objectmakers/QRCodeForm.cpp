@@ -59,7 +59,7 @@ void QRCodeForm::BouwBesturing()
     // The text, with the line about the file under it.
     Text1 = Bouw::Tekstvak(this, QStringLiteral("https://www.voorbeeld.nl"), LijstAchter, LijstTekst, 120, 2655,
                            4500, 360);
-    Label9 = Bouw::Uitleg(this, QString(), 120, 3090, 4500, 450);
+    Label9 = Bouw::Uitleg(this, QString(), 120, 3090, 4500, 600);
 
     // The middle column: level, encoding, quiet zone, then the sizes.
     const double lijstLinks = 2700, lijstBreedte = 1320, bijschriftLinks = 4095;
@@ -82,7 +82,7 @@ void QRCodeForm::BouwBesturing()
         const QString maat = QString::number(Maten[i]);
         Option1[i] = new QRadioButton(maat + QStringLiteral(" x ") + maat + QStringLiteral(" Pixels"), this);
         Layout::SetBackColor(Option1[i], Achtergrond);
-        Place(Option1[i], lijstLinks, 1440 + 315 * double(i), 1500, 270);
+        Place(Option1[i], lijstLinks, 1440 + 315 * double(i), 1800, 270);
     }
     Option1[1]->setChecked(true);
 

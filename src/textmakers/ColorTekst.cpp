@@ -91,7 +91,7 @@ void ColorTekst::BouwBesturing()
     Label2 = Bouw::Bijschrift(this, QString(), 120, 4170);
     Label4 = Bouw::Uitleg(
         this, QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek om de tekst heen, klik dan op 'Export'"),
-        2700, 3870, 3450, 420);
+        2700, 3840, 3450, 600);
     Label4->hide();
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6300, 3915, 990, 360);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 7320, 3915, 990, 360);

@@ -74,7 +74,7 @@ void SchaduwForm::BouwBesturing()
                           QStringLiteral("Maak d.m.v. de verschillende buttons en kleuren een tekst, klik daarna op "
                                          "de 'Export' button ") +
                               QStringLiteral("om de gemaakte tekst op het ontwerp te plaatsen."),
-                          165, 4010, 5190, 390, RGB(90, 90, 90));
+                          165, 4010, 5190, 600, RGB(90, 90, 90));
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6525, 4050, 990, 360);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 7575, 4050, 990, 360);
 

@@ -31,7 +31,14 @@ VbLabel *Instructielabel(PictureBox *vlak)
     label->setAutoSizeCaption(true);
     label->setForeColor(Vb::RGB(128, 128, 128));
     label->setCaption(Instructie());
-    label->move(vlak->borderStyle() + 10, vlak->borderStyle() + 10);
+    const int rand = vlak->borderStyle() + 10;
+    label->move(rand, rand);
+    // A line wider than the area wraps within it, ten pixels from either side.
+    if (const int ruimte = vlak->width() - 2 * rand; label->width() > ruimte) {
+        label->setAutoSizeCaption(false);
+        label->setWordWrap(true);
+        label->resize(ruimte, label->heightForWidth(ruimte));
+    }
     // A press on the instruction starts a band like a press beside it.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
