@@ -91,8 +91,14 @@ void Form::DrawRuling(Vb::Color colour, double stepTwips)
     const double height = Vb::PixelsToTwips(surface_.heightPx());
     const int oldScale = surface_.ScaleMode;
     surface_.ScaleMode = Vb::vbTwips;
-    for (double y = 0; y < height; y += stepTwips)
-        surface_.Line(0, y, width, y, colour);
+    // Lines closer than a pixel fall on the same row: each row is drawn once.
+    int laatsteRij = -1;
+    for (double y = 0; y < height; y += stepTwips) {
+        if (const int rij = surface_.toPx(y); rij != laatsteRij) {
+            surface_.Line(0, y, width, y, colour);
+            laatsteRij = rij;
+        }
+    }
     surface_.ScaleMode = oldScale;
 }
 
