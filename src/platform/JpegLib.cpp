@@ -11,8 +11,6 @@
 
 namespace JpegLib {
 
-bool IsCompleteBmp(const QByteArray &bytes) { return BmpKop::IsBmp(bytes) && BmpKop::Heel(bytes, bytes.size()); }
-
 bool BmpToJpeg(const QString &bmpPath, const QString &jpgPath, int quality)
 {
     QByteArray bmp;

@@ -17,10 +17,6 @@ namespace JpegLib {
 // is a symbolic link, or when the JPEG cannot be written.
 bool BmpToJpeg(const QString &bmpPath, const QString &jpgPath, int quality);
 
-// True when bitmap bytes hold at least the pixel data their header declares
-// (bitmaps whose size the header cannot tell, compressed ones, pass).
-bool IsCompleteBmp(const QByteArray &bytes);
-
 // The scans of a JPEG stream (its start-of-scan markers) as a decoder meets
 // them: the marker segments are walked by their lengths, the coded data of each
 // scan is skipped to the marker after it, and stray bytes before a marker are

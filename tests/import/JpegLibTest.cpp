@@ -5,6 +5,7 @@
 #include "JpegSupport.h"
 #include "library/RleBmp.h"
 #include "modules/Bibliotheek.h"
+#include "platform/BmpKop.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -77,7 +78,7 @@ TEST_F(JpegLibTest, WritesTheBitmapAsAJpegAtTheGivenQuality)
 TEST_F(JpegLibTest, RefusesWhatIsNoCompleteBitmapAndWritesNothing)
 {
     const QByteArray bmp = Bibliotheek::BmpBytes(blokken());
-    ASSERT_TRUE(JpegLib::IsCompleteBmp(bmp));
+    ASSERT_FALSE(BmpKop::Lees(bmp).isNull()); // the whole bitmap reads
     struct Case {
         const char *name;
         QByteArray bytes;
