@@ -62,4 +62,9 @@ template <typename F> void PerClick(benchmark::State &state, F click)
         benchmark::Counter(double(PageFaults() - before), benchmark::Counter::kAvgIterations);
 }
 
+// card_bench --regenboog-vers <min> <max>: in this freshly started program,
+// opens the rainbow text window and times its first three Starts on 32 767
+// characters at these sizes; prints the times in ms on one line.
+int RegenboogVers(int minimaal, int maximaal);
+
 } // namespace BenchSupport

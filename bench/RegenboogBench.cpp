@@ -8,19 +8,59 @@
 #include "platform/PictureBox.h"
 #include "textmakers/ColorTekst.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+// The window's own sentence, repeated up to n characters.
+void ZetLangeTekst(ColorTekst &form, qsizetype n)
+{
+    const QString zin = form.Text1->text() + QLatin1Char(' ');
+    QString tekst;
+    while (tekst.size() < n)
+        tekst += zin;
+    tekst.truncate(n);
+    form.Text1->setText(tekst);
+}
+
+// Chooses the smallest and largest size from the lists, as the user does.
+void KiesGroottes(ColorTekst &form, int minimaal, int maximaal)
+{
+    form.Combo1->setCurrentIndex(form.Combo1->findText(QString::number(minimaal)));
+    form.Combo2->setCurrentIndex(form.Combo2->findText(QString::number(maximaal)));
+}
+
+double DrukMs(ColorTekst &form)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    form.OkKnop_Click();
+    benchmark::DoNotOptimize(form.Pic->surface().image().constBits());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The pairs of sizes from the lists (20 to 80 by 2) that cost the most: the
+// whole range, the largest sizes alone, the upper half and the smallest alone.
+void GrootteParen(benchmark::internal::Benchmark *b)
+{
+    for (auto [minimaal, maximaal] : {std::pair{20, 80}, {80, 80}, {50, 80}, {20, 50}, {20, 20}})
+        b->Args({minimaal, maximaal});
+}
+
+} // namespace
 
 static void BM_Regenboog_Start(benchmark::State &state)
 {
     ColorTekst form;
-    const QString zin = form.Text1->text() + QLatin1Char(' ');
-    QString tekst;
-    while (tekst.size() < state.range(0))
-        tekst += zin;
-    tekst.truncate(qsizetype(state.range(0)));
-    form.Text1->setText(tekst);
+    ZetLangeTekst(form, state.range(0));
     for (auto _ : state) {
         form.OkKnop_Click();
         benchmark::DoNotOptimize(form.Pic->surface().image().constBits());
@@ -28,3 +68,69 @@ static void BM_Regenboog_Start(benchmark::State &state)
     state.counters["tekens"] = double(form.Text1->text().size());
 }
 BENCHMARK(BM_Regenboog_Start)->Arg(28)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// Start after Start on 32 767 characters, at a smallest and largest size from
+// the lists, in a window that has had its first Start: the time per Start, and
+// the slowest single Start ("traagste_ms").
+static void BM_Regenboog_Herhaald(benchmark::State &state)
+{
+    ColorTekst form;
+    ZetLangeTekst(form, 32767);
+    KiesGroottes(form, int(state.range(0)), int(state.range(1)));
+    form.OkKnop_Click();
+    double traagste = 0;
+    for (auto _ : state)
+        traagste = std::max(traagste, DrukMs(form));
+    state.counters["traagste_ms"] = traagste;
+}
+BENCHMARK(BM_Regenboog_Herhaald)->Apply(GrootteParen)->Unit(benchmark::kMillisecond);
+
+// The first Starts in a newly opened window of a freshly started program. A
+// process that has drawn text before keeps its fonts and glyphs, so every
+// measurement starts this program anew (card_bench --regenboog-vers): it
+// opens the window, chooses the sizes, sets 32 767 characters and presses
+// Start three times, timing each press. The figure is press number range(2)
+// (1: the first Start, 2: the second); the program's start is not counted.
+static void BM_Regenboog_Vers(benchmark::State &state)
+{
+    const QStringList args = {QStringLiteral("--regenboog-vers"), QString::number(state.range(0)),
+                              QString::number(state.range(1))};
+    const int druk = int(state.range(2));
+    double traagste = 0;
+    for (auto _ : state) {
+        QProcess kind;
+        kind.start(QCoreApplication::applicationFilePath(), args);
+        const QStringList tijden =
+            kind.waitForFinished(60000) && kind.exitCode() == 0
+                ? QString::fromLatin1(kind.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                : QStringList();
+        if (tijden.size() < druk) {
+            state.SkipWithError("the fresh program gave no times");
+            break;
+        }
+        const double ms = tijden.at(druk - 1).toDouble();
+        traagste = std::max(traagste, ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["traagste_ms"] = traagste;
+}
+BENCHMARK(BM_Regenboog_Vers)
+    ->ArgsProduct({{20}, {80}, {1, 2}})
+    ->ArgsProduct({{80}, {80}, {1, 2}})
+    ->ArgsProduct({{20}, {30}, {1}})
+    ->UseManualTime()
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
+
+namespace BenchSupport {
+int RegenboogVers(int minimaal, int maximaal)
+{
+    ColorTekst form;
+    ZetLangeTekst(form, 32767);
+    KiesGroottes(form, minimaal, maximaal);
+    for (int druk = 0; druk < 3; ++druk)
+        std::printf("%.3f ", DrukMs(form));
+    std::printf("\n");
+    return 0;
+}
+} // namespace BenchSupport
