@@ -60,6 +60,7 @@ public:
     std::int16_t MaximaleGrootte = 0;
     float RegelHoogte = 0;
     const Selectiekader &Kader() const { return *kader_; }
+    const RegenboogTekst::Letterkast &Kast() const { return *kast_; }
 
 private:
     void BouwBesturing();
