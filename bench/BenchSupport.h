@@ -62,9 +62,11 @@ template <typename F> void PerClick(benchmark::State &state, F click)
         benchmark::Counter(double(PageFaults() - before), benchmark::Counter::kAvgIterations);
 }
 
-// card_bench --regenboog-vers <min> <max>: in this freshly started program,
-// opens the rainbow text window and times its first three Starts on 32 767
-// characters at these sizes; prints the times in ms on one line.
-int RegenboogVers(int minimaal, int maximaal);
+// card_bench --regenboog-vers <min> <max> [<pause>]: in this freshly started
+// program, opens the rainbow text window and times its first three Starts on
+// 32 767 characters at these sizes, the window waiting <pause> ms between
+// them as it does while its user looks (0: the presses follow at once);
+// prints on one line each press's time and processor time in ms.
+int RegenboogVers(int minimaal, int maximaal, int pauzeMs);
 
 } // namespace BenchSupport

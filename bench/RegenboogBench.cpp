@@ -10,14 +10,17 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -39,12 +42,24 @@ void KiesGroottes(ColorTekst &form, int minimaal, int maximaal)
     form.Combo2->setCurrentIndex(form.Combo2->findText(QString::number(maximaal)));
 }
 
-double DrukMs(ColorTekst &form)
+double ProcessorMs()
 {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// One press of Start: its time in ms, and the processor time it took.
+double DrukMs(ColorTekst &form, double *processor = nullptr)
+{
+    const double processorBegin = ProcessorMs();
     const auto begin = std::chrono::steady_clock::now();
     form.OkKnop_Click();
     benchmark::DoNotOptimize(form.Pic->surface().image().constBits());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    if (processor)
+        *processor = ProcessorMs() - processorBegin;
+    return ms;
 }
 
 // The pairs of sizes from the lists (20 to 80 by 2) that cost the most: the
@@ -88,15 +103,20 @@ BENCHMARK(BM_Regenboog_Herhaald)->Apply(GrootteParen)->Unit(benchmark::kMillisec
 // The first Starts in a newly opened window of a freshly started program. A
 // process that has drawn text before keeps its fonts and glyphs, so every
 // measurement starts this program anew (card_bench --regenboog-vers): it
-// opens the window, chooses the sizes, sets 32 767 characters and presses
-// Start three times, timing each press. The figure is press number range(2)
-// (1: the first Start, 2: the second); the program's start is not counted.
+// opens the window, chooses the sizes range(0) and range(1), sets 32 767
+// characters and presses Start three times, timing each press. The figure is
+// press number range(2) (1: the first Start, 2: the second); between presses
+// the window waits range(3) ms, as it does while its user looks at a result
+// (0: the presses follow at once, sooner than a hand can press). The
+// program's start is not counted.
+// "processor_ms" is the processor time of that press (what it costs on a
+// machine that is busy with other work as well), "traagste_ms" the slowest.
 static void BM_Regenboog_Vers(benchmark::State &state)
 {
     const QStringList args = {QStringLiteral("--regenboog-vers"), QString::number(state.range(0)),
-                              QString::number(state.range(1))};
+                              QString::number(state.range(1)), QString::number(state.range(3))};
     const int druk = int(state.range(2));
-    double traagste = 0;
+    double traagste = 0, processor = 0;
     for (auto _ : state) {
         QProcess kind;
         kind.start(QCoreApplication::applicationFilePath(), args);
@@ -104,32 +124,45 @@ static void BM_Regenboog_Vers(benchmark::State &state)
             kind.waitForFinished(60000) && kind.exitCode() == 0
                 ? QString::fromLatin1(kind.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts)
                 : QStringList();
-        if (tijden.size() < druk) {
+        if (tijden.size() < 2 * druk) {
             state.SkipWithError("the fresh program gave no times");
             break;
         }
-        const double ms = tijden.at(druk - 1).toDouble();
+        const double ms = tijden.at(2 * druk - 2).toDouble();
+        processor += tijden.at(2 * druk - 1).toDouble();
         traagste = std::max(traagste, ms);
         state.SetIterationTime(ms / 1000);
     }
     state.counters["traagste_ms"] = traagste;
+    state.counters["processor_ms"] = benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Regenboog_Vers)
-    ->ArgsProduct({{20}, {80}, {1, 2}})
-    ->ArgsProduct({{80}, {80}, {1, 2}})
-    ->ArgsProduct({{20}, {30}, {1}})
+    ->ArgsProduct({{20}, {80}, {1, 2, 3}, {0}})
+    ->ArgsProduct({{20}, {80}, {2, 3}, {300}})
+    ->ArgsProduct({{20}, {40}, {1, 2, 3}, {0}})
+    ->ArgsProduct({{20}, {40}, {2, 3}, {300}})
+    ->ArgsProduct({{80}, {80}, {1, 2}, {0}})
+    ->ArgsProduct({{20}, {30}, {1}, {0}})
     ->UseManualTime()
     ->Iterations(12)
     ->Unit(benchmark::kMillisecond);
 
 namespace BenchSupport {
-int RegenboogVers(int minimaal, int maximaal)
+int RegenboogVers(int minimaal, int maximaal, int pauzeMs)
 {
     ColorTekst form;
     ZetLangeTekst(form, 32767);
     KiesGroottes(form, minimaal, maximaal);
-    for (int druk = 0; druk < 3; ++druk)
-        std::printf("%.3f ", DrukMs(form));
+    for (int druk = 0; druk < 3; ++druk) {
+        if (druk > 0 && pauzeMs > 0) {
+            QEventLoop wacht;
+            QTimer::singleShot(pauzeMs, &wacht, &QEventLoop::quit);
+            wacht.exec();
+        }
+        double processor = 0;
+        const double ms = DrukMs(form, &processor);
+        std::printf("%.3f %.3f ", ms, processor);
+    }
     std::printf("\n");
     return 0;
 }
