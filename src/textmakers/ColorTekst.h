@@ -13,6 +13,7 @@
 #include <memory>
 
 class LineShape;
+class QTimer;
 class PictureBox;
 class QComboBox;
 class QLineEdit;
@@ -64,7 +65,11 @@ public:
 
 private:
     void BouwBesturing();
+    // While the window waits after a Start, a few more of the fonts the sizes
+    // can ask for at every tick, until the next Start has them all.
+    void MaakVooruit();
     std::unique_ptr<Selectiekader> kader_;
     // The fonts of the characters, kept from Start to Start while the window is open.
     std::unique_ptr<RegenboogTekst::Letterkast> kast_;
+    QTimer *vooruit_ = nullptr;
 };

@@ -256,6 +256,31 @@ TEST_F(ColorTekstTest, StartAfterStartOverTheWholeRangeOfTheListsMakesNoFontTwic
     });
 }
 
+TEST_F(ColorTekstTest, WhileTheWindowWaitsAfterAStartItMakesTheFontsItsSizesCanAskFor)
+{
+    open([&](ColorTekst *f) {
+        f->Combo1->setCurrentIndex(f->Combo1->findText(QStringLiteral("20")));
+        f->Combo2->setCurrentIndex(f->Combo2->findText(QStringLiteral("80")));
+        EXPECT_EQ(f->Kast().AantalGemaakt(), 0);
+        f->OkKnop_Click();
+        const int naStart = f->Kast().AantalGemaakt();
+        EXPECT_GT(naStart, 0);
+        EXPECT_LT(naStart, 1296); // only those of the characters that show
+        // The 1 296 fonts of 20 to 80 points in 4 faces and 4 styles, a few at a time.
+        for (int i = 0; i < 1000 && f->Kast().AantalGemaakt() < 1296; ++i)
+            QTest::qWait(5);
+        EXPECT_EQ(f->Kast().AantalGemaakt(), 1296);
+        QTest::qWait(20);
+        EXPECT_EQ(f->Kast().AantalGemaakt(), 1296);
+        // The next Start makes none, and prints as before.
+        const std::vector<float> r = reeks(5 * int(f->Text1->text().size()));
+        const QImage beeld = verwacht(f, r, f->Text1->text(), 20, 80);
+        f->OkKnop_Click();
+        EXPECT_EQ(f->Kast().AantalGemaakt(), 1296);
+        EXPECT_EQ(f->Pic->surface().image(), beeld);
+    });
+}
+
 TEST_F(ColorTekstTest, TwoStartsWithTheSameTextDiffer)
 {
     open([&](ColorTekst *f) {

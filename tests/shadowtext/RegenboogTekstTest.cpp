@@ -451,6 +451,32 @@ TEST_F(RegenboogTest, OneTextInEveryFontOfTheListsMakesEachOnceAndTheNextTextNon
     EXPECT_EQ(kast.AantalGemaakt(), 1296);
 }
 
+TEST_F(RegenboogTest, FontsMadeAheadAreTheOnesATextAsksFor)
+{
+    RegenboogTekst::Letterkast kast;
+    // A few at a time, until every face, style and height of 20 to 80 points is there.
+    int keer = 0;
+    while (kast.MaakVooruit(Vier, 20, 80, 100) > 0)
+        ++keer;
+    EXPECT_EQ(keer, 13);
+    EXPECT_EQ(kast.AantalGemaakt(), 1296);
+    EXPECT_EQ(kast.MaakVooruit(Vier, 20, 80, 100), 0);
+    // A long text at those sizes finds them all and prints as with fonts of its own.
+    const QString tekst = LangeTekst(3000);
+    const std::vector<float> reeks = Trekkingen(3000, 11);
+    const Opmaak opmaak{Vier, 20, 80, 20, 27};
+    Vb::Surface vooruit = tekenvlak(), eigen = tekenvlak();
+    Willekeur::ZetReeks(reeks);
+    RegenboogTekst::Teken(vooruit, tekst, opmaak, kast);
+    EXPECT_EQ(kast.AantalGemaakt(), 1296);
+    Willekeur::ZetReeks(reeks);
+    RegenboogTekst::Teken(eigen, tekst, opmaak);
+    EXPECT_EQ(vooruit.image(), eigen.image());
+    // Sizes whose fonts would not all fit in the kast are not made ahead.
+    EXPECT_EQ(kast.MaakVooruit(Vier, 1, 2160, 100), 0);
+    EXPECT_EQ(kast.AantalGemaakt(), 1296);
+}
+
 TEST_F(RegenboogTest, OneKastServesStartAfterStart)
 {
     // The same kast for three layouts, each against a kast of its own.

@@ -303,7 +303,7 @@ public:
         pic_.Font.Size = l.Grootte;
         pic_.ForeColor = StandaardKleur(l.Kleur);
         if (!ch.isEmpty())
-            print(lettertype(pic_.Font), ch);
+            print(Lettertype(kast_, pic_.Font), ch);
         const int randMarge = opmaak_.Reserve + 10;
         if (pic_.CurrentX + randMarge > pic_.ScaleWidth()) {
             pic_.CurrentY = pic_.CurrentY + opmaak_.RegelHoogte;
@@ -353,19 +353,21 @@ public:
         return t.LaatsteVreemde;
     }
 
-private:
-    Letterkast::Lettertype &lettertype(const Vb::FontSpec &spec)
+    // The kast's font of this description, made now if it has none yet.
+    static Letterkast::Lettertype &Lettertype(Letterkast &kast, const Vb::FontSpec &spec)
     {
         const int pixels = std::max(1, Vb::PointsToPixels(spec.Size));
-        Letterkast::Gezicht &gezicht = ZoekGezicht(kast_, spec, pixels);
+        Letterkast::Gezicht &gezicht = ZoekGezicht(kast, spec, pixels);
         const std::uint64_t sleutel = (std::uint64_t(gezicht.Nummer) << 32) | std::uint32_t(pixels);
-        auto &plek = kast_.soorten_[sleutel];
+        auto &plek = kast.soorten_[sleutel];
         if (!plek) {
             plek = std::make_unique<Letterkast::Lettertype>(gezicht, pixels);
-            ++kast_.gemaakt_;
+            ++kast.gemaakt_;
         }
         return *plek;
     }
+
+private:
 
     // The surface's Print without a line break, in a font of the kast: the
     // cell's top at CurrentY, and CurrentX moved on by the width.
@@ -399,6 +401,33 @@ private:
     QPainter verf_;
 };
 
+int Letterkast::MaakVooruit(const QStringList &namen, double klein, double groot, int hoeveel)
+{
+    const int laagste = std::max(1, Vb::PointsToPixels(std::min(klein, groot)));
+    const int hoogste = std::max(1, Vb::PointsToPixels(std::max(klein, groot)));
+    const std::vector<Vb::FontSpec> stijlen = AlleStijlen(namen, 0);
+    const int alle = int(stijlen.size()) * (hoogste - laagste + 1);
+    if (alle > int(GrootsteAantal))
+        return 0;
+    // Fonts that would empty the kast before the next text are not made ahead.
+    if (soorten_.size() >= GrootsteAantal)
+        return 0;
+    if (vooruit_ != std::tuple{namen, klein, groot}) {
+        vooruit_ = {namen, klein, groot};
+        vooruitGedaan_ = 0;
+    }
+    int gemaakt = 0;
+    for (; vooruitGedaan_ < alle && gemaakt < hoeveel; ++vooruitGedaan_) {
+        Vb::FontSpec spec = stijlen[std::size_t(vooruitGedaan_) % stijlen.size()];
+        const int pixels = laagste + vooruitGedaan_ / int(stijlen.size());
+        spec.Size = pixels * 0.75;
+        const int voor = gemaakt_;
+        Zetter::Lettertype(*this, spec);
+        gemaakt += gemaakt_ - voor;
+    }
+    return gemaakt;
+}
+
 void PrintRegenboogLetter(Vb::Surface &pic, const QString &ch, const Opmaak &opmaak, Letterkast &kast)
 {
     {
@@ -414,8 +443,10 @@ void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak, Letterk
     pic.FontTransparent = true;
     pic.CurrentX = Kantlijn;
     pic.CurrentY = Kantlijn;
-    if (kast.soorten_.size() > Letterkast::GrootsteAantal)
+    if (kast.soorten_.size() > Letterkast::GrootsteAantal) {
         kast.soorten_.clear();
+        kast.vooruitGedaan_ = 0;
+    }
 
     // Lines only run down (with a pitch of 0 or more), so once a line lies far
     // enough below the surface, nothing of it or of the lines after it shows.

@@ -73,6 +73,12 @@ public:
     // is not made again).
     int AantalGemaakt() const { return gemaakt_; }
 
+    // Makes, ahead of the texts to come, at most `hoeveel` of the fonts that
+    // these faces in every style at every pixel height of `klein` to `groot`
+    // points can ask for and the kast does not have yet, and says how many it
+    // made: 0 once it has them all (or when they would not all fit in the kast).
+    int MaakVooruit(const QStringList &namen, double klein, double groot, int hoeveel);
+
     // Internals of the kast and of the printing (RegenboogTekst.cpp).
     struct Gezicht;
     struct Lettertype;
@@ -84,6 +90,9 @@ private:
     std::map<std::tuple<QString, bool, bool, bool, bool>, std::unique_ptr<Gezicht>> gezichten_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Lettertype>> soorten_;
     std::unique_ptr<Tekst> tekst_;
+    // Where MaakVooruit goes on: the fonts it has gone through of these.
+    std::tuple<QStringList, double, double> vooruit_;
+    int vooruitGedaan_ = 0;
     int gemaakt_ = 0;
 };
 
