@@ -68,5 +68,10 @@ template <typename F> void PerClick(benchmark::State &state, F click)
 // them as it does while its user looks (0: the presses follow at once);
 // prints on one line each press's time and processor time in ms.
 int RegenboogVers(int minimaal, int maximaal, int pauzeMs);
+// card_bench --regenboog-paren: for every smallest and largest size the
+// lists offer (smallest not above largest), the first three Starts in a
+// freshly started program, and Start after Start in a window that has
+// waited; in ms and as ratios to one canvas copy, a line per pair.
+int RegenboogParen();
 
 } // namespace BenchSupport

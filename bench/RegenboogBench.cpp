@@ -5,6 +5,7 @@
 // BM_Baseline_CanvasCopy.
 #include "BenchSupport.h"
 
+#include "platform/Gdi.h"
 #include "platform/PictureBox.h"
 #include "textmakers/ColorTekst.h"
 
@@ -70,6 +71,29 @@ void GrootteParen(benchmark::internal::Benchmark *b)
         b->Args({minimaal, maximaal});
 }
 
+// The first three presses in a freshly started program (card_bench
+// --regenboog-vers), each press's time and processor time in ms.
+QList<double> VersGedrukt(int minimaal, int maximaal, int pauzeMs)
+{
+    QProcess kind;
+    kind.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--regenboog-vers"), QString::number(minimaal), QString::number(maximaal),
+                QString::number(pauzeMs)});
+    QList<double> tijden;
+    if (kind.waitForFinished(60000) && kind.exitCode() == 0)
+        for (const QString &t : QString::fromLatin1(kind.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            tijden << t.toDouble();
+    return tijden;
+}
+
+// Waits as the window does while its user looks at a result.
+void Wacht(int ms)
+{
+    QEventLoop wacht;
+    QTimer::singleShot(ms, &wacht, &QEventLoop::quit);
+    wacht.exec();
+}
+
 } // namespace
 
 static void BM_Regenboog_Start(benchmark::State &state)
@@ -113,23 +137,16 @@ BENCHMARK(BM_Regenboog_Herhaald)->Apply(GrootteParen)->Unit(benchmark::kMillisec
 // machine that is busy with other work as well), "traagste_ms" the slowest.
 static void BM_Regenboog_Vers(benchmark::State &state)
 {
-    const QStringList args = {QStringLiteral("--regenboog-vers"), QString::number(state.range(0)),
-                              QString::number(state.range(1)), QString::number(state.range(3))};
     const int druk = int(state.range(2));
     double traagste = 0, processor = 0;
     for (auto _ : state) {
-        QProcess kind;
-        kind.start(QCoreApplication::applicationFilePath(), args);
-        const QStringList tijden =
-            kind.waitForFinished(60000) && kind.exitCode() == 0
-                ? QString::fromLatin1(kind.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts)
-                : QStringList();
+        const QList<double> tijden = VersGedrukt(int(state.range(0)), int(state.range(1)), int(state.range(3)));
         if (tijden.size() < 2 * druk) {
             state.SkipWithError("the fresh program gave no times");
             break;
         }
-        const double ms = tijden.at(2 * druk - 2).toDouble();
-        processor += tijden.at(2 * druk - 1).toDouble();
+        const double ms = tijden.at(2 * druk - 2);
+        processor += tijden.at(2 * druk - 1);
         traagste = std::max(traagste, ms);
         state.SetIterationTime(ms / 1000);
     }
@@ -148,17 +165,50 @@ BENCHMARK(BM_Regenboog_Vers)
     ->Unit(benchmark::kMillisecond);
 
 namespace BenchSupport {
+int RegenboogParen()
+{
+    // One copy of the canvas, as BM_Baseline_CanvasCopy takes it.
+    const Vb::Surface canvas = RandomCanvas();
+    Vb::Surface kopie(560, 360);
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20000; ++i) {
+        Gdi::BitBlt(kopie, 0, 0, 560, 360, canvas, 0, 0, Gdi::SRCCOPY);
+        benchmark::DoNotOptimize(kopie.image().constBits());
+    }
+    const double kopieMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / 20000;
+    std::printf("one canvas copy: %.4f ms; then per pair ms (canvas copies)\n", kopieMs);
+    std::printf("min max | fresh program: Start 1, Start 2, Start 3 at once | window that waited: mean, slowest of 10\n");
+    for (int minimaal = 20; minimaal <= 80; minimaal += 2)
+        for (int maximaal = minimaal; maximaal <= 80; maximaal += 2) {
+            const QList<double> vers = VersGedrukt(minimaal, maximaal, 0);
+            ColorTekst form;
+            ZetLangeTekst(form, 32767);
+            KiesGroottes(form, minimaal, maximaal);
+            form.OkKnop_Click();
+            Wacht(400);
+            double som = 0, traagste = 0;
+            for (int druk = 0; druk < 10; ++druk) {
+                const double ms = DrukMs(form);
+                som += ms;
+                traagste = std::max(traagste, ms);
+            }
+            std::printf("%2d %2d |", minimaal, maximaal);
+            for (int druk = 0; druk < 3; ++druk)
+                std::printf(" %6.2f (%5.0f)", vers.value(2 * druk), vers.value(2 * druk) / kopieMs);
+            std::printf(" | %5.2f (%4.0f) %5.2f (%4.0f)\n", som / 10, som / 10 / kopieMs, traagste, traagste / kopieMs);
+            std::fflush(stdout);
+        }
+    return 0;
+}
+
 int RegenboogVers(int minimaal, int maximaal, int pauzeMs)
 {
     ColorTekst form;
     ZetLangeTekst(form, 32767);
     KiesGroottes(form, minimaal, maximaal);
     for (int druk = 0; druk < 3; ++druk) {
-        if (druk > 0 && pauzeMs > 0) {
-            QEventLoop wacht;
-            QTimer::singleShot(pauzeMs, &wacht, &QEventLoop::quit);
-            wacht.exec();
-        }
+        if (druk > 0 && pauzeMs > 0)
+            Wacht(pauzeMs);
         double processor = 0;
         const double ms = DrukMs(form, &processor);
         std::printf("%.3f %.3f ", ms, processor);

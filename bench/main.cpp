@@ -156,6 +156,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--write-pictures")
         return WritePictures(QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && std::string(argv[1]) == "--regenboog-paren")
+        return BenchSupport::RegenboogParen();
     if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--regenboog-vers")
         return BenchSupport::RegenboogVers(std::atoi(argv[2]), std::atoi(argv[3]), argc == 5 ? std::atoi(argv[4]) : 0);
     benchmark::Initialize(&argc, argv);
