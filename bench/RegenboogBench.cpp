@@ -177,7 +177,8 @@ int RegenboogParen()
     }
     const double kopieMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / 20000;
     std::printf("one canvas copy: %.4f ms; then per pair ms (canvas copies)\n", kopieMs);
-    std::printf("min max | fresh program: Start 1, Start 2, Start 3 at once | window that waited: mean, slowest of 10\n");
+    std::printf("min max | fresh program, Start 1, 2 and 3 at once: ms (copies) processor ms"
+                " | window that waited, Start after Start: mean, slowest of 10\n");
     for (int minimaal = 20; minimaal <= 80; minimaal += 2)
         for (int maximaal = minimaal; maximaal <= 80; maximaal += 2) {
             const QList<double> vers = VersGedrukt(minimaal, maximaal, 0);
@@ -194,7 +195,8 @@ int RegenboogParen()
             }
             std::printf("%2d %2d |", minimaal, maximaal);
             for (int druk = 0; druk < 3; ++druk)
-                std::printf(" %6.2f (%5.0f)", vers.value(2 * druk), vers.value(2 * druk) / kopieMs);
+                std::printf(" %6.2f (%5.0f) %6.2f", vers.value(2 * druk), vers.value(2 * druk) / kopieMs,
+                            vers.value(2 * druk + 1));
             std::printf(" | %5.2f (%4.0f) %5.2f (%4.0f)\n", som / 10, som / 10 / kopieMs, traagste, traagste / kopieMs);
             std::fflush(stdout);
         }
