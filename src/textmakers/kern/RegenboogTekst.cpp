@@ -161,15 +161,14 @@ struct Letterkast::Gezicht {
             if (eigen.size() == 1 && eigen.front() != 0) {
                 QTextLayout layout(ch, Font);
                 layout.beginLayout();
-                layout.createLine();
+                const QTextLine regel = layout.createLine();
                 layout.endLayout();
                 const QList<QGlyphRun> runs = layout.glyphRuns();
                 if (runs.size() == 1 && runs.front().glyphIndexes() == eigen &&
                     runs.front().positions().front().x() == 0 &&
                     runs.front().rawFont().familyName() == Basis.familyName() &&
                     runs.front().rawFont().styleName() == Basis.styleName() &&
-                    QFontMetrics(Font).horizontalAdvance(ch) ==
-                        qRound(Basis.advancesForGlyphIndexes(eigen).front().x()))
+                    qRound(regel.horizontalAdvance()) == qRound(Basis.advancesForGlyphIndexes(eigen).front().x()))
                     glyph = eigen.front();
             }
         }
