@@ -64,10 +64,12 @@ double DrukMs(ColorTekst &form, double *processor = nullptr)
 }
 
 // The pairs of sizes from the lists (20 to 80 by 2) that cost the most: the
-// whole range, the largest sizes alone, the upper half and the smallest alone.
+// whole range, the largest size alone, the smallest alone, and 20 to 48, the
+// most fonts of 64 pixels and less (the font system hints those, and a font
+// it hints costs the most to make; card_bench --regenboog-paren has them all).
 void GrootteParen(benchmark::internal::Benchmark *b)
 {
-    for (auto [minimaal, maximaal] : {std::pair{20, 80}, {80, 80}, {50, 80}, {20, 50}, {20, 20}})
+    for (auto [minimaal, maximaal] : {std::pair{20, 80}, {80, 80}, {20, 20}, {20, 48}})
         b->Args({minimaal, maximaal});
 }
 
@@ -156,8 +158,8 @@ static void BM_Regenboog_Vers(benchmark::State &state)
 BENCHMARK(BM_Regenboog_Vers)
     ->ArgsProduct({{20}, {80}, {1, 2, 3}, {0}})
     ->ArgsProduct({{20}, {80}, {2, 3}, {300}})
-    ->ArgsProduct({{20}, {40}, {1, 2, 3}, {0}})
-    ->ArgsProduct({{20}, {40}, {2, 3}, {300}})
+    ->ArgsProduct({{20}, {48}, {1, 2, 3}, {0}})
+    ->ArgsProduct({{20}, {48}, {2, 3}, {300}})
     ->ArgsProduct({{80}, {80}, {1, 2}, {0}})
     ->ArgsProduct({{20}, {30}, {1}, {0}})
     ->UseManualTime()
