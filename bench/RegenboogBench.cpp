@@ -111,14 +111,16 @@ static void BM_Regenboog_Start(benchmark::State &state)
 BENCHMARK(BM_Regenboog_Start)->Arg(28)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 // Start after Start on 32 767 characters, at a smallest and largest size from
-// the lists, in a window that has had its first Start: the time per Start, and
-// the slowest single Start ("traagste_ms").
+// the lists, in a window that has had its first Start and then waited half a
+// second, as while its user looks at the result: the time per Start, and the
+// slowest single Start ("traagste_ms").
 static void BM_Regenboog_Herhaald(benchmark::State &state)
 {
     ColorTekst form;
     ZetLangeTekst(form, 32767);
     KiesGroottes(form, int(state.range(0)), int(state.range(1)));
     form.OkKnop_Click();
+    Wacht(500);
     double traagste = 0;
     for (auto _ : state)
         traagste = std::max(traagste, DrukMs(form));
