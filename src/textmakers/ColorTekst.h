@@ -13,10 +13,10 @@
 #include <memory>
 
 class LineShape;
-class QTimer;
 class PictureBox;
 class QComboBox;
 class QLineEdit;
+class QTimer;
 class Selectiekader;
 class Shape;
 class VbLabel;

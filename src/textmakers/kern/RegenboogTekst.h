@@ -53,10 +53,11 @@ inline constexpr double Kantlijn = 10;
 
 // The fonts the characters are printed in, kept from text to text. A
 // character's font differs from the others only in face, bold, italic and
-// pixel height. The kast has the font system make each face in each style
-// once, and makes every pixel height of it as a copy of that one at another
-// height, a small part of the cost of a font made anew; each font keeps what
-// it learnt of the characters printed in it (glyph and width).
+// pixel height. The font system makes each face in each style once; the
+// heights above 64 pixels the kast makes as copies of that one, a small part
+// of the cost of a font made anew (the lower heights, whose glyphs the font
+// system hints, it must make itself). Each font keeps what it learnt of the
+// characters printed in it (glyph and width).
 class Letterkast {
 public:
     Letterkast();
