@@ -1,11 +1,12 @@
 // The general routines of Algemeen: displayed lines of a text box, the clock
-// text, the busy wait, the file test and the special-characters help.
+// text, the wait, the file test and the special-characters help.
 #include "support/TestSupport.h"
 
 #include "modules/Algemeen.h"
 #include "platform/Shell.h"
 #include "platform/Surface.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -180,6 +181,63 @@ TEST(Wacht, TimersAndRepaintsRunMeanwhile)
     QTimer::singleShot(0, [&] { ran = true; });
     Algemeen::Wacht(0.02f);
     EXPECT_TRUE(ran);
+}
+
+TEST(Wacht, TheEventLoopSleepsWhileItWaits)
+{
+    // Each round of the event loop that found nothing to do is counted: a
+    // loop that sleeps until its timer takes a few, one that spins thousands.
+    auto *dispatcher = QAbstractEventDispatcher::instance();
+    ASSERT_NE(dispatcher, nullptr);
+    QCoreApplication::processEvents();
+    int rounds = 0;
+    const auto a = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++rounds; });
+    const auto b = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { ++rounds; });
+    Algemeen::Wacht(0.1f);
+    QObject::disconnect(a);
+    QObject::disconnect(b);
+    EXPECT_GE(rounds, 1);
+    EXPECT_LE(rounds, 20);
+}
+
+TEST(Wacht, AWaitInAHandlerDuringAWaitWaitsItsOwnTime)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 inner = -1, innerEnd = -1;
+    QTimer::singleShot(0, [&] {
+        QElapsedTimer own;
+        own.start();
+        Algemeen::Wacht(0.05f);
+        inner = own.nsecsElapsed();
+        innerEnd = clock.nsecsElapsed();
+    });
+    Algemeen::Wacht(0.02f);
+    const qint64 outer = clock.nsecsElapsed();
+    EXPECT_GE(inner, qint64(50'000'000));
+    EXPECT_GE(outer, qint64(20'000'000));
+    EXPECT_GE(outer, innerEnd); // the handler's wait ended inside the first
+}
+
+TEST(Wacht, AReplacedWaiterIsHandedEveryWaitAndTheEventLoopWaitsAgainAfterwards)
+{
+    {
+        TestSupport::Wachttijden wachttijden;
+        int handled = 0;
+        wachttijden.tijdens = [&] { ++handled; };
+        bool ran = false;
+        QTimer::singleShot(0, [&] { ran = true; });
+        for (float seconds : {0.02f, 0.0f, -1.0f, 3600.0f, 0.5f})
+            Algemeen::Wacht(seconds);
+        EXPECT_EQ(wachttijden.gevraagd, (std::vector<float>{0.02f, 3600.0f, 0.5f})); // an hour passes at once
+        EXPECT_DOUBLE_EQ(wachttijden.totaal(), double(0.02f) + 3600.0 + double(0.5f));
+        EXPECT_EQ(handled, 3);
+        EXPECT_TRUE(ran); // events that are due are handled in a replaced wait too
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Algemeen::Wacht(0.02f);
+    EXPECT_GE(clock.nsecsElapsed(), qint64(20'000'000));
 }
 
 namespace {
