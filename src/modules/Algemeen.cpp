@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -41,7 +42,19 @@ void ZetStartwaarden()
     TussenruimteVer = StartTussenruimteVer;
 }
 
-void OpenDocument(const QString &path) { Shell::Open(path); }
+QString NietGeopendTekst(const QString &path)
+{
+    if (Shell::IsWebadres(path))
+        return QStringLiteral("De pagina kon niet worden geopend. Typ dit adres in je webbrowser:") + Dialogs::CrLf() +
+               path;
+    return QStringLiteral("Het document kon niet worden geopend:") + Dialogs::CrLf() + QDir::toNativeSeparators(path);
+}
+
+void OpenDocument(const QString &path)
+{
+    if (!Shell::Open(path))
+        Dialogs::MsgBox(NietGeopendTekst(path), Dialogs::vbOKOnly);
+}
 
 namespace {
 Wachter &vervanger()

@@ -56,8 +56,12 @@ void ZetStartwaarden();
 QString MeerSoftwareAdres();
 
 // --- general routines ------------------------------------------------------
-// Open a file or web address with its default program; reports nothing.
+// Open a file or web address with its default program. Where that cannot be
+// done (no such file, no program for it) a message says so and gives the
+// address or path, for the user to type or find.
 void OpenDocument(const QString &path);
+// That message: the web address, or the document's path, on a line of its own.
+QString NietGeopendTekst(const QString &path);
 // Wait at least `seconds` on a clock that never jumps back, the event loop
 // asleep until a timer or an event is due: windows repaint meanwhile, user
 // input waits until the wait is over. Returns at once for 0 or less.

@@ -9,7 +9,9 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -292,16 +294,53 @@ TEST(FileExists, TrueOnlyForAFile)
     EXPECT_FALSE(Algemeen::FileExists(QStringLiteral("\x01:/<>|")));
 }
 
-TEST(OpenDocument, HandsThePathToTheShellAndReportsNothing)
+TEST(OpenDocument, SaysWhereToFindWhatCouldNotBeOpened)
 {
-    QStringList opened;
-    Shell::SetOpener([&](const QString &p) { opened << p; });
-    TestSupport::ScriptedDialogs dialogs;
-    Algemeen::OpenDocument(QStringLiteral("/geen/bestand.pdf"));
-    Algemeen::OpenDocument(QStringLiteral("https://example.org/"));
-    Shell::SetOpener(nullptr);
-    EXPECT_EQ(opened, (QStringList{QStringLiteral("/geen/bestand.pdf"), QStringLiteral("https://example.org/")}));
-    EXPECT_TRUE(dialogs.requests.empty());
+    TestSupport::TempProgramFolder folder;
+    const QString pdf = folder.file(QStringLiteral("Data/Schermresolutie.pdf"));
+    QDir().mkpath(folder.file(QStringLiteral("Data")));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n");
+    f.close();
+    const QString adres = QStringLiteral("https://www.divudevuvove.nl/software");
+    const QString pagina = QStringLiteral("De pagina kon niet worden geopend. Typ dit adres in je webbrowser:\r\n");
+    const QString document = QStringLiteral("Het document kon niet worden geopend:\r\n");
+    const QString weg = folder.file(QStringLiteral("Data/Weg.pdf")), map = folder.file(QStringLiteral("Data"));
+    struct Case {
+        QString path;
+        bool opens;      // what the desktop's opener answers
+        bool handedOver; // whether the opener is asked at all
+        QString message; // empty: none
+    } cases[] = {
+        {adres, true, true, QString()},
+        {adres, false, true, pagina + adres},
+        {pdf, true, true, QString()},
+        {pdf, false, true, document + pdf},
+        {weg, true, false, document + weg}, // a missing file starts no viewer
+        {map, true, false, document + map}, // nor does a folder
+    };
+    for (const Case &c : cases) {
+        QStringList opened;
+        Shell::SetOpener([&](const QString &p) {
+            opened << p;
+            return c.opens;
+        });
+        TestSupport::ScriptedDialogs dialogs;
+        if (!c.message.isEmpty())
+            dialogs.answer(Dialogs::vbOK);
+        Algemeen::OpenDocument(c.path);
+        Shell::SetOpener(nullptr);
+        EXPECT_EQ(opened, c.handedOver ? QStringList{c.path} : QStringList()) << c.path.toStdString();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(dialogs.requests.empty()) << c.path.toStdString();
+            continue;
+        }
+        ASSERT_EQ(dialogs.requests.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(dialogs.requests[0].prompt, c.message);
+        EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
+        EXPECT_EQ(dialogs.requests[0].title, Dialogs::ProgramTitle());
+    }
 }
 
 TEST(SpecialeTekensHulp, ShowsTheKeyCombinationsWithTheProgramNameAsTitle)
