@@ -190,7 +190,8 @@ TEST_F(SaveFormTest, TheProgressWaitsItsStepsAndRunsTo100WithTheFileAlreadyCompl
             while (groen < bar.width() && TestSupport::PixelAt(bar, groen, 9) == Vb::RGB(0, 240, 0))
                 ++groen;
             if (standen.empty())
-                compleetVoorDeEersteWacht = Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Voortgang.bmp"))) == card;
+                compleetVoorDeEersteWacht =
+                    Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Voortgang.bmp"))) == card;
             standen.push_back({f->Label1->Caption(), groen, Screen::MousePointer(), !f->Bar->isHidden(),
                                f->Text1->isHidden(), f->Bezig()});
         };
@@ -208,7 +209,8 @@ TEST_F(SaveFormTest, TheProgressWaitsItsStepsAndRunsTo100WithTheFileAlreadyCompl
     for (std::size_t i = 0; i < standen.size(); ++i) {
         const Stand &s = standen[i];
         const int x = 2 * int(i);
-        const QString caption = i < 171 ? QString::number(Vb::CLng(x / 3.5)) + QLatin1Char('%') : QStringLiteral("100%");
+        const QString caption =
+            i < 171 ? QString::number(Vb::CLng(x / 3.5)) + QLatin1Char('%') : QStringLiteral("100%");
         EXPECT_EQ(s.caption, caption) << i;
         EXPECT_EQ(s.groen, std::min(std::min(x, 340) + 1, binnen)) << i;
         EXPECT_EQ(s.pointer, Screen::vbHourglass) << i;
