@@ -98,8 +98,9 @@ const std::pair<const char *, Klik> Kliks[] = {
 };
 
 [[maybe_unused]] const bool registered = [] {
-    for (const auto &[naam, klik] : Kliks) {
-        const std::string name = std::string("BM_Menu/") + naam;
+    for (const auto &k : Kliks) {
+        const std::string name = std::string("BM_Menu/") + k.first;
+        const Klik klik = k.second;
         benchmark::RegisterBenchmark(name.c_str(), BM_Menu, klik);
         BenchSupport::RegisterResult(name, [klik] { return EenKlik(klik); });
     }

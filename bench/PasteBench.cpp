@@ -79,7 +79,9 @@ QImage EenPlak(int index)
 }
 
 [[maybe_unused]] const bool plakkenGeregistreerd = [] {
-    for (const auto &[name, index] : Plakken) {
+    for (const auto &plak : Plakken) {
+        const char *name = plak.first;
+        const int index = plak.second;
         benchmark::RegisterBenchmark(name, pasteMenu, index);
         BenchSupport::RegisterResult(name, [index] { return EenPlak(index); });
     }
