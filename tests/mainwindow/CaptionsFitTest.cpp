@@ -92,16 +92,13 @@ TEST_F(CaptionsFit, InEveryToolWindow)
     folder.copyShipped(QStringLiteral("Cliparts"));
     folder.copyShipped(QStringLiteral("Vectors"));
     folder.copyShipped(QStringLiteral("Achtergronden"));
-    for (const char *naam : {"AboutForm", "AfdrukForm", "ArrowForm", "BallonForm", "BlackForm", "ClipartForm",
-                             "ColorTekst", "ConfigForm", "DialogForm", "GolfForm", "HelpForm", "LetterForm",
-                             "MapForm", "MargeForm", "MediaForm", "OpenForm", "PolyGonForm", "QRCodeForm",
-                             "RotateTekst", "SaveForm", "SchaduwForm", "ScheidForm", "SterForm", "TextForm",
-                             "TextRotate"}) {
-        std::unique_ptr<QDialog> venster(Vensters::Maak(QString::fromLatin1(naam)));
-        ASSERT_TRUE(venster) << naam;
+    for (const QString &naam : Vensters::Namen()) {
+        std::unique_ptr<QDialog> venster(Vensters::Maak(naam));
+        ASSERT_TRUE(venster) << naam.toStdString();
         venster->show();
         const QStringList overlopen = Overlopen(venster.get());
-        EXPECT_TRUE(overlopen.isEmpty()) << naam << ":\n  " << overlopen.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(overlopen.isEmpty()) << naam.toStdString() << ":\n  "
+                                         << overlopen.join(QStringLiteral("\n  ")).toStdString();
         venster->hide();
     }
 }
