@@ -302,8 +302,7 @@ void BlackForm::ExportKnop_Click()
         Dialogs::MsgBox(Selectiekader::GeenSelectieTekst(), Dialogs::vbOKOnly);
         return;
     }
-    if (Kaart *kaart = Kaart::Huidige())
-        kaart->ExportNaarClipPic(CopyPic->surface().image());
+    Kaart::Bestemming().ExportNaarClipPic(CopyPic->surface().image());
     accept();
 }
 

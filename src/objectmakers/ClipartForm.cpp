@@ -294,10 +294,9 @@ void ClipartForm::NegatiefKnop_Click()
 
 void ClipartForm::ExportKnop_Click()
 {
-    if (Kaart *kaart = Kaart::Huidige())
-        kaart->ExportNaarClipPic(BigPic->surface().image(),
-                                 QStringLiteral("Beweeg de clipart met ingedrukte linkermuisknop, rechts klikken is "
-                                                "plaatsen."));
+    Kaart::Bestemming().ExportNaarClipPic(
+        BigPic->surface().image(),
+        QStringLiteral("Beweeg de clipart met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
     accept();
 }
 
@@ -305,12 +304,9 @@ void ClipartForm::CancelKnop_Click() { reject(); }
 
 void ClipartForm::ConvertClipart()
 {
-    Kaart *kaart = Kaart::Huidige();
-    if (!kaart)
-        return;
     Screen::SetMousePointer(Screen::vbHourglass);
     const QImage clipart = BigPic->surface().image();
-    kaart->TekenOpKaart([&clipart](Vb::Surface &kaartBeeld) {
+    Kaart::Bestemming().TekenOpKaart([&clipart](Vb::Surface &kaartBeeld) {
         Gdi::TransparentBlt(kaartBeeld, 200, 100, clipart.width(), clipart.height(), clipart, 0, 0, clipart.width(),
                             clipart.height(), White);
     });

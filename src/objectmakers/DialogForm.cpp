@@ -360,15 +360,15 @@ void DialogForm::Pic_MouseUp(int, int, double, double)
 
 void DialogForm::ExportKnop_Click()
 {
-    Kaart *kaart = Kaart::Huidige();
-    if (Orgineel.isNull() || !kaart)
+    if (Orgineel.isNull())
         return; // nothing loaded: there is nothing to hand over
+    Kaart &kaart = Kaart::Bestemming();
     const QImage beeld = Pic->surface().image();
     if (Bibliotheek::IsOntwerpMaat(beeld.size())) {
-        kaart->BewaarUndo();
-        kaart->VervangBeeld(beeld);
+        kaart.BewaarUndo();
+        kaart.VervangBeeld(beeld);
     } else {
-        kaart->ExportNaarClipPic(beeld);
+        kaart.ExportNaarClipPic(beeld);
     }
     accept();
 }

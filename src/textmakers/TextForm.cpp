@@ -276,10 +276,9 @@ void TextForm::PlaatsKnop_Click()
 {
     const QString tekst = Text1->toPlainText();
     Algemeen::TekstOmlijnd = OpenCheck->isChecked();
-    if (Kaart *kaart = Kaart::Huidige())
-        kaart->PlaatsZwevendeTekst(
-            tekst, Label5->BackColor(),
-            QStringLiteral("Verschuif de tekst met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
+    Kaart::Bestemming().PlaatsZwevendeTekst(
+        tekst, Label5->BackColor(),
+        QStringLiteral("Verschuif de tekst met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
     heeftVorige_ = false;
     accept();
 }
