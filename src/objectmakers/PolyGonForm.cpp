@@ -49,6 +49,11 @@ PolyGonForm::PolyGonForm(QWidget *parent) : Form(parent)
 {
     Opmaak(QStringLiteral("Polygon Maker"), 10410, 7320, WindowColour);
     BouwBesturing();
+
+    // The load state: six sides, no rotation, a pen of two pixels.
+    Combo1->setCurrentIndex(3);
+    Combo3->setCurrentIndex(0);
+    Combo4->setCurrentIndex(1);
 }
 
 PolyGonForm::~PolyGonForm() = default;
@@ -101,14 +106,11 @@ void PolyGonForm::BouwBesturing()
     // in the user's number format ("0,25" under Dutch settings).
     for (int n = 3; n <= 20; ++n)
         Combo1->addItem(QString::number(n));
-    Combo1->setCurrentIndex(3);
     const QLocale locale;
     for (double v = 0; v <= 3.14; v += 0.01)
         Combo3->addItem(locale.toString(v, 'f', 2));
-    Combo3->setCurrentIndex(0);
     for (int w = 1; w <= 10; ++w)
         Combo4->addItem(QString::number(w));
-    Combo4->setCurrentIndex(1);
 
     // Handlers.
     for (int i = 1; i <= 26; ++i)

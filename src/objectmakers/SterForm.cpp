@@ -65,18 +65,15 @@ void lijn(Vb::Surface &s, Punt a, Punt b, Vb::Color c)
 
 SterForm::SterForm(QWidget *parent) : Form(parent)
 {
-    setOuterSize(8760, 5490);
     // The two-line instruction under the drawing area needs a few pixels more
-    // than the outer height leaves here.
-    setClientSizeTwips(8640, 5160);
-    setBackColor(Achtergrond);
-    setWindowTitle(QStringLiteral("Sterren en Achthoeken"));
+    // than the outer size of 8760 x 5490 twips leaves.
+    Opmaak(QStringLiteral("Sterren en Achthoeken"), Klantmaat{8640, 5160}, Achtergrond);
     DrawRuling(RGB(190, 190, 160), 2);
     BouwBesturing();
 
     // The load state: the second line width is chosen and the facet colours
-    // are set; each change sets its label and the colour copies. The figure
-    // is drawn once, now that every control has its start value.
+    // are set; each change sets its label. The figure is drawn once, now that
+    // every control has its start value.
     Combo1->setCurrentIndex(1);
     const int rechterKleur[3] = {170, 150, 130}, linkerKleur[3] = {130, 150, 170};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -140,19 +137,13 @@ void SterForm::BouwBesturing()
 Bouw::KleurSchuiven SterForm::rechterSchuiven() const { return Bouw::KleurSchuiven{HScroll3, Label4, nullptr}; }
 Bouw::KleurSchuiven SterForm::linkerSchuiven() const { return Bouw::KleurSchuiven{HScroll4, Label10, nullptr}; }
 
-void SterForm::HScroll3_Change(int index)
-{
-    vlakKleur(rechterSchuiven(), index, RechterVlakR, RechterVlakG, RechterVlakB);
-}
+void SterForm::HScroll3_Change(int index) { vlakKleur(rechterSchuiven(), index); }
 
-void SterForm::HScroll4_Change(int index) { vlakKleur(linkerSchuiven(), index, LinkerVlakR, LinkerVlakG, LinkerVlakB); }
+void SterForm::HScroll4_Change(int index) { vlakKleur(linkerSchuiven(), index); }
 
-void SterForm::vlakKleur(const Bouw::KleurSchuiven &groep, int index, int &r, int &g, int &b)
+void SterForm::vlakKleur(const Bouw::KleurSchuiven &groep, int index)
 {
     groep.Toon(index);
-    r = groep.Schuif[0]->value();
-    g = groep.Schuif[1]->value();
-    b = groep.Schuif[2]->value();
     TekenSter();
 }
 
@@ -168,8 +159,7 @@ void SterForm::TekenSter()
     const int typed = Vb::CInt(Vb::Val(Combo1->currentText()));
     if (typed >= 1)
         Lijndikte = std::min(typed, GrootsteLijndikte);
-    Teken(Pic->surface(), HScroll1->value(), HScroll2->value(), RGB(RechterVlakR, RechterVlakG, RechterVlakB),
-          RGB(LinkerVlakR, LinkerVlakG, LinkerVlakB), Lijndikte);
+    Teken(Pic->surface(), HScroll1->value(), HScroll2->value(), RechterVlak(), LinkerVlak(), Lijndikte);
 }
 
 void SterForm::Teken(Vb::Surface &s, int dikte, int marge, Vb::Color rechts, Vb::Color links, int lijndikte)

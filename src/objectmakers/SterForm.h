@@ -35,9 +35,9 @@ public:
     QComboBox *Combo1 = nullptr;
     VistaButton *CancelKnop = nullptr, *ExportKnop = nullptr;
 
-    // The facet colours, copies of the sliders.
-    int RechterVlakR = 0, RechterVlakG = 0, RechterVlakB = 0;
-    int LinkerVlakR = 0, LinkerVlakG = 0, LinkerVlakB = 0;
+    // The facet colours, as their sliders set them.
+    Vb::Color RechterVlak() const { return rechterSchuiven().Kleur(); }
+    Vb::Color LinkerVlak() const { return linkerSchuiven().Kleur(); }
     // The width of the black lines: the last valid width typed or chosen.
     int Lijndikte = 2;
 
@@ -62,8 +62,8 @@ private:
     void BouwBesturing();
     Bouw::KleurSchuiven rechterSchuiven() const;
     Bouw::KleurSchuiven linkerSchuiven() const;
-    // A facet slider changed: its value label, the colour copies, a redraw.
-    void vlakKleur(const Bouw::KleurSchuiven &groep, int index, int &r, int &g, int &b);
+    // A facet slider changed: its value label and a redraw.
+    void vlakKleur(const Bouw::KleurSchuiven &groep, int index);
     // False while loading gives the controls their start values: their
     // handlers run, but the figure is drawn once, when all are set.
     bool startwaarden_ = false;

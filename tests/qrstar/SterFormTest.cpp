@@ -137,8 +137,8 @@ TEST_F(SterFormTest, FacetsAlternateTheTwoColoursAroundTheCentre)
     form->HScroll4[2]->setValue(0);
     EXPECT_EQ(pixel(facet(1, 30, 40)), RGB(255, 150, 130));
     EXPECT_EQ(pixel(facet(0, 30, 40)), RGB(130, 150, 0));
-    EXPECT_EQ(form->RechterVlakR, 255);
-    EXPECT_EQ(form->LinkerVlakB, 0);
+    EXPECT_EQ(form->RechterVlak(), RGB(255, 150, 130));
+    EXPECT_EQ(form->LinkerVlak(), RGB(130, 150, 0));
 }
 
 TEST_F(SterFormTest, ThicknessEqualToTheReachGivesARegularOctagon)
