@@ -1,5 +1,7 @@
 #include "BlackForm.h"
 
+#include "kern/Vectorbeeld.h"
+
 #include "button/VistaButton.h"
 #include "designer/BestandsLijst.h"
 #include "designer/Kaart.h"
@@ -16,8 +18,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-
-#include <algorithm>
 
 using Layout::Place;
 using Vb::RGB;
@@ -157,19 +157,6 @@ void BlackForm::BouwBesturing()
 
 BlackForm::~BlackForm() = default;
 
-int BlackForm::SchuifMaximum(int beeld, int view, bool &actief)
-{
-    actief = beeld > view;
-    return actief ? beeld - view : 0;
-}
-
-QRect BlackForm::Uitsnede(const QRect &band, QSize beeld, QPoint offset)
-{
-    const QRect zichtbaar(0, 0, std::min(ViewBreedte, beeld.width() - offset.x()),
-                          std::min(ViewHoogte, beeld.height() - offset.y()));
-    return band.intersected(zichtbaar);
-}
-
 void BlackForm::Instructie()
 {
     Label2->setForeColor(Donkergrijs);
@@ -217,9 +204,9 @@ void BlackForm::ScrollPicture()
     TekenViewport();
     const QSize maat = geladen_ ? BackPic->surface().image().size() : QSize(0, 0);
     bool actief = false;
-    HScroll->setMaximum(SchuifMaximum(maat.width(), ViewBreedte, actief));
+    HScroll->setMaximum(Vectorbeeld::SchuifMaximum(maat.width(), ViewBreedte, actief));
     HScroll->setEnabled(actief);
-    VScroll->setMaximum(SchuifMaximum(maat.height(), ViewHoogte, actief));
+    VScroll->setMaximum(Vectorbeeld::SchuifMaximum(maat.height(), ViewHoogte, actief));
     VScroll->setEnabled(actief);
 }
 
@@ -243,7 +230,7 @@ void BlackForm::Pic_MouseUp(int button, int, double, double)
         return;
     const QRect band(Vb::CLng(Layer->Left()), Vb::CLng(Layer->Top()), Vb::CLng(kader_->SelectieBreedte()),
                      kader_->SelectieHoogte());
-    const QRect deel = Uitsnede(band, geladen_ ? BackPic->surface().image().size() : QSize(0, 0),
+    const QRect deel = Vectorbeeld::Uitsnede(band, geladen_ ? BackPic->surface().image().size() : QSize(0, 0),
                                 QPoint(HScroll->value(), VScroll->value()));
     if (deel.isEmpty())
         return; // a click without a drag, or a band beside the picture: nothing to cut out

@@ -51,10 +51,6 @@ public:
     // Clears the drawing area and draws the figure.
     void TekenSter();
 
-    // The star on a surface: thickness T, margin M, the two facet colours and
-    // the width of the black lines.
-    static void Teken(Vb::Surface &s, int dikte, int marge, Vb::Color rechts, Vb::Color links, int lijndikte);
-
     // The rubber band of the drawing area, which follows the area's mouse.
     const Selectiekader &Kader() const { return *kader_; }
 
