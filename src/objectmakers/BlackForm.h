@@ -69,6 +69,9 @@ public:
 
 private:
     void BouwBesturing();
+    void BouwViewport();
+    void BouwUitsnede();
+    void BouwSchuiven();
     void TekenViewport();
     void Instructie();
     void Meld(const QString &tekst);
