@@ -189,10 +189,11 @@ TEST_F(BallonFormTest, BarsAtZeroShowNothingAndTheBalloonComesBack)
     EXPECT_EQ(form->Label4->Caption(), QStringLiteral("0 x 0 Pixels"));
     emit form->FlipHorKnop->Click(); // mirroring an invisible balloon is fine too
     maat(150, 100);
-    QImage gespiegeld = Banden();
+    const QImage banden = Banden();
+    QImage gespiegeld = banden;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 150; ++x)
-            gespiegeld.setPixel(x, y, Banden().pixel(149 - x, y));
+            gespiegeld.setPixel(x, y, banden.pixel(149 - x, y));
     EXPECT_EQ(pic(), gespiegeld);
 }
 
