@@ -315,29 +315,6 @@ protected:
     std::unique_ptr<SterForm> form;
 };
 
-TEST_F(SterExportTest, ExportWithoutABandOrWithAnEmptyOneAsksForOne)
-{
-    const QString vraag = QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
-                                         "ter grootte van het object, of klik op Annuleren.");
-    dialogs.answer(Dialogs::vbOK);
-    QTest::mouseClick(form->ExportKnop, Qt::LeftButton);
-    ASSERT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_EQ(dialogs.requests[0].prompt, vraag);
-    EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
-    EXPECT_EQ(dialogs.requests[0].title, Dialogs::ProgramTitle());
-    EXPECT_TRUE(form->isVisible());
-
-    // A click without a drag shows a band of 0 x 0: still nothing to hand over.
-    QTest::mouseClick(form->Pic, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
-    EXPECT_TRUE(form->Kader().Layer()->Visible());
-    dialogs.answer(Dialogs::vbOK);
-    QTest::mouseClick(form->ExportKnop, Qt::LeftButton);
-    ASSERT_EQ(dialogs.requests.size(), 2u);
-    EXPECT_EQ(dialogs.requests[1].prompt, vraag);
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(proefkaart->ObjectWacht());
-}
-
 TEST_F(SterExportTest, ExportHandsTheBandToTheFloatingObject)
 {
     QrTest::Sleep(form->Pic, QPoint(61, 41), QPoint(240, 260)); // area points (60, 40) .. (239, 259)

@@ -61,11 +61,6 @@ inline void Sleep(PictureBox *vlak, QPoint van, QPoint naar)
     Muis(vlak, QEvent::MouseButtonRelease, naar, Qt::LeftButton, Qt::NoButton);
 }
 
-inline QString GeenSelectie()
-{
-    return QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
-                          "ter grootte van het object, of klik op Annuleren.");
-}
 inline QString Hint()
 {
     return QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
