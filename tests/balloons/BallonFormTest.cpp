@@ -10,7 +10,7 @@
 #include "modules/Ballonnen.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 #include "support/TestSupport.h"
 
 #include <QTest>
@@ -199,7 +199,7 @@ TEST_F(BallonFormTest, BarsAtZeroShowNothingAndTheBalloonComesBack)
 
 // ---------------------------------------------------------------- on the card
 
-class BallonExportTest : public TestSupport::VensterFixture {
+class BallonExportTest : public TestSupport::WegFixture {
 protected:
     // Opens the window and lets `werk` use it: on the main window from the
     // right-hand button "Tekstballon", else on its own over the stand-in card.

@@ -3,7 +3,7 @@
 // option's text beside its box, a frame's caption within its frame, a
 // button's caption on its face. Each window is opened as the program opens
 // it, with the program's data, and looked at in its load state.
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include "button/VistaButton.h"
 #include "designer/Vensters.h"
@@ -84,7 +84,7 @@ QStringList Overlopen(QWidget *venster)
     return fout;
 }
 
-class CaptionsFit : public TestSupport::VensterFixture {};
+class CaptionsFit : public TestSupport::WegFixture {};
 
 TEST_F(CaptionsFit, InEveryToolWindow)
 {

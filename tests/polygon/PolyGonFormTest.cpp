@@ -7,7 +7,7 @@
 #include "modules/Algemeen.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -187,7 +187,7 @@ TEST_F(PolyGonFormTest, ResetClearsTheAreaAndHidesTheSquare)
 namespace {
 
 // The window hands its square to the stand-in card; one test hands it to the main window.
-class PolyGonExportTest : public PolyGonFormTest, protected TestSupport::MetKaart {
+class PolyGonExportTest : public PolyGonFormTest, protected TestSupport::MetHoofdvenster {
 protected:
     void SetUp() override
     {

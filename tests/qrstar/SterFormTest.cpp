@@ -9,7 +9,7 @@
 #include "objectmakers/SterForm.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -299,18 +299,18 @@ TEST(SterFormOpenen, OpensWithOneDrawingAndEveryUserChangeDrawsOnce)
     EXPECT_EQ(tekeningen.aantal, voor + 1);
 }
 
-class SterExportTest : public TestSupport::VensterFixture {
+class SterExportTest : public TestSupport::WegFixture {
 protected:
     void SetUp() override
     {
-        VensterFixture::SetUp();
+        WegFixture::SetUp();
         form = std::make_unique<SterForm>();
         form->show();
     }
     void TearDown() override
     {
         form.reset();
-        VensterFixture::TearDown();
+        WegFixture::TearDown();
     }
     std::unique_ptr<SterForm> form;
 };

@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Willekeur.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 #include "textmakers/ColorTekst.h"
 #include "textmakers/kern/RegenboogTekst.h"
 
@@ -31,12 +31,12 @@ const QString MaxKleiner = QStringLiteral("Maximale grootte is kleiner dan de mi
                                           "wijzig een van beide...");
 const QString Ongeldig = QStringLiteral("Ongeldige tekstgrootte,\r\nkies een grootte van 1 tot en met 2160...");
 
-class ColorTekstTest : public TestSupport::VensterFixture {
+class ColorTekstTest : public TestSupport::WegFixture {
 protected:
     void TearDown() override
     {
         Willekeur::ZetReeks({});
-        VensterFixture::TearDown();
+        WegFixture::TearDown();
     }
 
     void open(const std::function<void(ColorTekst *)> &driver)
