@@ -90,7 +90,8 @@ void MediaForm::ExportKnop_Click()
     if (!VelGeladen)
         return; // there is no logo to hand over; the window tells why
     Kaart::Bestemming().ExportNaarClipPic(
-        Pic->surface().image(), QStringLiteral("Beweeg het logo met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
+        Pic->surface().image(),
+        QStringLiteral("Beweeg het logo met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
     accept();
 }
 

@@ -69,8 +69,8 @@ TEST_F(ExportZonderBand, AsksForABandStaysOpenAndHandsNothingOver)
         std::function<void(QDialog *)> daarna; // what else stays as it was
     } vensters[] = {
         {"SterForm", VraagOmBand, DelenVan<SterForm>, nullptr, nullptr},
-        {"ColorTekst", VraagOmBand, DelenVan<ColorTekst>, [](QDialog *d) { qobject_cast<ColorTekst *>(d)->OkKnop_Click(); },
-         nullptr},
+        {"ColorTekst", VraagOmBand, DelenVan<ColorTekst>,
+         [](QDialog *d) { qobject_cast<ColorTekst *>(d)->OkKnop_Click(); }, nullptr},
         {"RotateTekst", VraagOmBand, DelenVan<RotateTekst>, nullptr,
          [](QDialog *d) { EXPECT_EQ(qobject_cast<RotateTekst *>(d)->Label7->Caption(), QStringLiteral("0 Graden")); }},
         {"TextRotate", VraagOmBand, DelenVan<TextRotate>, nullptr, nullptr},

@@ -65,7 +65,8 @@ QAction *OpPad(QMenu *menu, const Pad &pad)
 
 // Every item of a menu that does something when chosen (its submenus' items
 // included), with its path and its captions.
-void Items(QMenu *menu, const Pad &pad, const QString &naam, const std::function<void(const Pad &, const QString &)> &doe)
+void Items(QMenu *menu, const Pad &pad, const QString &naam,
+           const std::function<void(const Pad &, const QString &)> &doe)
 {
     const QList<QAction *> acties = menu->actions();
     for (int i = 0; i < acties.size(); ++i) {
