@@ -93,7 +93,7 @@ class ElkeWeg : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Shell::SetOpener([](const QString &) {}); // no browser or viewer opens
+        Shell::SetOpener([](const QString &) { return true; }); // no browser or viewer opens
         // Every question is answered as a user who goes on would: Yes, OK, and
         // no text typed.
         Dialogs::SetAnswerer([](const Dialogs::Request &r) {
