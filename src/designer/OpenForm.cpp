@@ -107,13 +107,12 @@ void OpenForm::DelKnop_Click()
 void OpenForm::OkKnop_Click()
 {
     const QListWidgetItem *item = BestandsLijst::Gekozen(List1);
-    Kaart *kaart = Kaart::Huidige();
-    if (item && kaart) {
+    if (item) {
         const QImage design = Bibliotheek::LeesAfbeelding(BestandsLijst::Pad(item));
         if (!design.isNull()) {
             if (!IsOntwerp(design))
                 return; // refused: the window stays open
-            kaart->OpenOntwerp(design, item->text());
+            Kaart::Bestemming().OpenOntwerp(design, item->text());
         }
     }
     accept();

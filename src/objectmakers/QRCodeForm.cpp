@@ -217,8 +217,7 @@ void QRCodeForm::ExportKnop_Click()
     // The whole drawing area and two pixels more each way: the floating
     // object's frame takes those.
     const Vb::Surface &s = Pic->surface();
-    if (Kaart *kaart = Kaart::Huidige())
-        kaart->ExportNaarClipPic(s, 0, 0, s.widthPx() + 2, s.heightPx() + 2, Hint);
+    Kaart::Bestemming().ExportNaarClipPic(s, 0, 0, s.widthPx() + 2, s.heightPx() + 2, Hint);
     accept();
 }
 

@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -415,11 +415,11 @@ TEST_F(ClipartEditTest, NegativeTwiceGivesTheOriginal)
 
 // ---------------------------------------------------------------- hand-over
 
-class ClipartExportTest : public TestSupport::VensterFixture {
+class ClipartExportTest : public TestSupport::WegFixture {
 protected:
     void SetUp() override
     {
-        VensterFixture::SetUp();
+        WegFixture::SetUp();
         SchrijfBeeld(folder.file(QStringLiteral("Cliparts/Een.clp")), Patroon(825, 200, 1));
         SchrijfBeeld(folder.file(QStringLiteral("Cliparts/Twee.clp")), Patroon(825, 200, 2));
     }

@@ -4,7 +4,7 @@
 // button's caption on its face. And no other control lies over the text a
 // caption shows. Each window is opened as the program opens it, with the
 // program's data, and looked at in its load state.
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include "button/VistaButton.h"
 #include "designer/Vensters.h"
@@ -204,7 +204,7 @@ QStringList Overlopen(QWidget *venster)
     return fout + Bedekkingen(venster);
 }
 
-class CaptionsFit : public TestSupport::VensterFixture {};
+class CaptionsFit : public TestSupport::WegFixture {};
 
 // A control covers a caption where it lies over the caption's text and is
 // painted after it; what lies beside the text, or under the label, does not.
@@ -253,16 +253,13 @@ TEST_F(CaptionsFit, InEveryToolWindow)
     folder.copyShipped(QStringLiteral("Cliparts"));
     folder.copyShipped(QStringLiteral("Vectors"));
     folder.copyShipped(QStringLiteral("Achtergronden"));
-    for (const char *naam : {"AboutForm", "AfdrukForm", "ArrowForm", "BallonForm", "BlackForm", "ClipartForm",
-                             "ColorTekst", "ConfigForm", "DialogForm", "GolfForm", "HelpForm", "LetterForm",
-                             "MapForm", "MargeForm", "MediaForm", "OpenForm", "PolyGonForm", "QRCodeForm",
-                             "RotateTekst", "SaveForm", "SchaduwForm", "ScheidForm", "SterForm", "TextForm",
-                             "TextRotate"}) {
-        std::unique_ptr<QDialog> venster(Vensters::Maak(QString::fromLatin1(naam)));
-        ASSERT_TRUE(venster) << naam;
+    for (const QString &naam : Vensters::Namen()) {
+        std::unique_ptr<QDialog> venster(Vensters::Maak(naam));
+        ASSERT_TRUE(venster) << naam.toStdString();
         venster->show();
         const QStringList overlopen = Overlopen(venster.get());
-        EXPECT_TRUE(overlopen.isEmpty()) << naam << ":\n  " << overlopen.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(overlopen.isEmpty()) << naam.toStdString() << ":\n  "
+                                         << overlopen.join(QStringLiteral("\n  ")).toStdString();
         venster->hide();
     }
 }

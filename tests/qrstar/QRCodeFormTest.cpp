@@ -11,7 +11,7 @@
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
 #include "platform/QrLib.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -45,18 +45,18 @@ QByteArray inhoud(const QString &pad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class QRCodeFormTest : public TestSupport::VensterFixture {
+class QRCodeFormTest : public TestSupport::WegFixture {
 protected:
     void SetUp() override
     {
-        VensterFixture::SetUp();
+        WegFixture::SetUp();
         form = std::make_unique<QRCodeForm>();
         form->show();
     }
     void TearDown() override
     {
         form.reset();
-        VensterFixture::TearDown();
+        WegFixture::TearDown();
     }
     QString bestand(const QString &naam) const { return folder.file(QStringLiteral("QRCode/") + naam + QStringLiteral(".bmp")); }
     QImage view() const { return form->Pic->surface().image(); }
