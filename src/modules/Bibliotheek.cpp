@@ -9,6 +9,8 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <new>
+
 namespace Bibliotheek {
 
 QString AchtergrondMap() { return Files::InProgramFolder(QStringLiteral("Achtergronden")); }
@@ -47,41 +49,87 @@ QString GekoppeldBericht(const QString &soort, const QString &naam, const QStrin
            QStringLiteral("' verwijst naar een map buiten het programma!");
 }
 
-bool PastInGeheugen(const QSize &size)
+bool PastInGeheugen(const QSize &size) { return Binnen(size, ImportGrens); }
+
+bool Binnen(const QSize &size, const Leesgrens &grens)
 {
-    return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= MaxPixels;
+    if (grens.maat.isValid())
+        return size == grens.maat;
+    return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= grens.pixels;
 }
 
-namespace {
-// Qt's readers refuse a picture past their own limit in megabytes, one for the
-// whole program; the loader sets it to the program's, at four bytes a pixel.
-constexpr int LeesgrensMB = int(MaxPixels * 4 / (1024 * 1024));
-// A file longer than the largest picture held, at four bytes a pixel, with a
-// mebibyte for its headers, is no picture the program could hold.
-constexpr qint64 LangsteBestand = MaxPixels * 4 + (1 << 20);
-} // namespace
-
-QImage LeesAfbeelding(const QString &path)
+QSize GedeclareerdeMaat(const QByteArray &bytes)
 {
-    // Read whole and once: every check and the decoder see the same bytes.
-    QByteArray bytes;
-    if (!Files::ReadWhole(path, bytes, LangsteBestand + 1) || bytes.size() > LangsteBestand)
-        return QImage();
-    QImageReader::setAllocationLimit(LeesgrensMB);
-    QBuffer buffer(&bytes);
+    // Never Qt's JPEG reader: it keeps every comment and application segment in
+    // a list it walks for each new one, so many small ones take minutes.
+    if (JpegLib::IsJpeg(bytes))
+        return JpegLib::Maat(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    const QSize declared = reader.size();
-    if (declared.isValid() && !PastInGeheugen(declared))
+    return reader.size();
+}
+
+namespace {
+// A file longer than the largest picture a reader takes, at four bytes a
+// pixel, with a mebibyte for its headers, is no picture it could take.
+qint64 langsteBestand(const Leesgrens &grens) { return grens.pixels * 4 + (1 << 20); }
+
+QImage lees(const QString &path, const Leesgrens &grens, Leesfout &fout)
+{
+    fout = Leesfout::Onleesbaar;
+    // Read whole and once: every check and the decoder see the same bytes.
+    QByteArray bytes;
+    if (!Files::ReadWhole(path, bytes, langsteBestand(grens)))
         return QImage();
+    // The size from the header decides before anything is decoded; a picture
+    // whose header tells no size is not read at all.
+    const QSize declared = GedeclareerdeMaat(bytes);
+    if (!declared.isValid())
+        return QImage();
+    if (!Binnen(declared, grens)) {
+        fout = Leesfout::BuitenGrens;
+        return QImage();
+    }
     QImage img;
-    if (BmpKop::IsBmp(bytes))
+    if (JpegLib::IsJpeg(bytes)) {
+        img = JpegLib::Lees(bytes, grens.pixels);
+    } else if (BmpKop::IsBmp(bytes)) {
         img = BmpKop::Lees(bytes);
-    else if (JpegLib::Scans(bytes, JpegLib::MaxScans) <= JpegLib::MaxScans)
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
         img = reader.read();
-    if (img.isNull() || !PastInGeheugen(img.size()))
+    }
+    if (img.isNull())
         return QImage();
+    if (!Binnen(img.size(), grens)) {
+        fout = Leesfout::BuitenGrens;
+        return QImage();
+    }
+    fout = Leesfout::Geen;
+    return img;
+}
+} // namespace
+
+QImage LeesAfbeelding(const QString &path, const Leesgrens &grens, Leesfout *fout)
+{
+    Leesfout reden = Leesfout::Onleesbaar;
+    QImage img;
+    // Under a limit on the program's memory a picture may not fit: it is then
+    // not read, like any other picture that cannot be.
+    try {
+        img = lees(path, grens, reden);
+    } catch (const std::bad_alloc &) {
+        reden = Leesfout::Onleesbaar;
+        img = QImage();
+    }
+    if (fout)
+        *fout = reden;
     return img;
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 using namespace LibraryTest;
+using Bibliotheek::OntwerpGrens;
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(SaveFormTest, ADesignSavedUnderItsOwnNameReplacesItsOwnFile)
         emit f->SaveKnop->Click();
     });
     EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("HOOFDLETTERS.BMP")});
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("HOOFDLETTERS.BMP"))), card);
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("HOOFDLETTERS.BMP")), OntwerpGrens), card);
 }
 
 TEST_F(SaveFormTest, ADesignFileThatIsALinkIsNotWrittenThrough)
@@ -216,7 +217,7 @@ TEST_F(SaveFormTest, ProgressRunsTo100AndIgnoresTheButtonsAndCloseBox)
     EXPECT_TRUE(std::all_of(pointers.begin(), pointers.end(), [](int p) { return p == Screen::vbHourglass; }));
     EXPECT_EQ(Screen::MousePointer(), Screen::vbCustom);
     EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("Oud.bmp")});
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Oud.bmp"))), card);
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Oud.bmp")), OntwerpGrens), card);
 }
 
 TEST_F(SaveFormTest, AFullDiskShowsTheFailureAndKeepsTheOldDesign)
@@ -236,7 +237,8 @@ TEST_F(SaveFormTest, AFullDiskShowsTheFailureAndKeepsTheOldDesign)
     });
     EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
     EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("Kaart.bmp")});
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Kaart.bmp"))), Effen(560, 360, qRgb(1, 2, 3)));
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Kaart.bmp")), OntwerpGrens),
+              Effen(560, 360, qRgb(1, 2, 3)));
 }
 
 TEST_F(SaveFormTest, ShutdownOpensTheSaveWindowWhenAnsweredYes)
