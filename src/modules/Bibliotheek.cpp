@@ -9,6 +9,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
 #include <new>
 
 namespace Bibliotheek {
@@ -77,13 +78,28 @@ namespace {
 // pixel, with a mebibyte for its headers, is no picture it could take.
 qint64 langsteBestand(const Leesgrens &grens) { return grens.pixels * 4 + (1 << 20); }
 
-QImage lees(const QString &path, const Leesgrens &grens, Leesfout &fout)
+// Qt's readers may take more room than the size they declare (a GIF's logical
+// screen is made whatever size its frames make it declare): while one reads
+// for a reader, Qt's limit on one picture is that reader's bound at four bytes
+// a pixel, never more than the program's own limit.
+class QtGrens {
+public:
+    explicit QtGrens(const Leesgrens &grens) : vorige_(QImageReader::allocationLimit())
+    {
+        const qint64 mb = std::max<qint64>(1, (grens.pixels * 4 + (1 << 20) - 1) >> 20);
+        QImageReader::setAllocationLimit(int(vorige_ > 0 ? std::min<qint64>(vorige_, mb) : mb));
+    }
+    ~QtGrens() { QImageReader::setAllocationLimit(vorige_); }
+    QtGrens(const QtGrens &) = delete;
+    QtGrens &operator=(const QtGrens &) = delete;
+
+private:
+    int vorige_;
+};
+
+QImage uitBytes(const QByteArray &bytes, const Leesgrens &grens, Leesfout &fout)
 {
     fout = Leesfout::Onleesbaar;
-    // Read whole and once: every check and the decoder see the same bytes.
-    QByteArray bytes;
-    if (!Files::ReadWhole(path, bytes, langsteBestand(grens)))
-        return QImage();
     // The size from the header decides before anything is decoded; a picture
     // whose header tells no size is not read at all.
     const QSize declared = GedeclareerdeMaat(bytes);
@@ -94,12 +110,14 @@ QImage lees(const QString &path, const Leesgrens &grens, Leesfout &fout)
         return QImage();
     }
     QImage img;
+    const QtGrens qtGrens(grens);
     if (JpegLib::IsJpeg(bytes)) {
         img = JpegLib::Lees(bytes, grens.pixels);
     } else if (BmpKop::IsBmp(bytes)) {
         img = BmpKop::Lees(bytes);
     } else {
-        QBuffer buffer(&bytes);
+        QBuffer buffer;
+        buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         reader.setDecideFormatFromContent(true);
@@ -114,16 +132,15 @@ QImage lees(const QString &path, const Leesgrens &grens, Leesfout &fout)
     fout = Leesfout::Geen;
     return img;
 }
-} // namespace
 
-QImage LeesAfbeelding(const QString &path, const Leesgrens &grens, Leesfout *fout)
+// Under a limit on the program's memory a picture may not fit: it is then not
+// read, like any other picture that cannot be.
+template <typename Lezen> QImage zonderGeheugenfout(Leesfout *fout, Lezen lezen)
 {
     Leesfout reden = Leesfout::Onleesbaar;
     QImage img;
-    // Under a limit on the program's memory a picture may not fit: it is then
-    // not read, like any other picture that cannot be.
     try {
-        img = lees(path, grens, reden);
+        img = lezen(reden);
     } catch (const std::bad_alloc &) {
         reden = Leesfout::Onleesbaar;
         img = QImage();
@@ -131,6 +148,22 @@ QImage LeesAfbeelding(const QString &path, const Leesgrens &grens, Leesfout *fou
     if (fout)
         *fout = reden;
     return img;
+}
+} // namespace
+
+QImage LeesUitBytes(const QByteArray &bytes, const Leesgrens &grens, Leesfout *fout)
+{
+    return zonderGeheugenfout(fout, [&](Leesfout &reden) { return uitBytes(bytes, grens, reden); });
+}
+
+QImage LeesAfbeelding(const QString &path, const Leesgrens &grens, Leesfout *fout)
+{
+    return zonderGeheugenfout(fout, [&](Leesfout &reden) {
+        // Read whole and once: every check and the decoder see the same bytes.
+        QByteArray bytes;
+        reden = Leesfout::Onleesbaar;
+        return Files::ReadWhole(path, bytes, langsteBestand(grens)) ? uitBytes(bytes, grens, reden) : QImage();
+    });
 }
 
 bool IsOntwerpMaat(const QSize &size) { return size.width() == OntwerpBreedte && size.height() == OntwerpHoogte; }

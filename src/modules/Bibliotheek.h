@@ -86,6 +86,8 @@ enum class Leesfout { Geen, Onleesbaar, BuitenGrens };
 // A picture file read by its contents, within a reader's bound; the null image
 // when it is not read, and then the reason in `fout`.
 QImage LeesAfbeelding(const QString &path, const Leesgrens &grens, Leesfout *fout = nullptr);
+// The same for the bytes of a whole file.
+QImage LeesUitBytes(const QByteArray &bytes, const Leesgrens &grens, Leesfout *fout = nullptr);
 // Exactly the size of the card.
 bool IsOntwerpMaat(const QSize &size);
 

@@ -291,6 +291,37 @@ TEST_F(BibliotheekFolders, EachReaderTakesWhatItsUseNeedsJudgedFromTheHeader)
     }
 }
 
+TEST_F(BibliotheekFolders, AQtReaderTakesNoMoreRoomThanTheBoundWhateverItsHeaderSays)
+{
+    // A GIF of 6 x 4 pixels on a logical screen of 65535 x 1023 pixels. Qt's
+    // reader declares it 6 x 1023 (past ten times the frame's width it takes
+    // the frame's), but makes the whole screen, 256 MB, before it decodes the
+    // frame.
+    QByteArray gif("GIF89a\xFF\xFF\xFF\x03\xF1\x00\x00", 13);
+    gif += QByteArray("\xFF\x00\x00\xAA\x00\x55\x55\x00\xAA\x00\x00\xFF", 12); // four colours
+    gif += QByteArray("\x2C\x00\x00\x00\x00\x06\x00\x04\x00\x00", 10);         // the frame
+    gif += QByteArray("\x02\x07\x84\x1F\xA9\xC2\x3D\x00\x3B\x00\x3B", 11);     // its codes, the end
+    const QString pad = folder.file(QStringLiteral("Scherm.gif"));
+    Schrijf(pad, gif);
+    ASSERT_EQ(Bibliotheek::GedeclareerdeMaat(gif), QSize(6, 1023));
+    // In a child process, whose peak of memory starts where this one stands.
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        rusage voor{}, na{};
+        ::getrusage(RUSAGE_SELF, &voor);
+        const QImage beeld = Bibliotheek::LeesAfbeelding(pad, PlaatjeGrens);
+        ::getrusage(RUSAGE_SELF, &na);
+        // The exit code: the mebibytes taken (ru_maxrss counts kibibytes), at most 100.
+        ::_exit(beeld.isNull() ? int(std::min<long>((na.ru_maxrss - voor.ru_maxrss) >> 10, 100)) : 101);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 101) << "the screen was read as a picture";
+    EXPECT_LT(WEXITSTATUS(status), 32) << "mebibytes taken while reading";
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 #define MET_ADRESSANITIZER 1
 #elif defined(__has_feature)
