@@ -39,7 +39,7 @@ int MaxScans(qint64 pixels);
 
 // A JPEG decoded whole, as Qt's own JPEG reader decodes it (grey as an 8-bit
 // grey picture, colour and CMYK as RGB32; the orientation a camera noted is not
-// applied). A stream cut short reads as far as it goes, the rest grey. The
+// applied). A stream cut short reads as far as it goes. The
 // null image for bytes that are no JPEG, that declare more than `maxPixels`
 // pixels (refused from the header, before anything is decoded), that reach a
 // scan past the limit for their size (counted by the decoder as it meets
