@@ -88,11 +88,13 @@ void PolyGonForm::BouwBesturing()
     Picture1->surface().Cls();
     kader_ = std::make_unique<Selectiekader>(Picture1);
     Layer = kader_->Layer();
-    Label6 = caption(this,
-                     QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek ter grootte van het te maken "
-                                    "object") +
-                         QStringLiteral("\n") + QStringLiteral("Rechtermuisknop is object vullen met vulkleur"),
-                     1380, 6300);
+    // The instruction wraps in the room between "Reset" and "Annuleren", its
+    // three lines from just under the drawing area to the window's bottom edge.
+    Label6 = Bouw::Uitleg(this,
+                          QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek ter grootte van het te "
+                                         "maken object") +
+                              QStringLiteral("\n") + QStringLiteral("Rechtermuisknop is object vullen met vulkleur"),
+                          1380, 6240, 6570, 600);
     ResetKnop = VistaButton::TextButton(this, QStringLiteral("Reset"), 210, 6300);
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 8040, 6300);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 9120, 6300);

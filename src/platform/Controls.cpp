@@ -84,6 +84,13 @@ void VbLabel::setBorderSingle(bool on)
     fit();
 }
 
+void VbLabel::changeEvent(QEvent *e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        fit();
+}
+
 void VbLabel::mousePressEvent(QMouseEvent *e)
 {
     pressed_ = true;

@@ -42,6 +42,7 @@ protected:
     void mousePressEvent(QMouseEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+    void changeEvent(QEvent *) override; // a label that sizes itself follows its font
 
 private:
     void fit();

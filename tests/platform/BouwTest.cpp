@@ -1,6 +1,6 @@
 // What the windows build alike: the scroll bar's two notifications, the
-// colour-slider group, the random numbers, the font list and the number
-// reader of typed whole numbers.
+// colour-slider group, the spacing of small bold numbers, the random numbers,
+// the font list and the number reader of typed whole numbers.
 #include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Lettertypen.h"
@@ -125,6 +125,24 @@ TEST(KleurSchuiven, SwatchTakesTheColourAndTheMovedSliderItsValue)
     EXPECT_EQ(groep.Waarde[0]->Caption(), QStringLiteral("0"));
     EXPECT_EQ(groep.Waarde[1]->Caption(), QStringLiteral("200"));
     EXPECT_EQ(groep.Waarde[2]->Caption(), QStringLiteral("7"));
+}
+
+// A number in a small bold face gets the spacing that keeps its digits
+// apart; a caption that sizes itself grows with it, so no digit is cut.
+TEST(Cijferafstand, ACaptionThatSizesItselfGrowsWithTheSpacing)
+{
+    QWidget venster;
+    VbLabel *label = Bouw::Bijschrift(&venster, QStringLiteral("180"), 0, 0, 0,
+                                      Vb::FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true});
+    const int smal = label->width();
+    Bouw::Cijferafstand(label);
+    EXPECT_GT(label->font().letterSpacing(), 0);
+    EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("180")));
+    EXPECT_GT(label->width(), smal);
+    // Given twice, the spacing does not grow.
+    const int breed = label->width();
+    Bouw::Cijferafstand(label);
+    EXPECT_EQ(label->width(), breed);
 }
 
 TEST(Willekeur, ASequenceComesFirstThenTheGeneratorGoesOn)
