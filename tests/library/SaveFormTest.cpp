@@ -192,7 +192,7 @@ TEST_F(SaveFormTest, TheProgressWaitsItsStepsAndRunsTo100WithTheFileAlreadyCompl
                 ++groen;
             if (standen.empty())
                 compleetVoorDeEersteWacht =
-                    Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Voortgang.bmp"))) == card;
+                    Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Voortgang.bmp")), OntwerpGrens) == card;
             standen.push_back({f->Label1->Caption(), groen, Screen::MousePointer(), !f->Bar->isHidden(),
                                f->Text1->isHidden(), f->Bezig()});
         };
