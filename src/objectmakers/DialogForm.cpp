@@ -41,6 +41,7 @@ constexpr double PicLeft = 315, PicTop = 330, PicWidth = 8400, PicHeight = 5400,
 
 const QString Onleesbaar = QStringLiteral("Fout bij het laden van de afbeelding!");
 const QString TeGroot = QStringLiteral("Deze afbeelding is te groot om te laden!");
+const QString KlembordOnleesbaar = QStringLiteral("Fout bij het laden van de afbeelding van Clipboard!");
 const QString TeGrootVoorSchaal = QStringLiteral("Deze afbeelding is te groot voor deze vergroting!");
 
 void kleurLijst(QWidget *list)
@@ -220,16 +221,12 @@ void DialogForm::List1_Click()
 bool DialogForm::LaadBestand(const QString &path)
 {
     // A picture that cannot be held, or read, changes nothing of what is shown.
-    const QSize declared = Importeren::GedeclareerdeMaat(path);
-    if (declared.isValid() && !Bibliotheek::PastInGeheugen(declared)) {
-        Dialogs::MsgBox(TeGroot, Dialogs::vbExclamation);
-        return false;
-    }
     Screen::SetMousePointer(Screen::vbHourglass);
-    const QImage picture = Bibliotheek::LeesAfbeelding(path);
-    if (picture.isNull() || !Bibliotheek::PastInGeheugen(picture.size())) {
+    Bibliotheek::Leesfout fout = Bibliotheek::Leesfout::Geen;
+    const QImage picture = Bibliotheek::LeesAfbeelding(path, Bibliotheek::ImportGrens, &fout);
+    if (picture.isNull()) {
         Screen::SetMousePointer(Screen::vbCustom);
-        Dialogs::MsgBox(picture.isNull() ? Onleesbaar : TeGroot, Dialogs::vbExclamation);
+        Dialogs::MsgBox(fout == Bibliotheek::Leesfout::BuitenGrens ? TeGroot : Onleesbaar, Dialogs::vbExclamation);
         return false;
     }
     Label4->setCaption(Importeren::BestandRegel(path));
@@ -246,8 +243,10 @@ void DialogForm::EditClipboard_Click()
     if (!inhoud || !inhoud->hasImage())
         return;
     const QImage picture = QGuiApplication::clipboard()->image();
-    if (picture.isNull())
+    if (picture.isNull()) {
+        Dialogs::MsgBox(KlembordOnleesbaar, Dialogs::vbExclamation);
         return;
+    }
     if (!Bibliotheek::PastInGeheugen(picture.size())) {
         Dialogs::MsgBox(TeGroot, Dialogs::vbExclamation);
         return;
