@@ -72,6 +72,12 @@ int Cijferruimte(const QFont &font)
 
 void Cijferafstand(QWidget *control)
 {
+    // A label spaces its digits only; a box or a list that holds a number
+    // spaces every character.
+    if (auto *label = qobject_cast<VbLabel *>(control)) {
+        label->setCijferafstand(Cijferruimte(label->font()));
+        return;
+    }
     QFont f = control->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, Cijferruimte(f));
     control->setFont(f);
@@ -83,6 +89,7 @@ VbLabel *Bijschrift(QWidget *parent, const QString &caption, double left, double
     auto *l = new VbLabel(parent, QString());
     l->setAutoSizeCaption(true);
     l->setFontSpec(font);
+    Cijferafstand(l); // a caption that shows a number keeps its digits apart
     l->setForeColor(fore);
     l->setCaption(caption);
     Layout::Place(l, left, top);

@@ -9,6 +9,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -128,21 +129,30 @@ TEST(KleurSchuiven, SwatchTakesTheColourAndTheMovedSliderItsValue)
 }
 
 // A number in a small bold face gets the spacing that keeps its digits
-// apart; a caption that sizes itself grows with it, so no digit is cut.
-TEST(Cijferafstand, ACaptionThatSizesItselfGrowsWithTheSpacing)
+// apart: a caption between its digits only, and it grows with that room, so
+// no digit is cut; a box that holds a number spaces all its characters.
+TEST(Cijferafstand, ACaptionThatSizesItselfGrowsWithTheRoomBetweenItsDigits)
 {
     QWidget venster;
-    VbLabel *label = Bouw::Bijschrift(&venster, QStringLiteral("180"), 0, 0, 0,
-                                      Vb::FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true});
-    const int smal = label->width();
+    const Vb::FontSpec vet{QStringLiteral("MS Sans Serif"), 8.25, true};
+    VbLabel *label = Bouw::Bijschrift(&venster, QStringLiteral("180"), 0, 0, 0, vet);
+    const int ruimte = label->Cijferafstand();
+    EXPECT_GT(ruimte, 0);
+    EXPECT_EQ(label->font().letterSpacing(), 0);
+    const QFontMetrics fm(label->font());
+    EXPECT_EQ(label->width(), fm.horizontalAdvance(QStringLiteral("180")) + 2 * ruimte);
+    // Given twice, the room does not grow.
     Bouw::Cijferafstand(label);
-    EXPECT_GT(label->font().letterSpacing(), 0);
-    EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("180")));
-    EXPECT_GT(label->width(), smal);
-    // Given twice, the spacing does not grow.
-    const int breed = label->width();
-    Bouw::Cijferafstand(label);
-    EXPECT_EQ(label->width(), breed);
+    EXPECT_EQ(label->Cijferafstand(), ruimte);
+    EXPECT_EQ(label->width(), fm.horizontalAdvance(QStringLiteral("180")) + 2 * ruimte);
+    // A caption without two digits side by side keeps its own width.
+    label->setCaption(QStringLiteral("1 Graden"));
+    EXPECT_EQ(label->width(), fm.horizontalAdvance(QStringLiteral("1 Graden")));
+
+    auto *vak = Bouw::Tekstvak(&venster, QStringLiteral("180"), 0, 300, 600, 300);
+    vak->setFont(vet.toQFont());
+    Bouw::Cijferafstand(vak);
+    EXPECT_EQ(vak->font().letterSpacing(), ruimte);
 }
 
 TEST(Willekeur, ASequenceComesFirstThenTheGeneratorGoesOn)

@@ -102,4 +102,30 @@ TEST(DigitPairs, StandApartInTheRoterendeTekstenWindow)
                          Vak("the width box", venster.Text1), Vak("the size list", venster.Combo2->lineEdit())});
 }
 
+// The room goes between the digits alone: the word beside the angle keeps its
+// letters as the label draws them without it, moved on by that room, and the
+// digit before the room keeps its place.
+TEST(DigitPairs, TheWordBesideANumberKeepsItsLetters)
+{
+    RotateTekst venster;
+    venster.show();
+    VbLabel *hoek = venster.Label7;
+    const int ruimte = hoek->Cijferafstand();
+    ASSERT_GT(ruimte, 0);
+    const auto beeld = [&](int afstand) {
+        hoek->setCijferafstand(afstand);
+        hoek->setCaption(QStringLiteral("90 Graden"));
+        return hoek->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage kaal = beeld(0);
+    const QImage ruim = beeld(ruimte);
+    ASSERT_EQ(ruim.width(), kaal.width() + ruimte); // the label grew by the room
+    const QFontMetrics fm(hoek->font());
+    const int negen = fm.horizontalAdvance(QStringLiteral("9"));
+    const int woord = fm.horizontalAdvance(QStringLiteral("90 "));
+    EXPECT_EQ(ruim.copy(0, 0, negen, ruim.height()), kaal.copy(0, 0, negen, kaal.height()));
+    EXPECT_EQ(ruim.copy(woord + ruimte, 0, kaal.width() - woord, ruim.height()),
+              kaal.copy(woord, 0, kaal.width() - woord, kaal.height()));
+}
+
 } // namespace
