@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config clang
   qt6-base-dev qt6-base-private-dev libgl-dev qt6-image-formats-plugins qt6-translations-l10n
-  libqrencode-dev libfontconfig-dev
+  libqrencode-dev libfontconfig-dev libjpeg-dev
   fonts-liberation2 fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick poppler-utils zbar-tools

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "designer/Vensters.h"
 #include "modules/Algemeen.h"
 #include "platform/Files.h"
 #include "platform/Form.h"
@@ -50,6 +51,7 @@ class StrictListener : public ::testing::EmptyTestEventListener {
         Modal::ClearDrivers();
         Popup::ClearChoices();
         InstallStrictAnswerer();
+        InstallStrictWindowWatch();
     }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
@@ -63,6 +65,14 @@ class StrictListener : public ::testing::EmptyTestEventListener {
 };
 
 } // namespace
+
+void InstallStrictWindowWatch()
+{
+    Vensters::ZetWaarnemer([](const QString &naam) {
+        if (!Vensters::Namen().contains(naam))
+            ADD_FAILURE() << "a window this build does not have is asked for: \"" << naam.toStdString() << "\"";
+    });
+}
 
 void InstallStrictHarness()
 {
@@ -111,6 +121,26 @@ ScriptedDialogs::~ScriptedDialogs()
 }
 
 void ScriptedDialogs::answer(int button, const QString &text) { answers.push_back({button, text}); }
+
+Wachttijden::Wachttijden()
+{
+    Algemeen::ZetWachter([this](float seconds) {
+        gevraagd.push_back(seconds);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (tijdens)
+            tijdens();
+    });
+}
+
+Wachttijden::~Wachttijden() { Algemeen::ZetWachter(nullptr); }
+
+double Wachttijden::totaal() const
+{
+    double s = 0;
+    for (float w : gevraagd)
+        s += double(w);
+    return s;
+}
 
 TempProgramFolder::TempProgramFolder() : previous(Files::ProgramFolder()) { Files::SetProgramFolder(dir.path()); }
 
