@@ -7,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <string>
+
 #include <sys/resource.h>
 
 class Main;
@@ -37,6 +40,11 @@ inline void EveryMazeSeed(benchmark::internal::Benchmark *b)
     for (unsigned seed : MazeSeeds)
         b->Arg(seed);
 }
+
+// What one click of a benchmark leaves on its start pictures, for comparing
+// pixels with other programs: `card_bench --write-results <folder>` writes
+// each as <benchmark name>.png (a '/' in the name as '_'). Returns true.
+bool RegisterResult(const std::string &benchmark, std::function<QImage()> once);
 
 // One main window for the benchmarks that drive it, in a program folder of its own.
 Main &SharedMainWindow();

@@ -73,6 +73,15 @@ void borderModeIn(benchmark::State &state, Vb::Surface card)
     }
 }
 
+// What the first fill of borderModeIn leaves: the maze filled in red up to its black walls.
+QImage EersteVullingTotDeRand(Vb::Surface card)
+{
+    card.FillStyle = Vb::vbFSSolid;
+    card.FillColor = 0x0000FF;
+    Gdi::FloodFill(card, 0, 0, 0x000000);
+    return card.image();
+}
+
 } // namespace
 
 // The serpentine maze: about 100,000 spans of one pixel in straight
@@ -85,6 +94,8 @@ BENCHMARK(BM_FloodFill_MazeSurfaceMode);
 
 static void BM_FloodFill_MazeBorderMode(benchmark::State &state) { borderModeIn(state, BenchSupport::SerpentineMaze()); }
 BENCHMARK(BM_FloodFill_MazeBorderMode);
+[[maybe_unused]] static const bool randMaze = BenchSupport::RegisterResult(
+    "BM_FloodFill_MazeBorderMode", [] { return EersteVullingTotDeRand(BenchSupport::SerpentineMaze()); });
 
 // The random perfect mazes (the argument is the seed): corridors that turn
 // every few pixels, branch and end blind, about 100,000 pixels in all.
@@ -99,3 +110,9 @@ static void BM_FloodFill_RandomMazeBorderMode(benchmark::State &state)
     borderModeIn(state, BenchSupport::RandomMaze(unsigned(state.range(0))));
 }
 BENCHMARK(BM_FloodFill_RandomMazeBorderMode)->Apply(BenchSupport::EveryMazeSeed);
+[[maybe_unused]] static const bool randRandomMaze = [] {
+    for (unsigned seed : BenchSupport::MazeSeeds)
+        BenchSupport::RegisterResult("BM_FloodFill_RandomMazeBorderMode/" + std::to_string(seed),
+                                     [seed] { return EersteVullingTotDeRand(BenchSupport::RandomMaze(seed)); });
+    return true;
+}();

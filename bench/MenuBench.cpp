@@ -13,7 +13,10 @@
 
 namespace {
 
-template <typename F> void BM_Menu(benchmark::State &state, F click)
+using Klik = void (*)(Main &);
+
+// The random card, then the click once per iteration.
+void BM_Menu(benchmark::State &state, Klik click)
 {
     Main &m = BenchSupport::SharedMainWindow();
     m.Pic->surface().setImage(BenchSupport::RandomCanvas(1).image());
@@ -21,6 +24,15 @@ template <typename F> void BM_Menu(benchmark::State &state, F click)
         click(m);
         benchmark::DoNotOptimize(m.Pic->surface().image().constBits());
     });
+}
+
+// The card that one click leaves on the random card.
+QImage EenKlik(Klik click)
+{
+    Main &m = BenchSupport::SharedMainWindow();
+    m.Pic->surface().setImage(BenchSupport::RandomCanvas(1).image());
+    click(m);
+    return m.Pic->surface().image().copy();
 }
 
 // The border's input box, answered with a width of 20.
@@ -42,44 +54,57 @@ void CirkelsMetPen(Main &m, int w)
     pic.DrawWidth = was;
 }
 
+// Each menu item or panel click as a user sets it off.
+const std::pair<const char *, Klik> Kliks[] = {
+    // ---- the filter menu
+    {"Grijswaarden", [](Main &m) { m.FilterMenu_Click(1); }},
+    {"Spiegelbeeld", [](Main &m) { m.FilterMenu_Click(2); }},
+    {"Rotatie180Graden", [](Main &m) { m.FilterMenu_Click(3); }},
+    // Opening the submenu takes the undo copy, the item swaps.
+    {"KleurwisselingBGR", [](Main &m) {
+        m.FilterMenu_Click(4);
+        m.Wisseling_Click(5);
+    }},
+    {"Sepia", [](Main &m) { m.FilterMenu_Click(5); }},
+    {"Negatief", [](Main &m) { m.FilterMenu_Click(6); }},
+    {"Pentekening", [](Main &m) { m.FilterMenu_Click(7); }},
+    {"Neoneffect", [](Main &m) { m.FilterMenu_Click(10); }},
+
+    // ---- the raster of the Tools menu
+    {"RasterStep2", [](Main &m) { m.Stappen_Click(2); }},
+
+    // ---- the gradient panel
+    {"GradientTop", [](Main &m) { m.GradientRichting_Click(0); }},
+    {"GradientLinks", [](Main &m) { m.GradientRichting_Click(1); }},
+    {"GradientLinksboven", [](Main &m) { m.GradientRichting_Click(4); }},
+    {"GradientCirculair", [](Main &m) { m.GradientRichting_Click(5); }},
+    {"GradientCirculairPen2", [](Main &m) { CirkelsMetPen(m, 2); }},
+    {"GradientCirculairPen9", [](Main &m) { CirkelsMetPen(m, 9); }},
+    {"GradientRechts50", [](Main &m) { m.GradientRichting_Click(7); }},
+    // One step of the rotation slider (no undo copy), alternately 44 and 45 degrees.
+    {"RotatieSchuif", [](Main &m) { m.HScroll8->setValue(m.HScroll8->value() == 45 ? 44 : 45); }},
+
+    // ---- the fade and border panel
+    // The fade over the whole card (band 100%), from the west and from the north.
+    {"TransparantWestOost", [](Main &m) {
+        m.HScroll5->setValue(100);
+        m.SoortRichting_Click(1);
+    }},
+    {"TransparantNoordZuid", [](Main &m) {
+        m.HScroll5->setValue(100);
+        m.SoortRichting_Click(3);
+    }},
+    {"Border20", BorderOf20},
+};
+
+[[maybe_unused]] const bool registered = [] {
+    for (const auto &k : Kliks) {
+        const std::string name = std::string("BM_Menu/") + k.first;
+        const Klik klik = k.second;
+        benchmark::RegisterBenchmark(name.c_str(), BM_Menu, klik);
+        BenchSupport::RegisterResult(name, [klik] { return EenKlik(klik); });
+    }
+    return true;
+}();
+
 } // namespace
-
-// ---- the filter menu
-BENCHMARK_CAPTURE(BM_Menu, Grijswaarden, [](Main &m) { m.FilterMenu_Click(1); });
-BENCHMARK_CAPTURE(BM_Menu, Spiegelbeeld, [](Main &m) { m.FilterMenu_Click(2); });
-BENCHMARK_CAPTURE(BM_Menu, Rotatie180Graden, [](Main &m) { m.FilterMenu_Click(3); });
-// Opening the submenu takes the undo copy, the item swaps.
-BENCHMARK_CAPTURE(BM_Menu, KleurwisselingBGR, [](Main &m) {
-    m.FilterMenu_Click(4);
-    m.Wisseling_Click(5);
-});
-BENCHMARK_CAPTURE(BM_Menu, Sepia, [](Main &m) { m.FilterMenu_Click(5); });
-BENCHMARK_CAPTURE(BM_Menu, Negatief, [](Main &m) { m.FilterMenu_Click(6); });
-BENCHMARK_CAPTURE(BM_Menu, Pentekening, [](Main &m) { m.FilterMenu_Click(7); });
-BENCHMARK_CAPTURE(BM_Menu, Neoneffect, [](Main &m) { m.FilterMenu_Click(10); });
-
-// ---- the raster of the Tools menu
-BENCHMARK_CAPTURE(BM_Menu, RasterStep2, [](Main &m) { m.Stappen_Click(2); });
-
-// ---- the gradient panel
-BENCHMARK_CAPTURE(BM_Menu, GradientTop, [](Main &m) { m.GradientRichting_Click(0); });
-BENCHMARK_CAPTURE(BM_Menu, GradientLinks, [](Main &m) { m.GradientRichting_Click(1); });
-BENCHMARK_CAPTURE(BM_Menu, GradientLinksboven, [](Main &m) { m.GradientRichting_Click(4); });
-BENCHMARK_CAPTURE(BM_Menu, GradientCirculair, [](Main &m) { m.GradientRichting_Click(5); });
-BENCHMARK_CAPTURE(BM_Menu, GradientCirculairPen2, [](Main &m) { CirkelsMetPen(m, 2); });
-BENCHMARK_CAPTURE(BM_Menu, GradientCirculairPen9, [](Main &m) { CirkelsMetPen(m, 9); });
-BENCHMARK_CAPTURE(BM_Menu, GradientRechts50, [](Main &m) { m.GradientRichting_Click(7); });
-// One step of the rotation slider (no undo copy), alternately 44 and 45 degrees.
-BENCHMARK_CAPTURE(BM_Menu, RotatieSchuif, [](Main &m) { m.HScroll8->setValue(m.HScroll8->value() == 45 ? 44 : 45); });
-
-// ---- the fade and border panel
-// The fade over the whole card (band 100%), from the west and from the north.
-BENCHMARK_CAPTURE(BM_Menu, TransparantWestOost, [](Main &m) {
-    m.HScroll5->setValue(100);
-    m.SoortRichting_Click(1);
-});
-BENCHMARK_CAPTURE(BM_Menu, TransparantNoordZuid, [](Main &m) {
-    m.HScroll5->setValue(100);
-    m.SoortRichting_Click(3);
-});
-BENCHMARK_CAPTURE(BM_Menu, Border20, BorderOf20);

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,18 @@ Vb::Surface SerpentineMaze()
 }
 
 Vb::Surface RandomMaze(unsigned seed) { return TestSupport::RandomMaze(560, 360, seed); }
+
+static std::vector<std::pair<std::string, std::function<QImage()>>> &Results()
+{
+    static std::vector<std::pair<std::string, std::function<QImage()>>> results;
+    return results;
+}
+
+bool RegisterResult(const std::string &benchmark, std::function<QImage()> once)
+{
+    Results().emplace_back(benchmark, std::move(once));
+    return true;
+}
 
 Main &SharedMainWindow()
 {
@@ -147,6 +160,19 @@ static int WritePictures(const QString &folder)
     return ok ? 0 : 1;
 }
 
+// With --write-results <folder>: writes what one click of each benchmark that
+// registered its result leaves (BenchSupport::RegisterResult), and stops.
+static int WriteResults(const QString &folder)
+{
+    bool ok = true;
+    for (const auto &[name, once] : BenchSupport::Results()) {
+        const QString file = QString::fromStdString(name).replace(QLatin1Char('/'), QLatin1Char('_')) +
+                             QStringLiteral(".png");
+        ok = once().save(QDir(folder).filePath(file), "PNG") && ok;
+    }
+    return ok ? 0 : 1;
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -155,6 +181,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--write-pictures")
         return WritePictures(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "--write-results")
+        return WriteResults(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

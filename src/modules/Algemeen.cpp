@@ -6,11 +6,18 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace Algemeen {
 
@@ -35,25 +42,65 @@ void ZetStartwaarden()
     TussenruimteVer = StartTussenruimteVer;
 }
 
-void OpenDocument(const QString &path) { Shell::Open(path); }
+QString NietGeopendTekst(const QString &path)
+{
+    if (Shell::IsWebadres(path))
+        return QStringLiteral("De pagina kon niet worden geopend. Typ dit adres in je webbrowser:") + Dialogs::CrLf() +
+               path;
+    return QStringLiteral("Het document kon niet worden geopend:") + Dialogs::CrLf() + QDir::toNativeSeparators(path);
+}
+
+void OpenDocument(const QString &path)
+{
+    if (!Shell::Open(path))
+        Dialogs::MsgBox(NietGeopendTekst(path), Dialogs::vbOKOnly);
+}
+
+namespace {
+Wachter &vervanger()
+{
+    static Wachter w;
+    return w;
+}
+} // namespace
+
+void ZetWachter(Wachter wachter) { vervanger() = std::move(wachter); }
 
 void Wacht(float seconds)
 {
     if (!(seconds > 0))
         return;
+    if (vervanger()) {
+        vervanger()(seconds);
+        return;
+    }
     QElapsedTimer clock; // monotonic: midnight or a clock change does not matter
     clock.start();
     const double ns = double(seconds) * 1e9;
     const qint64 limit = ns < 9e18 ? qint64(std::ceil(ns)) : std::numeric_limits<qint64>::max();
-    while (clock.nsecsElapsed() < limit) {
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    auto rest = [&] { return limit - clock.nsecsElapsed(); };
+    if (QCoreApplication::instance()) {
+        // A loop of its own, asleep until its timer or another event is due;
+        // clicks and keys are left waiting, so none re-enters the caller.
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        // The timer counts whole milliseconds; what is left below one is slept at the end.
+        for (qint64 ms = rest() / 1'000'000; ms > 0; ms = rest() / 1'000'000) {
+            timer.start(std::chrono::milliseconds(std::min<qint64>(ms, INT_MAX)));
+            if (loop.exec(QEventLoop::ExcludeUserInputEvents) < 0)
+                break; // the program is ending: no event loop runs any more
+        }
+        // Clicks and keys that came meanwhile wait in the window system's
+        // queue; the wake-up that announced them was used up above, so the
+        // event loop is woken once more to handle them as soon as it runs again.
+        if (auto *dispatcher = QAbstractEventDispatcher::instance())
+            dispatcher->wakeUp();
     }
-    // Clicks and keys that came meanwhile wait in the window system's queue;
-    // the wake-up that announced them was used up by the rounds above, so the
-    // event loop is woken once more to handle them as soon as it runs again.
-    if (auto *dispatcher = QAbstractEventDispatcher::instance())
-        dispatcher->wakeUp();
+    for (qint64 r = rest(); r > 0; r = rest())
+        std::this_thread::sleep_for(std::chrono::nanoseconds(r));
 }
 
 bool FileExists(const QString &path) { return Files::FileExists(path); }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace Algemeen {
 
@@ -55,11 +56,21 @@ void ZetStartwaarden();
 QString MeerSoftwareAdres();
 
 // --- general routines ------------------------------------------------------
-// Open a file or web address with its default program; reports nothing.
+// Open a file or web address with its default program. Where that cannot be
+// done (no such file, no program for it) a message says so and gives the
+// address or path, for the user to type or find.
 void OpenDocument(const QString &path);
-// Wait at least `seconds` on a clock that never jumps back, letting the
-// window repaint; user input waits meanwhile. Returns at once for 0 or less.
+// That message: the web address, or the document's path, on a line of its own.
+QString NietGeopendTekst(const QString &path);
+// Wait at least `seconds` on a clock that never jumps back, the event loop
+// asleep until a timer or an event is due: windows repaint meanwhile, user
+// input waits until the wait is over. Returns at once for 0 or less.
 void Wacht(float seconds);
+// Who does Wacht's waiting: a replacement is handed every wait asked for
+// (seconds above 0) instead of the event loop; an empty one puts the event
+// loop back. Tests replace it to see the waits without spending the time.
+using Wachter = std::function<void(float seconds)>;
+void ZetWachter(Wachter wachter);
 // True exactly when a file (not a folder) exists at the path.
 bool FileExists(const QString &path);
 // The clock text: "06-12-2018 / 9:05:07".

@@ -1,27 +1,31 @@
 #include "Shell.h"
 
+#include "Files.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace Shell {
 
-static std::function<void(const QString &)> &opener()
+static Opener &opener()
 {
-    static std::function<void(const QString &)> f;
+    static Opener f;
     return f;
 }
 
-void SetOpener(std::function<void(const QString &)> f) { opener() = std::move(f); }
+void SetOpener(Opener f) { opener() = std::move(f); }
 
-void Open(const QString &pathOrAddress)
+bool IsWebadres(const QString &pathOrAddress) { return pathOrAddress.contains(QLatin1String("://")); }
+
+bool Open(const QString &pathOrAddress)
 {
-    if (opener()) {
-        opener()(pathOrAddress);
-        return;
-    }
-    const bool web = pathOrAddress.contains(QLatin1String("://"));
-    const QUrl url = web ? QUrl(pathOrAddress) : QUrl::fromLocalFile(pathOrAddress);
-    QDesktopServices::openUrl(url); // the result is not looked at
+    const bool web = IsWebadres(pathOrAddress);
+    if (!web && !Files::FileExists(pathOrAddress))
+        return false; // no viewer is started for a file that is not there
+    if (opener())
+        return opener()(pathOrAddress);
+    // False when the desktop found no program to start for it.
+    return QDesktopServices::openUrl(web ? QUrl(pathOrAddress) : QUrl::fromLocalFile(pathOrAddress));
 }
 
 } // namespace Shell

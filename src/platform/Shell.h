@@ -7,9 +7,15 @@
 
 namespace Shell {
 
-// Opens a file path or a web address; reports nothing, whatever happens.
-void Open(const QString &pathOrAddress);
-// Tests replace the opener to see what would be opened.
-void SetOpener(std::function<void(const QString &)> opener);
+// True for a web address ("https://..."), false for a file path.
+bool IsWebadres(const QString &pathOrAddress);
+// Opens a web address, or a file path that names a regular file, with the
+// desktop's program for it. False when it could not: the file is missing or
+// the desktop has no program for it (no web browser, no document viewer).
+bool Open(const QString &pathOrAddress);
+// The desktop's part of Open (a file reaches it only when it exists); tests
+// put an opener of their own in its place, an empty one puts the desktop back.
+using Opener = std::function<bool(const QString &pathOrAddress)>;
+void SetOpener(Opener opener);
 
 } // namespace Shell

@@ -118,6 +118,8 @@ protected:
         verwachtVraag(gevraagd + 2, bericht, Dialogs::ProgramTitle(), Dialogs::vbExclamation);
     }
     QString ontwerp(const QString &naam) const { return folder.file(QStringLiteral("Ontwerpen/") + naam); }
+    // The save's progress waits pass at once; each is noted.
+    TestSupport::Wachttijden wachttijden;
     QString achtergrond(const QString &rel) const { return folder.file(QStringLiteral("Achtergronden/") + rel); }
     QImage kaart() const { return Kaart::Huidige()->Beeld(); }
     void zetKaart(const QImage &img) { (main ? main->Pic->surface() : proefkaart->kaart()).setImage(img); }

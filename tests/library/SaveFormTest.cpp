@@ -167,54 +167,88 @@ TEST_F(SaveFormTest, ADesignFileThatIsALinkIsNotWrittenThrough)
     EXPECT_TRUE(QFileInfo(ontwerp(QStringLiteral("Link.bmp"))).isSymLink());
 }
 
-TEST_F(SaveFormTest, ProgressRunsTo100AndIgnoresTheButtonsAndCloseBox)
+TEST_F(SaveFormTest, TheProgressWaitsItsStepsAndRunsTo100WithTheFileAlreadyComplete)
+{
+    const QImage card = Ruis(560, 360, 5);
+    zetKaart(card);
+    // What the window shows in each wait: its percentage, the green part of the bar, the pointer.
+    struct Stand {
+        QString caption;
+        int groen;
+        int pointer;
+        bool barShown, nameHidden, bezig;
+    };
+    std::vector<Stand> standen;
+    bool compleetVoorDeEersteWacht = false;
+    int accepted = -1, binnen = 0;
+    opslaan([&](SaveForm *f) {
+        f->Text1->setText(QStringLiteral("Voortgang"));
+        binnen = f->Bar->surface().image().width(); // the bar clips what runs past its right edge
+        wachttijden.tijdens = [&] {
+            const QImage bar = f->Bar->surface().image();
+            int groen = 0;
+            while (groen < bar.width() && TestSupport::PixelAt(bar, groen, 9) == Vb::RGB(0, 240, 0))
+                ++groen;
+            if (standen.empty())
+                compleetVoorDeEersteWacht =
+                    Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Voortgang.bmp"))) == card;
+            standen.push_back({f->Label1->Caption(), groen, Screen::MousePointer(), !f->Bar->isHidden(),
+                               f->Text1->isHidden(), f->Bezig()});
+        };
+        emit f->SaveKnop->Click();
+        accepted = f->result();
+    });
+    EXPECT_EQ(accepted, int(QDialog::Accepted));
+
+    // 171 steps of 0.02 seconds, from 0 % up to 97 %, then "100%" for half a second: 3.92 seconds.
+    std::vector<float> verwacht(171, 0.02f);
+    verwacht.push_back(0.5f);
+    EXPECT_EQ(wachttijden.gevraagd, verwacht);
+    EXPECT_NEAR(wachttijden.totaal(), 3.92, 1e-5);
+    ASSERT_EQ(standen.size(), 172u);
+    for (std::size_t i = 0; i < standen.size(); ++i) {
+        const Stand &s = standen[i];
+        const int x = 2 * int(i);
+        const QString caption =
+            i < 171 ? QString::number(Vb::CLng(x / 3.5)) + QLatin1Char('%') : QStringLiteral("100%");
+        EXPECT_EQ(s.caption, caption) << i;
+        EXPECT_EQ(s.groen, std::min(std::min(x, 340) + 1, binnen)) << i;
+        EXPECT_EQ(s.pointer, Screen::vbHourglass) << i;
+        EXPECT_TRUE(s.barShown && s.nameHidden && s.bezig) << i;
+    }
+    EXPECT_TRUE(compleetVoorDeEersteWacht);
+    EXPECT_EQ(standen[170].caption, QStringLiteral("97%"));
+    EXPECT_EQ(Screen::MousePointer(), Screen::vbCustom);
+    EXPECT_FALSE(Algemeen::OntwerpGewijzigd);
+}
+
+TEST_F(SaveFormTest, TheButtonsAndCloseBoxDoNothingWhileTheProgressRuns)
 {
     QImage card = Ruis(560, 360, 5);
     zetKaart(card);
     // An opened design is offered under its own name and replaces its own file.
     proefkaart->zetNaam(QStringLiteral("Oud"));
     Schrijf(ontwerp(QStringLiteral("Oud.bmp")), "vorige versie");
-    QStringList captions;
-    std::vector<int> pointers;
-    bool barShown = false, nameHidden = true;
-    int accepted = -1;
+    int pogingen = 0, accepted = -1;
     opslaan([&](SaveForm *f) {
         EXPECT_EQ(f->Text1->text(), QStringLiteral("Oud"));
-        QTimer watcher;
-        watcher.setInterval(1);
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            if (!f->Bezig())
-                return;
-            if (captions.isEmpty() || captions.back() != f->Label1->Caption())
-                captions << f->Label1->Caption();
-            pointers.push_back(Screen::MousePointer());
-            barShown = barShown || !f->Bar->isHidden();
-            nameHidden = nameHidden && f->Text1->isHidden();
-            // A second click, Annuleren and the close box do nothing while it runs.
+        // A second click, Annuleren and the close box in every wait: each one
+        // handled by the event loop while the progress runs.
+        wachttijden.tijdens = [&] {
+            EXPECT_TRUE(f->Bezig());
+            ++pogingen;
             emit f->SaveKnop->Click();
             emit f->CancelKnop->Click();
             f->close();
             f->reject();
-        });
-        watcher.start();
+            EXPECT_TRUE(f->isVisible());
+        };
         emit f->SaveKnop->Click();
         accepted = f->result();
     });
     EXPECT_EQ(accepted, int(QDialog::Accepted));
-    ASSERT_GT(captions.size(), 40); // watched all along the run
-    EXPECT_EQ(captions.back(), QStringLiteral("100%"));
-    EXPECT_TRUE(captions.contains(QStringLiteral("97%")));
-    int last = -1;
-    for (const QString &c : captions) {
-        const int v = c.chopped(1).toInt();
-        EXPECT_GT(v, last) << c.toStdString(); // one run upwards, never started again
-        EXPECT_TRUE(v <= 97 || v == 100) << c.toStdString();
-        last = v;
-    }
-    EXPECT_TRUE(barShown);
-    EXPECT_TRUE(nameHidden);
-    EXPECT_TRUE(std::all_of(pointers.begin(), pointers.end(), [](int p) { return p == Screen::vbHourglass; }));
-    EXPECT_EQ(Screen::MousePointer(), Screen::vbCustom);
+    EXPECT_EQ(pogingen, 172); // one run: a second click started none
+    EXPECT_EQ(wachttijden.gevraagd.size(), 172u);
     EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("Oud.bmp")});
     EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Oud.bmp"))), card);
 }

@@ -61,6 +61,15 @@ protected:
         });
     }
     void fillCanvas(Vb::Color c) { main->Pic->surface().image().fill(Vb::ToQRgb(c)); }
+    // The desktop opens what it is handed, or (without a browser or viewer) nothing; `opened` notes it.
+    void desktopOpens(bool opens)
+    {
+        Shell::SetOpener([this, opens](const QString &what) {
+            opened << what;
+            return opens;
+        });
+    }
+    QStringList opened;
 
     TestSupport::TempProgramFolder folder;
     QStringList gevraagd;
@@ -341,8 +350,8 @@ TEST_F(MainWindowTest, ClipboardGetsAnIndependentCopyAndTheUserIsTold)
 TEST_F(MainWindowTest, ScreenInformationAndDocuments)
 {
     TestSupport::ScriptedDialogs dialogs;
-    QStringList opened;
-    Shell::SetOpener([&](const QString &what) { opened << what; });
+    desktopOpens(true);
+    folder.copyShipped(QStringLiteral("Data"));
     dialogs.answer(Dialogs::vbOK);
     dialogs.answer(Dialogs::vbOK);
     main->Helpscreen[1]->trigger();
@@ -364,6 +373,33 @@ TEST_F(MainWindowTest, ScreenInformationAndDocuments)
 
     main->HelpSpecialeTekens->trigger();
     EXPECT_TRUE(dialogs.lastPrompt().startsWith(QStringLiteral("Bijzondere combinaties\r\n")));
+}
+
+TEST_F(MainWindowTest, APageOrDocumentThatCannotBeOpenedIsNamedForTheUser)
+{
+    // No web browser and no document viewer: the desktop opens nothing.
+    TestSupport::ScriptedDialogs dialogs;
+    desktopOpens(false);
+    const QString pdf = folder.file(QStringLiteral("Data/Schermresolutie.pdf"));
+    dialogs.answer(Dialogs::vbOK);
+    main->HelpMeerSoftware->trigger();
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].prompt,
+              QStringLiteral("De pagina kon niet worden geopend. Typ dit adres in je webbrowser:\r\n"
+                             "https://www.divudevuvove.nl/software"));
+    EXPECT_EQ(dialogs.requests[0].title, QStringLiteral("Divudevuvove"));
+    EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
+
+    // The screen resolution document: missing, then there but without a viewer.
+    for (bool present : {false, true}) {
+        if (present)
+            folder.copyShipped(QStringLiteral("Data"));
+        dialogs.answer(Dialogs::vbOK);
+        main->Helpscreen[2]->trigger();
+        EXPECT_EQ(dialogs.lastPrompt(), QStringLiteral("Het document kon niet worden geopend:\r\n") + pdf) << present;
+    }
+    EXPECT_EQ(dialogs.requests.size(), 3u);
+    EXPECT_EQ(opened, (QStringList{Main::MeerSoftwareAdres(), pdf})); // a missing file starts no viewer
 }
 
 TEST_F(MainWindowTest, StartReadsTheSettingsFileAndWritesOneWhenMissing)

@@ -1,14 +1,17 @@
 // The general routines of Algemeen: displayed lines of a text box, the clock
-// text, the busy wait, the file test and the special-characters help.
+// text, the wait, the file test and the special-characters help.
 #include "support/TestSupport.h"
 
 #include "modules/Algemeen.h"
 #include "platform/Shell.h"
 #include "platform/Surface.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -182,6 +185,63 @@ TEST(Wacht, TimersAndRepaintsRunMeanwhile)
     EXPECT_TRUE(ran);
 }
 
+TEST(Wacht, TheEventLoopSleepsWhileItWaits)
+{
+    // Each round of the event loop that found nothing to do is counted: a
+    // loop that sleeps until its timer takes a few, one that spins thousands.
+    auto *dispatcher = QAbstractEventDispatcher::instance();
+    ASSERT_NE(dispatcher, nullptr);
+    QCoreApplication::processEvents();
+    int rounds = 0;
+    const auto a = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++rounds; });
+    const auto b = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { ++rounds; });
+    Algemeen::Wacht(0.1f);
+    QObject::disconnect(a);
+    QObject::disconnect(b);
+    EXPECT_GE(rounds, 1);
+    EXPECT_LE(rounds, 20);
+}
+
+TEST(Wacht, AWaitInAHandlerDuringAWaitWaitsItsOwnTime)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 inner = -1, innerEnd = -1;
+    QTimer::singleShot(0, [&] {
+        QElapsedTimer own;
+        own.start();
+        Algemeen::Wacht(0.05f);
+        inner = own.nsecsElapsed();
+        innerEnd = clock.nsecsElapsed();
+    });
+    Algemeen::Wacht(0.02f);
+    const qint64 outer = clock.nsecsElapsed();
+    EXPECT_GE(inner, qint64(50'000'000));
+    EXPECT_GE(outer, qint64(20'000'000));
+    EXPECT_GE(outer, innerEnd); // the handler's wait ended inside the first
+}
+
+TEST(Wacht, AReplacedWaiterIsHandedEveryWaitAndTheEventLoopWaitsAgainAfterwards)
+{
+    {
+        TestSupport::Wachttijden wachttijden;
+        int handled = 0;
+        wachttijden.tijdens = [&] { ++handled; };
+        bool ran = false;
+        QTimer::singleShot(0, [&] { ran = true; });
+        for (float seconds : {0.02f, 0.0f, -1.0f, 3600.0f, 0.5f})
+            Algemeen::Wacht(seconds);
+        EXPECT_EQ(wachttijden.gevraagd, (std::vector<float>{0.02f, 3600.0f, 0.5f})); // an hour passes at once
+        EXPECT_DOUBLE_EQ(wachttijden.totaal(), double(0.02f) + 3600.0 + double(0.5f));
+        EXPECT_EQ(handled, 3);
+        EXPECT_TRUE(ran); // events that are due are handled in a replaced wait too
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Algemeen::Wacht(0.02f);
+    EXPECT_GE(clock.nsecsElapsed(), qint64(20'000'000));
+}
+
 namespace {
 
 // Queues a key press the way the window system delivers one, to be handled
@@ -234,16 +294,53 @@ TEST(FileExists, TrueOnlyForAFile)
     EXPECT_FALSE(Algemeen::FileExists(QStringLiteral("\x01:/<>|")));
 }
 
-TEST(OpenDocument, HandsThePathToTheShellAndReportsNothing)
+TEST(OpenDocument, SaysWhereToFindWhatCouldNotBeOpened)
 {
-    QStringList opened;
-    Shell::SetOpener([&](const QString &p) { opened << p; });
-    TestSupport::ScriptedDialogs dialogs;
-    Algemeen::OpenDocument(QStringLiteral("/geen/bestand.pdf"));
-    Algemeen::OpenDocument(QStringLiteral("https://example.org/"));
-    Shell::SetOpener(nullptr);
-    EXPECT_EQ(opened, (QStringList{QStringLiteral("/geen/bestand.pdf"), QStringLiteral("https://example.org/")}));
-    EXPECT_TRUE(dialogs.requests.empty());
+    TestSupport::TempProgramFolder folder;
+    const QString pdf = folder.file(QStringLiteral("Data/Schermresolutie.pdf"));
+    QDir().mkpath(folder.file(QStringLiteral("Data")));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n");
+    f.close();
+    const QString adres = QStringLiteral("https://www.divudevuvove.nl/software");
+    const QString pagina = QStringLiteral("De pagina kon niet worden geopend. Typ dit adres in je webbrowser:\r\n");
+    const QString document = QStringLiteral("Het document kon niet worden geopend:\r\n");
+    const QString weg = folder.file(QStringLiteral("Data/Weg.pdf")), map = folder.file(QStringLiteral("Data"));
+    struct Case {
+        QString path;
+        bool opens;      // what the desktop's opener answers
+        bool handedOver; // whether the opener is asked at all
+        QString message; // empty: none
+    } cases[] = {
+        {adres, true, true, QString()},
+        {adres, false, true, pagina + adres},
+        {pdf, true, true, QString()},
+        {pdf, false, true, document + pdf},
+        {weg, true, false, document + weg}, // a missing file starts no viewer
+        {map, true, false, document + map}, // nor does a folder
+    };
+    for (const Case &c : cases) {
+        QStringList opened;
+        Shell::SetOpener([&](const QString &p) {
+            opened << p;
+            return c.opens;
+        });
+        TestSupport::ScriptedDialogs dialogs;
+        if (!c.message.isEmpty())
+            dialogs.answer(Dialogs::vbOK);
+        Algemeen::OpenDocument(c.path);
+        Shell::SetOpener(nullptr);
+        EXPECT_EQ(opened, c.handedOver ? QStringList{c.path} : QStringList()) << c.path.toStdString();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(dialogs.requests.empty()) << c.path.toStdString();
+            continue;
+        }
+        ASSERT_EQ(dialogs.requests.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(dialogs.requests[0].prompt, c.message);
+        EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
+        EXPECT_EQ(dialogs.requests[0].title, Dialogs::ProgramTitle());
+    }
 }
 
 TEST(SpecialeTekensHulp, ShowsTheKeyCombinationsWithTheProgramNameAsTitle)

@@ -68,6 +68,7 @@ TEST(RoadOfOneRequest, PolygonFromTheButtonToThePrintedSheet)
     TestSupport::TempProgramFolder folder;
     QDir().mkpath(folder.file(QStringLiteral("Ontwerpen")));
     TestSupport::ScriptedDialogs dialogs;
+    TestSupport::Wachttijden wachttijden; // the save's progress passes at once
     Main main;
     main.show();
 
@@ -109,6 +110,7 @@ TEST(RoadOfOneRequest, PolygonFromTheButtonToThePrintedSheet)
     });
     emit main.Menuknop[2]->Click();
     EXPECT_FALSE(Algemeen::OntwerpGewijzigd);
+    EXPECT_NEAR(wachttijden.totaal(), 3.92, 1e-5);
     const QImage saved(folder.file(QStringLiteral("Ontwerpen/Zeshoek.bmp")));
     ASSERT_EQ(saved.size(), QSize(560, 360));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), card);

@@ -112,6 +112,26 @@ ScriptedDialogs::~ScriptedDialogs()
 
 void ScriptedDialogs::answer(int button, const QString &text) { answers.push_back({button, text}); }
 
+Wachttijden::Wachttijden()
+{
+    Algemeen::ZetWachter([this](float seconds) {
+        gevraagd.push_back(seconds);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (tijdens)
+            tijdens();
+    });
+}
+
+Wachttijden::~Wachttijden() { Algemeen::ZetWachter(nullptr); }
+
+double Wachttijden::totaal() const
+{
+    double s = 0;
+    for (float w : gevraagd)
+        s += double(w);
+    return s;
+}
+
 TempProgramFolder::TempProgramFolder() : previous(Files::ProgramFolder()) { Files::SetProgramFolder(dir.path()); }
 
 TempProgramFolder::~TempProgramFolder() { Files::SetProgramFolder(previous); }

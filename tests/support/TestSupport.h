@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,23 @@ public:
     std::vector<Dialogs::Request> requests;
     std::deque<Dialogs::Answer> answers;
     QString lastPrompt() const { return requests.empty() ? QString() : requests.back().prompt; }
+};
+
+// Replaces the waiting of Algemeen::Wacht while it lives: every wait asked for
+// is noted in `gevraagd` and passes at once, after the events that are due
+// have been handled (a repaint, a timer); `tijdens`, when set, runs in each
+// wait as a handler that the event loop runs meanwhile would. The event loop
+// does the waiting again afterwards.
+class Wachttijden {
+public:
+    Wachttijden();
+    ~Wachttijden();
+    Wachttijden(const Wachttijden &) = delete;
+    Wachttijden &operator=(const Wachttijden &) = delete;
+    std::vector<float> gevraagd;
+    std::function<void()> tijdens;
+    // The seconds of all waits together.
+    double totaal() const;
 };
 
 // A fresh, empty program folder for one test; the program folder points back
