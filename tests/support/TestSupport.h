@@ -122,23 +122,6 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-// Whether the test program runs under AddressSanitizer, which reserves
-// terabytes of address space for its own bookkeeping: a test that limits the
-// address space cannot run there and skips itself, saying so.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool OnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool OnderAddressSanitizer = true;
-#else
-inline constexpr bool OnderAddressSanitizer = false;
-#endif
-#else
-inline constexpr bool OnderAddressSanitizer = false;
-#endif
-inline constexpr const char *GeenAdresruimteOnderAsan =
-    "AddressSanitizer reserves terabytes of address space: a limit on it cannot be tested here";
-
 // The built program's folder with its shipped data.
 QString ShippedProgramFolder();
 
