@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 
 #include "modules/Filters.h"
-#include "objectmakers/ClipartForm.h"
+#include "objectmakers/kern/Clipartstrook.h"
 #include "platform/Gdi.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +14,7 @@ namespace {
 // A clipart of random pixels: the top left part of a random card.
 Vb::Surface Clipart(unsigned seed)
 {
-    Vb::Surface s(ClipartForm::CelBreedte, ClipartForm::CelHoogte);
+    Vb::Surface s(Clipartstrook::CelBreedte, Clipartstrook::CelHoogte);
     s.image() = BenchSupport::RandomCanvas(seed).image().copy(0, 0, s.widthPx(), s.heightPx());
     return s;
 }
@@ -70,7 +70,7 @@ void BM_Clipart_Knip(benchmark::State &state)
     Vb::Surface strip(825, 200);
     strip.image() = BenchSupport::RandomCanvas(3).image().scaled(825, 200);
     for (auto _ : state) {
-        const QImage cel = ClipartForm::Knip(strip.image(), 330);
+        const QImage cel = Clipartstrook::Knip(strip.image(), 330);
         benchmark::DoNotOptimize(cel.constBits());
     }
 }

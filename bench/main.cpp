@@ -5,8 +5,7 @@
 #include "designer/Main.h"
 #include "platform/Files.h"
 #include "platform/Gdi.h"
-#include "platform/Lettertypen.h"
-#include "platform/Screen.h"
+#include "platform/Omgeving.h"
 #include "support/RandomMaze.h"
 
 #include <QApplication>
@@ -176,8 +175,7 @@ static int WriteResults(const QString &folder)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    Screen::UseDevicePixels();
-    Lettertypen::HintMetAutohinter();
+    Omgeving::Inrichten();
     QApplication app(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--write-pictures")
         return WritePictures(QString::fromLocal8Bit(argv[2]));

@@ -1,8 +1,7 @@
 // The program starts into its main window; there is no other entry point.
 #include "designer/Opstart.h"
 #include "platform/DialogsUi.h"
-#include "platform/Lettertypen.h"
-#include "platform/Screen.h"
+#include "platform/Omgeving.h"
 #include "printing/PdfBestand.h"
 
 #include <QApplication>
@@ -11,8 +10,7 @@
 
 int main(int argc, char **argv)
 {
-    Screen::UseDevicePixels(); // one canvas pixel is one screen pixel, also on a scaled desktop
-    Lettertypen::HintMetAutohinter();
+    Omgeving::Inrichten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Divudevuvove"));
     // Qt's own dialogs (the file dialog of the PDF printer) speak Dutch too.

@@ -4,8 +4,6 @@
 
 #include "platform/Form.h"
 
-#include <QImage>
-
 class QLabel;
 class VbLabel;
 class VistaButton;
@@ -26,8 +24,6 @@ public:
     static QString ProgramFile();
     // The about text for a program file, its lines joined by CR LF.
     static QString AboutTekst(const QString &programFile);
-    // The window's picture, 150 x 150 pixels.
-    static QImage Plaatje();
 
 private:
     void BouwBesturing();

@@ -1,14 +1,45 @@
 #include "Kaart.h"
 
+#include "modules/Bibliotheek.h"
 #include "platform/Gdi.h"
 
 #include <algorithm>
 
 namespace {
 Kaart *huidige = nullptr;
-}
+
+// The card while there is none: it takes every hand-over and keeps nothing.
+class GeenKaart final : public Kaart {
+public:
+    GeenKaart() : Kaart(Los{}) {}
+    void ExportNaarClipPic(const QImage &, const QString &) override {}
+    void ExportNaarClipPic(const Vb::Surface &, double, double, double, double, const QString &) override {}
+    bool ObjectWacht() const override { return false; }
+    TekstStijl ZwevendeTekst() const override { return {}; }
+    void ZetZwevendeTekst(const TekstStijl &) override {}
+    TekstStijl KaartTekst() const override { return {}; }
+    void ZetKaartTekst(const TekstStijl &) override {}
+    void PlaatsZwevendeTekst(const QString &, Vb::Color, const QString &) override {}
+    QString Info() const override { return {}; }
+    void ZetInfo(const QString &) override {}
+    std::uint8_t TekenModus() const override { return 0; }
+    void ZetTekenModus(std::uint8_t) override {}
+    QImage Beeld() const override { return {}; }
+    void BewaarUndo() override {}
+    bool VervangBeeld(const QImage &beeld) override { return Bibliotheek::IsOntwerpMaat(beeld.size()); }
+    void TekenOpKaart(const std::function<void(Vb::Surface &)> &) override {}
+    QString OntwerpNaam() const override { return QStringLiteral("?"); }
+    void OpenOntwerp(const QImage &, const QString &) override {}
+};
+} // namespace
 
 Kaart *Kaart::Huidige() { return huidige; }
+
+Kaart &Kaart::Bestemming()
+{
+    static GeenKaart geen;
+    return huidige ? *huidige : geen;
+}
 
 QString Kaart::HintVoor(const QString &hint)
 {

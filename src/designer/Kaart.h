@@ -17,6 +17,12 @@ class Kaart {
 public:
     // The card of this run, or nullptr before the main window exists and after it is gone.
     static Kaart *Huidige();
+    // Where a window hands its work over: the card of this run, or, while
+    // there is none (a window opened on its own), a card that takes every
+    // hand-over and keeps nothing. The one rule for Export without a card:
+    // the window does what it does with a card (its own checks and messages,
+    // then it closes), and the object goes nowhere.
+    static Kaart &Bestemming();
 
     // ---- the floating object ------------------------------------------------
     // The hint the status line shows for a hand-over with `hint`: the hint
@@ -90,7 +96,11 @@ public:
     virtual void OpenOntwerp(const QImage &beeld, const QString &naam) = 0;
 
 protected:
+    // The card of this run from now on (Huidige) until it goes.
     Kaart();
+    // A card beside the card of the run (the card that keeps nothing).
+    struct Los {};
+    explicit Kaart(Los) {}
     virtual ~Kaart();
     Kaart(const Kaart &) = delete;
     Kaart &operator=(const Kaart &) = delete;

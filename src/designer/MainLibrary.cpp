@@ -89,7 +89,7 @@ void Main::List1_Click()
         return;
     PlaatsKnop->hide();
     const QString path = BestandsLijst::Pad(item);
-    const QImage picture = Bibliotheek::LeesAfbeelding(path);
+    const QImage picture = Bibliotheek::LeesAfbeelding(path, Bibliotheek::PlaatjeGrens);
     if (picture.isNull())
         return; // unreadable: the preview stays as it was and nothing can be placed
     BackPic->setPicture(picture);

@@ -20,14 +20,18 @@ using Vb::RGB;
 namespace {
 const Vensters::Registreer registreer("OpenForm", [] { return new OpenForm; });
 
-// Refuses a picture that is not a whole card, with the message; true when it is one.
-bool IsOntwerp(const QImage &picture)
+// A design as read; the null image when it is not. A picture whose header
+// declares another size than the whole card's is refused with the message
+// (`geweigerd`); one that cannot be read is passed over in silence.
+QImage LeesOntwerp(const QString &path, bool &geweigerd)
 {
-    if (Bibliotheek::IsOntwerpMaat(picture.size()))
-        return true;
-    Dialogs::MsgBox(QStringLiteral("Dit is géén orgineel ontwerp!"), Dialogs::vbCritical,
-                    QStringLiteral("Foute Afbeelding"));
-    return false;
+    Bibliotheek::Leesfout fout = Bibliotheek::Leesfout::Geen;
+    const QImage design = Bibliotheek::LeesAfbeelding(path, Bibliotheek::OntwerpGrens, &fout);
+    geweigerd = fout == Bibliotheek::Leesfout::BuitenGrens;
+    if (geweigerd)
+        Dialogs::MsgBox(QStringLiteral("Dit is géén orgineel ontwerp!"), Dialogs::vbCritical,
+                        QStringLiteral("Foute Afbeelding"));
+    return design;
 }
 } // namespace
 
@@ -80,12 +84,11 @@ void OpenForm::List1_Click()
     const QListWidgetItem *item = BestandsLijst::Gekozen(List1);
     if (!item)
         return;
-    const QImage picture = Bibliotheek::LeesAfbeelding(BestandsLijst::Pad(item));
+    bool geweigerd = false;
+    const QImage picture = LeesOntwerp(BestandsLijst::Pad(item), geweigerd);
     if (picture.isNull())
-        return; // unreadable: the preview stays as it was
+        return; // unreadable or refused: the preview stays as it was
     BackPic->setPicture(picture);
-    if (!IsOntwerp(picture))
-        return;
     Vb::Surface &preview = Pic1->surface();
     preview.Cls();
     preview.PaintPicture(BackPic->surface().image(), 0, 0, preview.widthPx(), preview.heightPx());
@@ -107,14 +110,13 @@ void OpenForm::DelKnop_Click()
 void OpenForm::OkKnop_Click()
 {
     const QListWidgetItem *item = BestandsLijst::Gekozen(List1);
-    Kaart *kaart = Kaart::Huidige();
-    if (item && kaart) {
-        const QImage design = Bibliotheek::LeesAfbeelding(BestandsLijst::Pad(item));
-        if (!design.isNull()) {
-            if (!IsOntwerp(design))
-                return; // refused: the window stays open
-            kaart->OpenOntwerp(design, item->text());
-        }
+    if (item) {
+        bool geweigerd = false;
+        const QImage design = LeesOntwerp(BestandsLijst::Pad(item), geweigerd);
+        if (geweigerd)
+            return; // the window stays open
+        if (!design.isNull())
+            Kaart::Bestemming().OpenOntwerp(design, item->text());
     }
     accept();
 }

@@ -100,9 +100,6 @@ bool Selectiekader::ExportNaarClipPic(const Vb::Surface &bron, const QString &hi
 bool Selectiekader::ExportNaarClipPic(const Vb::Surface &bron, const Shape *band, int breedte, int hoogte,
                                       const QString &hint, const QString &geenSelectie)
 {
-    Kaart *kaart = Kaart::Huidige();
-    if (!kaart)
-        return false;
     // Only the part of the band that lies on the picture is handed over: a
     // band dragged past the edge is cut there.
     double left = 0, top = 0, rechts = 0, onder = 0;
@@ -118,6 +115,6 @@ bool Selectiekader::ExportNaarClipPic(const Vb::Surface &bron, const Shape *band
         Dialogs::MsgBox(geenSelectie, Dialogs::vbOKOnly);
         return false;
     }
-    kaart->ExportNaarClipPic(bron, left, top, rechts - left, onder - top, hint);
+    Kaart::Bestemming().ExportNaarClipPic(bron, left, top, rechts - left, onder - top, hint);
     return true;
 }

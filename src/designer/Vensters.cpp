@@ -31,4 +31,6 @@ QDialog *Maak(const QString &naam)
 
 bool Bestaat(const QString &naam) { return makers().contains(naam); }
 
+QStringList Namen() { return makers().keys(); }
+
 } // namespace Vensters

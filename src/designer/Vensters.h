@@ -3,6 +3,7 @@
 // registers how it is made, so the main window opens whatever this build has.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,6 +20,8 @@ struct Registreer {
 // A new instance of the named window, or nullptr when this build has none.
 QDialog *Maak(const QString &naam);
 bool Bestaat(const QString &naam);
+// The names of every window this build has, in alphabetical order.
+QStringList Namen();
 // Tests watch which windows are asked for (also those this build lacks).
 void ZetWaarnemer(std::function<void(const QString &)> waarnemer);
 

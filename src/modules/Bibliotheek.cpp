@@ -9,6 +9,9 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
+#include <new>
+
 namespace Bibliotheek {
 
 QString AchtergrondMap() { return Files::InProgramFolder(QStringLiteral("Achtergronden")); }
@@ -58,42 +61,120 @@ QString NietVerwijderdBericht(Verwijderd waarom, const QString &soort, const QSt
     return kan + QLatin1Char('!');
 }
 
-bool PastInGeheugen(const QSize &size)
+bool PastInGeheugen(const QSize &size) { return Binnen(size, ImportGrens); }
+
+bool Binnen(const QSize &size, const Leesgrens &grens)
 {
-    return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= MaxPixels;
+    if (grens.maat.isValid())
+        return size == grens.maat;
+    return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= grens.pixels;
 }
 
-namespace {
-// Qt's readers refuse a picture past their own limit in megabytes, one for the
-// whole program; the loader sets it to the program's, at four bytes a pixel.
-constexpr int LeesgrensMB = int(MaxPixels * 4 / (1024 * 1024));
-// A file longer than the largest picture held, at four bytes a pixel, with a
-// mebibyte for its headers, is no picture the program could hold.
-constexpr qint64 LangsteBestand = MaxPixels * 4 + (1 << 20);
-} // namespace
-
-QImage LeesAfbeelding(const QString &path)
+QSize GedeclareerdeMaat(const QByteArray &bytes)
 {
-    // Read whole and once: every check and the decoder see the same bytes.
-    QByteArray bytes;
-    if (!Files::ReadWhole(path, bytes, LangsteBestand + 1) || bytes.size() > LangsteBestand)
-        return QImage();
-    QImageReader::setAllocationLimit(LeesgrensMB);
-    QBuffer buffer(&bytes);
+    // Never Qt's JPEG reader: it keeps every comment and application segment in
+    // a list it walks for each new one, so many small ones take minutes.
+    if (JpegLib::IsJpeg(bytes))
+        return JpegLib::Maat(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    const QSize declared = reader.size();
-    if (declared.isValid() && !PastInGeheugen(declared))
+    return reader.size();
+}
+
+namespace {
+// A file longer than the largest picture a reader takes, at four bytes a
+// pixel, with a mebibyte for its headers, is no picture it could take.
+qint64 langsteBestand(const Leesgrens &grens) { return grens.pixels * 4 + (1 << 20); }
+
+// Qt's readers may take more room than the size they declare (a GIF's logical
+// screen is made whatever size its frames make it declare): while one reads
+// for a reader, Qt's limit on one picture is that reader's bound at four bytes
+// a pixel, never more than the program's own limit.
+class QtGrens {
+public:
+    explicit QtGrens(const Leesgrens &grens) : vorige_(QImageReader::allocationLimit())
+    {
+        const qint64 mb = std::max<qint64>(1, (grens.pixels * 4 + (1 << 20) - 1) >> 20);
+        QImageReader::setAllocationLimit(int(vorige_ > 0 ? std::min<qint64>(vorige_, mb) : mb));
+    }
+    ~QtGrens() { QImageReader::setAllocationLimit(vorige_); }
+    QtGrens(const QtGrens &) = delete;
+    QtGrens &operator=(const QtGrens &) = delete;
+
+private:
+    int vorige_;
+};
+
+QImage uitBytes(const QByteArray &bytes, const Leesgrens &grens, Leesfout &fout)
+{
+    fout = Leesfout::Onleesbaar;
+    // The size from the header decides before anything is decoded; a picture
+    // whose header tells no size is not read at all.
+    const QSize declared = GedeclareerdeMaat(bytes);
+    if (!declared.isValid())
         return QImage();
+    if (!Binnen(declared, grens)) {
+        fout = Leesfout::BuitenGrens;
+        return QImage();
+    }
     QImage img;
-    if (BmpKop::IsBmp(bytes))
+    const QtGrens qtGrens(grens);
+    if (JpegLib::IsJpeg(bytes)) {
+        img = JpegLib::Lees(bytes, grens.pixels);
+    } else if (BmpKop::IsBmp(bytes)) {
         img = BmpKop::Lees(bytes);
-    else if (JpegLib::Scans(bytes, JpegLib::MaxScans) <= JpegLib::MaxScans)
+    } else {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
         img = reader.read();
-    if (img.isNull() || !PastInGeheugen(img.size()))
+    }
+    if (img.isNull())
         return QImage();
+    if (!Binnen(img.size(), grens)) {
+        fout = Leesfout::BuitenGrens;
+        return QImage();
+    }
+    fout = Leesfout::Geen;
     return img;
+}
+
+// Under a limit on the program's memory a picture may not fit: it is then not
+// read, like any other picture that cannot be.
+template <typename Lezen> QImage zonderGeheugenfout(Leesfout *fout, Lezen lezen)
+{
+    Leesfout reden = Leesfout::Onleesbaar;
+    QImage img;
+    try {
+        img = lezen(reden);
+    } catch (const std::bad_alloc &) {
+        reden = Leesfout::Onleesbaar;
+        img = QImage();
+    }
+    if (fout)
+        *fout = reden;
+    return img;
+}
+} // namespace
+
+QImage LeesUitBytes(const QByteArray &bytes, const Leesgrens &grens, Leesfout *fout)
+{
+    return zonderGeheugenfout(fout, [&](Leesfout &reden) { return uitBytes(bytes, grens, reden); });
+}
+
+QImage LeesAfbeelding(const QString &path, const Leesgrens &grens, Leesfout *fout)
+{
+    return zonderGeheugenfout(fout, [&](Leesfout &reden) {
+        // Read whole and once: every check and the decoder see the same bytes.
+        QByteArray bytes;
+        reden = Leesfout::Onleesbaar;
+        return Files::ReadWhole(path, bytes, langsteBestand(grens)) ? uitBytes(bytes, grens, reden) : QImage();
+    });
 }
 
 bool IsOntwerpMaat(const QSize &size) { return size.width() == OntwerpBreedte && size.height() == OntwerpHoogte; }

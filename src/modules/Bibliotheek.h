@@ -5,6 +5,7 @@
 // and writing of the pictures, and the texts shown about them.
 
 #include "platform/Files.h"
+#include "platform/Omgeving.h"
 #include "platform/Vb.h"
 
 #include <QDateTime>
@@ -48,17 +49,47 @@ Verwijderd Verwijder(const QString &path);
 // `soort` is "Achtergrond" or "Ontwerp".
 QString NietVerwijderdBericht(Verwijderd waarom, const QString &soort, const QString &naam, const QString &path);
 
-// The most pixels of one picture the program holds: 2^28 (16384 x 16384), a
-// gibibyte at four bytes a pixel. The largest photos of today's phones (200
-// megapixels) fit, and so does a 108-megapixel photo at 150 %. The import
-// window holds two such pictures at once, as read and as scaled.
-constexpr qint64 MaxPixels = qint64(1) << 28;
+// The most pixels of one picture the program holds (16384 x 16384). The
+// largest photos of today's phones (200 megapixels) fit, and so does a
+// 108-megapixel photo at 150 %. The import window holds two such pictures at
+// once, as read and as scaled.
+constexpr qint64 MaxPixels = Omgeving::MaxPixels;
 bool PastInGeheugen(const QSize &size);
 
-// A picture file read by its contents; the null image when it cannot be read:
-// no regular file, no picture, cut short or broken, more pixels than the
-// program holds, or a JPEG of more scans than a picture has.
-QImage LeesAfbeelding(const QString &path);
+// What a reader of pictures takes, judged from the size a file declares before
+// anything of it is decoded: at most `pixels` pixels, and exactly `maat` when
+// that is valid.
+struct Leesgrens {
+    qint64 pixels;
+    QSize maat;
+};
+// A design is the whole card and nothing else.
+inline constexpr Leesgrens OntwerpGrens{qint64(OntwerpBreedte) * OntwerpHoogte, QSize(OntwerpBreedte, OntwerpHoogte)};
+// Backgrounds, clipart strips and picture sheets: 2^25 pixels (33.5
+// megapixels, 128 MiB at four bytes a pixel), so that an ordinary photo of 24
+// megapixels (6000 x 4000) copied into the library reads, and so do the 30
+// megapixels of many cameras, while a small file declaring a giant picture is
+// refused before it takes a gigabyte.
+inline constexpr Leesgrens PlaatjeGrens{qint64(1) << 25, QSize()};
+// The import window takes every picture the program can hold.
+inline constexpr Leesgrens ImportGrens{MaxPixels, QSize()};
+// The size falls within the bound.
+bool Binnen(const QSize &size, const Leesgrens &grens);
+
+// The size a picture's header declares, read without decoding it (a JPEG's by
+// the JPEG decoder itself); invalid when it cannot be read.
+QSize GedeclareerdeMaat(const QByteArray &bytes);
+
+// Why a picture was not read: it cannot be read (no regular file, no picture,
+// cut short or broken, more scans than its size allows, no memory left for
+// it), or its header declares a size past the reader's bound.
+enum class Leesfout { Geen, Onleesbaar, BuitenGrens };
+
+// A picture file read by its contents, within a reader's bound; the null image
+// when it is not read, and then the reason in `fout`.
+QImage LeesAfbeelding(const QString &path, const Leesgrens &grens, Leesfout *fout = nullptr);
+// The same for the bytes of a whole file.
+QImage LeesUitBytes(const QByteArray &bytes, const Leesgrens &grens, Leesfout *fout = nullptr);
 // Exactly the size of the card.
 bool IsOntwerpMaat(const QSize &size);
 

@@ -162,13 +162,11 @@ void ArrowForm::ExportKnop_Click()
         reject();
         return;
     }
-    if (Kaart *kaart = Kaart::Huidige()) {
-        kaart->ZetTekenModus(Algemeen::PijlGeexporteerd);
-        const PictureBox *bron = Option1[0]->isChecked() ? Picture1 : MiniPic;
-        kaart->ExportNaarClipPic(bron->surface().image(),
-                                 QStringLiteral("Beweeg de pijl met ingedrukte linkermuisknop, rechts klikken is "
-                                                "plaatsen."));
-    }
+    Kaart &kaart = Kaart::Bestemming();
+    kaart.ZetTekenModus(Algemeen::PijlGeexporteerd);
+    const PictureBox *bron = Option1[0]->isChecked() ? Picture1 : MiniPic;
+    kaart.ExportNaarClipPic(bron->surface().image(),
+                            QStringLiteral("Beweeg de pijl met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
     accept();
 }
 

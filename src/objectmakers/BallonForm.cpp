@@ -138,10 +138,7 @@ void BallonForm::ExportKnop_Click()
     // A bar at 0 leaves no object to place: nothing is handed over.
     if (HScroll1->value() == 0 || VScroll1->value() == 0)
         return;
-    Kaart *kaart = Kaart::Huidige();
-    if (!kaart)
-        return;
-    kaart->ExportNaarClipPic(Pic->surface().image().copy());
+    Kaart::Bestemming().ExportNaarClipPic(Pic->surface().image().copy());
     accept();
 }
 

@@ -1,5 +1,7 @@
 #include "BlackForm.h"
 
+#include "kern/Vectorbeeld.h"
+
 #include "button/VistaButton.h"
 #include "designer/BestandsLijst.h"
 #include "designer/Kaart.h"
@@ -16,8 +18,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-
-#include <algorithm>
 
 using Layout::Place;
 using Vb::RGB;
@@ -86,45 +86,9 @@ BlackForm::BlackForm(QWidget *parent) : Form(parent)
 
 void BlackForm::BouwBesturing()
 {
-    // The viewport on its frame, with the band that follows its mouse.
-    Label1 = Bouw::Staal(this, RGB(90, 90, 70), 90, 90, 6720, 3585);
-    Pic = new PictureBox(this);
-    Pic->Move(135, 135, 6630, 3495);
-    Vb::Surface &view = Pic->surface();
-    view.BackColor = RGB(212, 208, 200);
-    view.Font.Name = QStringLiteral("Arial");
-    view.Font.Size = 9.75;
-    view.Font.Bold = true;
-    view.Font.Italic = true;
-    view.Cls();
-    kader_ = std::make_unique<Selectiekader>(Pic);
-    kader_->VolgMuis(Pic);
-    Layer = kader_->Layer();
-
-    // The cut-out in the viewport's place, hidden until a band is drawn, with
-    // the eraser's outline and pointer; the hidden picture as loaded.
-    CopyPic = new PictureBox(this);
-    CopyPic->surface().BackColor = White;
-    CopyPic->Move(135, 135, 76 * 15, 61 * 15);
-    CopyPic->surface().Cls();
-    CopyPic->hide();
-    Gum = CopyPic->addShape(Shape::Circle);
-    Gum->borderStyle = Shape::Solid;
-    Gum->borderColor = RGB(0, 0, 160);
-    Gum->Move(0, 0, 19, 22);
-    GumCursor = gumCursor();
-    CopyPic->setCursor(GumCursor);
-    BackPic = new PictureBox(this);
-    BackPic->hide();
-
-    // The sliders, idle until a picture larger than the view is chosen; one
-    // pixel per click in the track, as per arrow.
-    HScroll = Bouw::Schuif(this, 0, 0, 0, 135, 3705, 6630, 255);
-    VScroll = Bouw::VerticaleSchuif(this, 0, 0, 0, 6825, 135, 255, 3495);
-    for (VbScrollBar *s : {HScroll, VScroll}) {
-        s->setPageStep(1);
-        s->setEnabled(false);
-    }
+    BouwViewport();
+    BouwUitsnede();
+    BouwSchuiven();
 
     // The instruction, the list of pictures with their number, and the buttons.
     Label2 = Bouw::Uitleg(this, QString(), 135, 4035, 6600, 660);
@@ -155,20 +119,56 @@ void BlackForm::BouwBesturing()
     connect(ExportKnop, &VistaButton::Click, this, &BlackForm::ExportKnop_Click);
 }
 
+// The viewport on its frame, with the band that follows its mouse.
+void BlackForm::BouwViewport()
+{
+    Label1 = Bouw::Staal(this, RGB(90, 90, 70), 90, 90, 6720, 3585);
+    Pic = new PictureBox(this);
+    Pic->Move(135, 135, 6630, 3495);
+    Vb::Surface &view = Pic->surface();
+    view.BackColor = RGB(212, 208, 200);
+    view.Font.Name = QStringLiteral("Arial");
+    view.Font.Size = 9.75;
+    view.Font.Bold = true;
+    view.Font.Italic = true;
+    view.Cls();
+    kader_ = std::make_unique<Selectiekader>(Pic);
+    kader_->VolgMuis(Pic);
+    Layer = kader_->Layer();
+}
+
+// The cut-out in the viewport's place, hidden until a band is drawn, with the
+// eraser's outline and pointer; the hidden picture as loaded.
+void BlackForm::BouwUitsnede()
+{
+    CopyPic = new PictureBox(this);
+    CopyPic->surface().BackColor = White;
+    CopyPic->Move(135, 135, 76 * 15, 61 * 15);
+    CopyPic->surface().Cls();
+    CopyPic->hide();
+    Gum = CopyPic->addShape(Shape::Circle);
+    Gum->borderStyle = Shape::Solid;
+    Gum->borderColor = RGB(0, 0, 160);
+    Gum->Move(0, 0, 19, 22);
+    GumCursor = gumCursor();
+    CopyPic->setCursor(GumCursor);
+    BackPic = new PictureBox(this);
+    BackPic->hide();
+}
+
+// The sliders, idle until a picture larger than the view is chosen; one pixel
+// per click in the track, as per arrow.
+void BlackForm::BouwSchuiven()
+{
+    HScroll = Bouw::Schuif(this, 0, 0, 0, 135, 3705, 6630, 255);
+    VScroll = Bouw::VerticaleSchuif(this, 0, 0, 0, 6825, 135, 255, 3495);
+    for (VbScrollBar *s : {HScroll, VScroll}) {
+        s->setPageStep(1);
+        s->setEnabled(false);
+    }
+}
+
 BlackForm::~BlackForm() = default;
-
-int BlackForm::SchuifMaximum(int beeld, int view, bool &actief)
-{
-    actief = beeld > view;
-    return actief ? beeld - view : 0;
-}
-
-QRect BlackForm::Uitsnede(const QRect &band, QSize beeld, QPoint offset)
-{
-    const QRect zichtbaar(0, 0, std::min(ViewBreedte, beeld.width() - offset.x()),
-                          std::min(ViewHoogte, beeld.height() - offset.y()));
-    return band.intersected(zichtbaar);
-}
 
 void BlackForm::Instructie()
 {
@@ -194,7 +194,7 @@ void BlackForm::List1_Click()
     const QListWidgetItem *item = BestandsLijst::Gekozen(List1);
     if (!item)
         return;
-    const QImage beeld = Bibliotheek::LeesAfbeelding(BestandsLijst::Pad(item));
+    const QImage beeld = Bibliotheek::LeesAfbeelding(BestandsLijst::Pad(item), Bibliotheek::PlaatjeGrens);
     geladen_ = !beeld.isNull();
     BackPic->setPicture(beeld);
     ScrollPicture();
@@ -217,9 +217,9 @@ void BlackForm::ScrollPicture()
     TekenViewport();
     const QSize maat = geladen_ ? BackPic->surface().image().size() : QSize(0, 0);
     bool actief = false;
-    HScroll->setMaximum(SchuifMaximum(maat.width(), ViewBreedte, actief));
+    HScroll->setMaximum(Vectorbeeld::SchuifMaximum(maat.width(), ViewBreedte, actief));
     HScroll->setEnabled(actief);
-    VScroll->setMaximum(SchuifMaximum(maat.height(), ViewHoogte, actief));
+    VScroll->setMaximum(Vectorbeeld::SchuifMaximum(maat.height(), ViewHoogte, actief));
     VScroll->setEnabled(actief);
 }
 
@@ -243,7 +243,7 @@ void BlackForm::Pic_MouseUp(int button, int, double, double)
         return;
     const QRect band(Vb::CLng(Layer->Left()), Vb::CLng(Layer->Top()), Vb::CLng(kader_->SelectieBreedte()),
                      kader_->SelectieHoogte());
-    const QRect deel = Uitsnede(band, geladen_ ? BackPic->surface().image().size() : QSize(0, 0),
+    const QRect deel = Vectorbeeld::Uitsnede(band, geladen_ ? BackPic->surface().image().size() : QSize(0, 0),
                                 QPoint(HScroll->value(), VScroll->value()));
     if (deel.isEmpty())
         return; // a click without a drag, or a band beside the picture: nothing to cut out
@@ -302,8 +302,7 @@ void BlackForm::ExportKnop_Click()
         Dialogs::MsgBox(Selectiekader::GeenSelectieTekst(), Dialogs::vbOKOnly);
         return;
     }
-    if (Kaart *kaart = Kaart::Huidige())
-        kaart->ExportNaarClipPic(CopyPic->surface().image());
+    Kaart::Bestemming().ExportNaarClipPic(CopyPic->surface().image());
     accept();
 }
 

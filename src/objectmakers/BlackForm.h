@@ -5,6 +5,7 @@
 // as the cut-out, where an eraser removes stray lines; Export hands the
 // cut-out to the card.
 
+#include "objectmakers/kern/Vectorbeeld.h"
 #include "platform/Files.h"
 #include "platform/Form.h"
 
@@ -29,19 +30,11 @@ public:
     ~BlackForm() override;
 
     // The viewport's picture area, in pixels.
-    static constexpr int ViewBreedte = 442;
-    static constexpr int ViewHoogte = 233;
+    static constexpr int ViewBreedte = Vectorbeeld::ViewBreedte;
+    static constexpr int ViewHoogte = Vectorbeeld::ViewHoogte;
     // The eraser's fixed size: a disc of radius 20 / 2 - 2 centred 20 / 2 up
     // and to the left of the pointer.
     static constexpr int GumGrootte = 20;
-
-    // A slider's maximum for a picture extent: 0 and disabled (false) when the
-    // picture fits the view, otherwise the extent beyond it.
-    static int SchuifMaximum(int beeld, int view, bool &actief);
-    // What a band cuts out of the viewport: the band's part that shows the
-    // picture (a picture of beeld pixels scrolled to offset). Empty when the
-    // band holds none of it.
-    static QRect Uitsnede(const QRect &band, QSize beeld, QPoint offset);
 
     // The states of one opening.
     enum class Staat { Leeg, Bekijken, Uitsnede };
@@ -76,6 +69,9 @@ public:
 
 private:
     void BouwBesturing();
+    void BouwViewport();
+    void BouwUitsnede();
+    void BouwSchuiven();
     void TekenViewport();
     void Instructie();
     void Meld(const QString &tekst);

@@ -1,5 +1,7 @@
 #include "ClipartForm.h"
 
+#include "kern/Clipartstrook.h"
+
 #include "button/VistaButton.h"
 #include "designer/Kaart.h"
 #include "designer/Vensters.h"
@@ -136,34 +138,6 @@ void ClipartForm::BouwBesturing()
     connect(ExportKnop, &VistaButton::Click, this, &ClipartForm::ExportKnop_Click);
 }
 
-int ClipartForm::KeuzeOffset(double x, double y)
-{
-    if (!(y > 5 && y < 115))
-        return 0;
-    // Band k runs from 110 k + 5 to 110 k + 105, both ends left out.
-    for (int k = 0; k < AantalCellen; ++k)
-        if (x > 110 * k + 5 && x < 110 * k + 105)
-            return CelBreedte * k;
-    return 0;
-}
-
-QImage ClipartForm::Knip(const QImage &strip, int offset)
-{
-    QImage cel(CelBreedte, CelHoogte, QImage::Format_RGB32);
-    cel.fill(Vb::ToQRgb(White));
-    if (!strip.isNull())
-        Gdi::StretchBltImage(cel, 0, 0, CelBreedte, CelHoogte, strip, offset, 0, CelBreedte, CelHoogte, Gdi::SRCCOPY);
-    return cel;
-}
-
-bool ClipartForm::PastBijFilter(const QString &naam, const QString &filter)
-{
-    const QString letter = filter.left(1).toUpper();
-    if (letter == QLatin1String("?"))
-        return true;
-    return !letter.isEmpty() && naam.left(1).toUpper() == letter;
-}
-
 void ClipartForm::kiesEersteStrip()
 {
     kies(Combo1, 0, [this] { Combo1_Change(); });
@@ -201,7 +175,7 @@ void ClipartForm::Combo1_Change()
     // A name that is no strip file (yet: the user may still be typing it)
     // leaves the strip in view as it is.
     if (!pad.isEmpty() && Files::FileExists(pad)) {
-        const QImage strip = Bibliotheek::LeesAfbeelding(pad);
+        const QImage strip = Bibliotheek::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens);
         stripGeladen_ = !strip.isNull();
         if (stripGeladen_) {
             BackPic->setPicture(strip);
@@ -231,7 +205,7 @@ void ClipartForm::Combo2_Change()
         const QSignalBlocker stil(Combo1);
         Combo1->clear();
         for (const Files::Entry &e : File1)
-            if (PastBijFilter(e.name, filter))
+            if (Clipartstrook::PastBijFilter(e.name, filter))
                 Combo1->addItem(e.name);
     }
     // No strip of that letter: the view, the counter and the clipart stay as they were.
@@ -243,7 +217,7 @@ void ClipartForm::Pic_MouseDown(int, int, double x, double y)
 {
     if (!stripGeladen_)
         return;
-    ExportPic->surface().setImage(Knip(BackPic->surface().image(), KeuzeOffset(x, y)));
+    ExportPic->surface().setImage(Clipartstrook::Knip(BackPic->surface().image(), Clipartstrook::KeuzeOffset(x, y)));
     ExportPic->Refresh();
     Gdi::BitBlt(BigPic->surface(), 0, 0, CelBreedte, CelHoogte, ExportPic->surface(), 0, 0, Gdi::SRCCOPY);
     BigPic->Refresh();
@@ -294,10 +268,9 @@ void ClipartForm::NegatiefKnop_Click()
 
 void ClipartForm::ExportKnop_Click()
 {
-    if (Kaart *kaart = Kaart::Huidige())
-        kaart->ExportNaarClipPic(BigPic->surface().image(),
-                                 QStringLiteral("Beweeg de clipart met ingedrukte linkermuisknop, rechts klikken is "
-                                                "plaatsen."));
+    Kaart::Bestemming().ExportNaarClipPic(
+        BigPic->surface().image(),
+        QStringLiteral("Beweeg de clipart met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
     accept();
 }
 
@@ -305,12 +278,9 @@ void ClipartForm::CancelKnop_Click() { reject(); }
 
 void ClipartForm::ConvertClipart()
 {
-    Kaart *kaart = Kaart::Huidige();
-    if (!kaart)
-        return;
     Screen::SetMousePointer(Screen::vbHourglass);
     const QImage clipart = BigPic->surface().image();
-    kaart->TekenOpKaart([&clipart](Vb::Surface &kaartBeeld) {
+    Kaart::Bestemming().TekenOpKaart([&clipart](Vb::Surface &kaartBeeld) {
         Gdi::TransparentBlt(kaartBeeld, 200, 100, clipart.width(), clipart.height(), clipart, 0, 0, clipart.width(),
                             clipart.height(), White);
     });

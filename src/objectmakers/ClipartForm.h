@@ -5,6 +5,7 @@
 // its cliparts in the scaled-down strip view, edits it (black and white,
 // mirror, upside down, grey, negative) and hands it to the card.
 
+#include "objectmakers/kern/Clipartstrook.h"
 #include "platform/Files.h"
 #include "platform/Form.h"
 
@@ -24,22 +25,12 @@ public:
     explicit ClipartForm(QWidget *parent = nullptr);
 
     // A strip: five cells of CelBreedte x CelHoogte side by side.
-    static constexpr int CelBreedte = 165;
-    static constexpr int CelHoogte = 200;
-    static constexpr int AantalCellen = 5;
+    static constexpr int CelBreedte = Clipartstrook::CelBreedte;
+    static constexpr int CelHoogte = Clipartstrook::CelHoogte;
+    static constexpr int AantalCellen = Clipartstrook::AantalCellen;
     // The strip view, in pixels.
     static constexpr int ViewBreedte = 550;
     static constexpr int ViewHoogte = 120;
-
-    // The left edge in the strip file of the clipart under (x, y) of the
-    // strip view: 0, 165, 330, 495 or 660. A press outside every band (each
-    // lies 5 pixels inside a clipart of the view) gives 0, the first.
-    static int KeuzeOffset(double x, double y);
-    // The clipart of a strip whose left edge lies at `offset`, 165 x 200
-    // pixels at 1:1; where the strip does not reach, white.
-    static QImage Knip(const QImage &strip, int offset);
-    // Whether a strip name passes the first-letter filter ("?" passes all).
-    static bool PastBijFilter(const QString &naam, const QString &filter);
 
     // Controls.
     VbLabel *Label1 = nullptr, *Label3 = nullptr; // the frames behind the strip view and the clipart

@@ -41,6 +41,7 @@ constexpr double PicLeft = 315, PicTop = 330, PicWidth = 8400, PicHeight = 5400,
 
 const QString Onleesbaar = QStringLiteral("Fout bij het laden van de afbeelding!");
 const QString TeGroot = QStringLiteral("Deze afbeelding is te groot om te laden!");
+const QString KlembordOnleesbaar = QStringLiteral("Fout bij het laden van de afbeelding van Clipboard!");
 const QString TeGrootVoorSchaal = QStringLiteral("Deze afbeelding is te groot voor deze vergroting!");
 
 void kleurLijst(QWidget *list)
@@ -72,81 +73,13 @@ DialogForm::DialogForm(QWidget *parent) : Form(parent)
 
 void DialogForm::BouwBesturing()
 {
-    // The menus; the size menu holds the scales with a separator before the card size.
-    QMenuBar *bar = MaakMenuBalk();
-    File = bar->addMenu(QStringLiteral("Bestand"));
-    FileSave = File->addAction(QStringLiteral("Opslaan als Achtergrond"));
-    FileStreep = File->addSeparator();
-    FileExit = File->addAction(QStringLiteral("Exit"));
-    Edit = bar->addMenu(QStringLiteral("Bewerken"));
-    EditClipboard = Edit->addAction(QStringLiteral("Afbeedling van Clipboard"));
-    Size = bar->addMenu(QStringLiteral("Grootte"));
-    for (int i = 1; i <= Importeren::Kaartmaat; ++i) {
-        if (i == Importeren::Scheiding) {
-            SizePic[std::size_t(i)] = Size->addSeparator();
-            continue;
-        }
-        QAction *a = Size->addAction(QString::fromLatin1(Importeren::Schalen[std::size_t(i)].Bijschrift));
-        a->setCheckable(true);
-        SizePic[std::size_t(i)] = a;
-    }
-    Help = bar->addMenu(QStringLiteral("Help"));
-    HelpImporteren = Help->addAction(QStringLiteral("Hulp bij Importeren"));
-
-    // Browsing: places, folders and the picture files of the open folder.
-    QWidget *client = Klant();
-    Frame1 = Bouw::Kader(client, WindowColour, 90, 60, 3600, 6390);
-    Drive1 = new VbDriveList(Frame1);
-    kleurLijst(Drive1);
-    Place(Drive1, 150, 240, 3315, 330);
-    Dir1 = new VbDirList(Frame1);
-    kleurLijst(Dir1);
-    Place(Dir1, 150, 660, 3315, 2490);
-    List1 = new QListWidget(Frame1);
-    kleurLijst(List1);
-    Place(List1, 150, 3270, 3315, 3000);
-    // The place and folder lists start at the current folder before their
-    // handlers are connected: the file list stays empty until the user
-    // changes the place or the folder.
-    const QString hier = QDir::currentPath();
-    Drive1->Vul(Mappen::Plaatsen(), hier);
-    Dir1->setPath(hier);
-
-    // The viewport on its dark panel, the scroll bars right of and under it,
-    // and the corner button that stretches the picture to card size. The
-    // band is red and dotted.
-    Frame2 = Bouw::Kader(client, WindowColour, 3780, 60, 9300, 6390);
-    Bouw::Vlak(Frame2, RGB(64, 64, 64), PicLeft, PicTop, PicWidth, PicHeight);
-    Bouw::Vlak(Frame2, RGB(128, 128, 128), PicLeft, PicTop + PicHeight, PicWidth, BarSize);
-    Bouw::Vlak(Frame2, RGB(128, 128, 128), PicLeft + PicWidth, PicTop, BarSize, PicHeight);
-    Bouw::Vlak(Frame2, RGB(0, 0, 0), PicLeft + PicWidth, PicTop + PicHeight, BarSize, BarSize);
-    Pic = new PictureBox(Frame2);
-    Pic->surface().ScaleMode = Vb::vbTwips;
-    Pic->Move(PicLeft, PicTop, PicWidth, PicHeight);
-    Pic->surface().Cls();
-    kader_ = std::make_unique<Selectiekader>(Pic);
-    Layer = kader_->Layer();
-    Layer->borderColor = RGB(255, 0, 0);
-    HScroll1 = schuif(Qt::Horizontal, Frame2, PicLeft, PicTop + PicHeight, PicWidth, BarSize);
-    VScroll1 = schuif(Qt::Vertical, Frame2, PicLeft + PicWidth, PicTop, BarSize, PicHeight);
-    HoekKnop = VistaButton::TextButton(Frame2, QStringLiteral("S"), PicLeft + PicWidth, PicTop + PicHeight, BarSize,
-                                       BarSize);
-    Vb::FontSpec vet = HoekKnop->Font();
-    vet.Bold = true;
-    HoekKnop->setFont(vet);
-    HoekKnop->setToolTip(QStringLiteral(" Stretch Picture "));
-
-    // The help page, in the viewport's place while it is shown.
-    HelpFrame = Bouw::Kader(client, WindowColour, 3780, 60, 9300, 6390);
-    HelpPic = new PictureBox(HelpFrame);
-    HelpPic->surface().BackColor = Importeren::HelpAchtergrond;
-    HelpPic->surface().ForeColor = RGB(230, 230, 230);
-    HelpPic->surface().Font = Vb::FontSpec{QStringLiteral("Arial"), 9};
-    HelpPic->Move(150, 210, 9000, 5970);
-    HelpPic->surface().Cls();
-    HelpFrame->hide();
+    BouwMenus();
+    BouwBladeren();
+    BouwViewport();
+    BouwHulp();
 
     // The file and size lines with the band's size, and the buttons.
+    QWidget *client = Klant();
     Frame3 = Bouw::Kader(client, WindowColour, 90, 6510, 10575, 750);
     Label4 = Bouw::Bijschrift(Frame3, QString(), 120, 150);
     Label5 = Bouw::Bijschrift(Frame3, QStringLiteral("Size... :"), 120, 420);
@@ -176,6 +109,91 @@ void DialogForm::BouwBesturing()
     connect(ExportKnop, &VistaButton::Click, this, &DialogForm::ExportKnop_Click);
 }
 
+// The menus; the size menu holds the scales with a separator before the card size.
+void DialogForm::BouwMenus()
+{
+    QMenuBar *bar = MaakMenuBalk();
+    File = bar->addMenu(QStringLiteral("Bestand"));
+    FileSave = File->addAction(QStringLiteral("Opslaan als Achtergrond"));
+    FileStreep = File->addSeparator();
+    FileExit = File->addAction(QStringLiteral("Exit"));
+    Edit = bar->addMenu(QStringLiteral("Bewerken"));
+    EditClipboard = Edit->addAction(QStringLiteral("Afbeedling van Clipboard"));
+    Size = bar->addMenu(QStringLiteral("Grootte"));
+    for (int i = 1; i <= Importeren::Kaartmaat; ++i) {
+        if (i == Importeren::Scheiding) {
+            SizePic[std::size_t(i)] = Size->addSeparator();
+            continue;
+        }
+        QAction *a = Size->addAction(QString::fromLatin1(Importeren::Schalen[std::size_t(i)].Bijschrift));
+        a->setCheckable(true);
+        SizePic[std::size_t(i)] = a;
+    }
+    Help = bar->addMenu(QStringLiteral("Help"));
+    HelpImporteren = Help->addAction(QStringLiteral("Hulp bij Importeren"));
+}
+
+// Browsing: places, folders and the picture files of the open folder.
+void DialogForm::BouwBladeren()
+{
+    Frame1 = Bouw::Kader(Klant(), WindowColour, 90, 60, 3600, 6390);
+    Drive1 = new VbDriveList(Frame1);
+    kleurLijst(Drive1);
+    Place(Drive1, 150, 240, 3315, 330);
+    Dir1 = new VbDirList(Frame1);
+    kleurLijst(Dir1);
+    Place(Dir1, 150, 660, 3315, 2490);
+    List1 = new QListWidget(Frame1);
+    kleurLijst(List1);
+    Place(List1, 150, 3270, 3315, 3000);
+    // The place and folder lists start at the current folder before their
+    // handlers are connected: the file list stays empty until the user
+    // changes the place or the folder.
+    const QString hier = QDir::currentPath();
+    Drive1->Vul(Mappen::Plaatsen(), hier);
+    Dir1->setPath(hier);
+}
+
+// The viewport on its dark panel, the scroll bars right of and under it, and
+// the corner button that stretches the picture to card size. The band is red
+// and dotted.
+void DialogForm::BouwViewport()
+{
+    Frame2 = Bouw::Kader(Klant(), WindowColour, 3780, 60, 9300, 6390);
+    Bouw::Vlak(Frame2, RGB(64, 64, 64), PicLeft, PicTop, PicWidth, PicHeight);
+    Bouw::Vlak(Frame2, RGB(128, 128, 128), PicLeft, PicTop + PicHeight, PicWidth, BarSize);
+    Bouw::Vlak(Frame2, RGB(128, 128, 128), PicLeft + PicWidth, PicTop, BarSize, PicHeight);
+    Bouw::Vlak(Frame2, RGB(0, 0, 0), PicLeft + PicWidth, PicTop + PicHeight, BarSize, BarSize);
+    Pic = new PictureBox(Frame2);
+    Pic->surface().ScaleMode = Vb::vbTwips;
+    Pic->Move(PicLeft, PicTop, PicWidth, PicHeight);
+    Pic->surface().Cls();
+    kader_ = std::make_unique<Selectiekader>(Pic);
+    Layer = kader_->Layer();
+    Layer->borderColor = RGB(255, 0, 0);
+    HScroll1 = schuif(Qt::Horizontal, Frame2, PicLeft, PicTop + PicHeight, PicWidth, BarSize);
+    VScroll1 = schuif(Qt::Vertical, Frame2, PicLeft + PicWidth, PicTop, BarSize, PicHeight);
+    HoekKnop = VistaButton::TextButton(Frame2, QStringLiteral("S"), PicLeft + PicWidth, PicTop + PicHeight, BarSize,
+                                       BarSize);
+    Vb::FontSpec vet = HoekKnop->Font();
+    vet.Bold = true;
+    HoekKnop->setFont(vet);
+    HoekKnop->setToolTip(QStringLiteral(" Stretch Picture "));
+}
+
+// The help page, in the viewport's place while it is shown.
+void DialogForm::BouwHulp()
+{
+    HelpFrame = Bouw::Kader(Klant(), WindowColour, 3780, 60, 9300, 6390);
+    HelpPic = new PictureBox(HelpFrame);
+    HelpPic->surface().BackColor = Importeren::HelpAchtergrond;
+    HelpPic->surface().ForeColor = RGB(230, 230, 230);
+    HelpPic->surface().Font = Vb::FontSpec{QStringLiteral("Arial"), 9};
+    HelpPic->Move(150, 210, 9000, 5970);
+    HelpPic->surface().Cls();
+    HelpFrame->hide();
+}
+
 DialogForm::~DialogForm() = default;
 
 // ---------------------------------------------------------------- browsing
@@ -203,16 +221,12 @@ void DialogForm::List1_Click()
 bool DialogForm::LaadBestand(const QString &path)
 {
     // A picture that cannot be held, or read, changes nothing of what is shown.
-    const QSize declared = Importeren::GedeclareerdeMaat(path);
-    if (declared.isValid() && !Bibliotheek::PastInGeheugen(declared)) {
-        Dialogs::MsgBox(TeGroot, Dialogs::vbExclamation);
-        return false;
-    }
     Screen::SetMousePointer(Screen::vbHourglass);
-    const QImage picture = Bibliotheek::LeesAfbeelding(path);
-    if (picture.isNull() || !Bibliotheek::PastInGeheugen(picture.size())) {
+    Bibliotheek::Leesfout fout = Bibliotheek::Leesfout::Geen;
+    const QImage picture = Bibliotheek::LeesAfbeelding(path, Bibliotheek::ImportGrens, &fout);
+    if (picture.isNull()) {
         Screen::SetMousePointer(Screen::vbCustom);
-        Dialogs::MsgBox(picture.isNull() ? Onleesbaar : TeGroot, Dialogs::vbExclamation);
+        Dialogs::MsgBox(fout == Bibliotheek::Leesfout::BuitenGrens ? TeGroot : Onleesbaar, Dialogs::vbExclamation);
         return false;
     }
     Label4->setCaption(Importeren::BestandRegel(path));
@@ -229,8 +243,10 @@ void DialogForm::EditClipboard_Click()
     if (!inhoud || !inhoud->hasImage())
         return;
     const QImage picture = QGuiApplication::clipboard()->image();
-    if (picture.isNull())
+    if (picture.isNull()) {
+        Dialogs::MsgBox(KlembordOnleesbaar, Dialogs::vbExclamation);
         return;
+    }
     if (!Bibliotheek::PastInGeheugen(picture.size())) {
         Dialogs::MsgBox(TeGroot, Dialogs::vbExclamation);
         return;
@@ -360,15 +376,15 @@ void DialogForm::Pic_MouseUp(int, int, double, double)
 
 void DialogForm::ExportKnop_Click()
 {
-    Kaart *kaart = Kaart::Huidige();
-    if (Orgineel.isNull() || !kaart)
+    if (Orgineel.isNull())
         return; // nothing loaded: there is nothing to hand over
+    Kaart &kaart = Kaart::Bestemming();
     const QImage beeld = Pic->surface().image();
     if (Bibliotheek::IsOntwerpMaat(beeld.size())) {
-        kaart->BewaarUndo();
-        kaart->VervangBeeld(beeld);
+        kaart.BewaarUndo();
+        kaart.VervangBeeld(beeld);
     } else {
-        kaart->ExportNaarClipPic(beeld);
+        kaart.ExportNaarClipPic(beeld);
     }
     accept();
 }

@@ -83,6 +83,10 @@ public:
 
 private:
     void BouwBesturing();
+    void BouwMenus();
+    void BouwBladeren();
+    void BouwViewport();
+    void BouwHulp();
     // Shows a picture at 100 %, as a load from a file or the clipboard does.
     void Toon(const QImage &picture);
     void ZetViewportMaat(const QSize &size);

@@ -89,10 +89,9 @@ void MediaForm::ExportKnop_Click()
 {
     if (!VelGeladen)
         return; // there is no logo to hand over; the window tells why
-    if (Kaart *kaart = Kaart::Huidige())
-        kaart->ExportNaarClipPic(Pic->surface().image(),
-                                 QStringLiteral("Beweeg het logo met ingedrukte linkermuisknop, rechts klikken is "
-                                                "plaatsen."));
+    Kaart::Bestemming().ExportNaarClipPic(
+        Pic->surface().image(),
+        QStringLiteral("Beweeg het logo met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
     accept();
 }
 

@@ -1,5 +1,7 @@
 #include "PolyGonForm.h"
 
+#include "kern/Polygoon.h"
+
 #include "button/VistaButton.h"
 #include "designer/Selectiekader.h"
 #include "designer/Vensters.h"
@@ -13,15 +15,12 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 using Vb::RGB;
 
 namespace {
 const Vensters::Registreer registratie("PolyGonForm", [] { return new PolyGonForm; });
 
-constexpr double Pi = 3.14159265358979;
 constexpr Vb::Color WindowColour = 220 + 256 * 220 + 65536 * 190;
 
 // The palette's fixed colours; element 0 is the fill colour.
@@ -49,6 +48,11 @@ PolyGonForm::PolyGonForm(QWidget *parent) : Form(parent)
 {
     Opmaak(QStringLiteral("Polygon Maker"), 10410, 7320, WindowColour);
     BouwBesturing();
+
+    // The load state: six sides, no rotation, a pen of two pixels.
+    Combo1->setCurrentIndex(3);
+    Combo3->setCurrentIndex(0);
+    Combo4->setCurrentIndex(1);
 }
 
 PolyGonForm::~PolyGonForm() = default;
@@ -88,11 +92,13 @@ void PolyGonForm::BouwBesturing()
     Picture1->surface().Cls();
     kader_ = std::make_unique<Selectiekader>(Picture1);
     Layer = kader_->Layer();
-    Label6 = caption(this,
-                     QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek ter grootte van het te maken "
-                                    "object") +
-                         QStringLiteral("\n") + QStringLiteral("Rechtermuisknop is object vullen met vulkleur"),
-                     1380, 6300);
+    // The instruction wraps in the room between "Reset" and "Annuleren", its
+    // three lines from just under the drawing area to the window's bottom edge.
+    Label6 = Bouw::Uitleg(this,
+                          QStringLiteral("Maak met ingedrukte linkermuisknop een rechthoek ter grootte van het te "
+                                         "maken object") +
+                              QStringLiteral("\n") + QStringLiteral("Rechtermuisknop is object vullen met vulkleur"),
+                          1380, 6240, 6570, 600);
     ResetKnop = VistaButton::TextButton(this, QStringLiteral("Reset"), 210, 6300);
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 8040, 6300);
     ExportKnop = VistaButton::TextButton(this, QStringLiteral("Export"), 9120, 6300);
@@ -101,14 +107,11 @@ void PolyGonForm::BouwBesturing()
     // in the user's number format ("0,25" under Dutch settings).
     for (int n = 3; n <= 20; ++n)
         Combo1->addItem(QString::number(n));
-    Combo1->setCurrentIndex(3);
     const QLocale locale;
     for (double v = 0; v <= 3.14; v += 0.01)
         Combo3->addItem(locale.toString(v, 'f', 2));
-    Combo3->setCurrentIndex(0);
     for (int w = 1; w <= 10; ++w)
         Combo4->addItem(QString::number(w));
-    Combo4->setCurrentIndex(1);
 
     // Handlers.
     for (int i = 1; i <= 26; ++i)
@@ -119,52 +122,6 @@ void PolyGonForm::BouwBesturing()
     connect(ResetKnop, &VistaButton::Click, this, &PolyGonForm::ResetKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &PolyGonForm::CancelKnop_Click);
     connect(ExportKnop, &VistaButton::Click, this, &PolyGonForm::ExportKnop_Click);
-}
-
-void PolyGonForm::RPoint(float angle, float x0, float y0, float x1, float y1, float &outX, float &outY, float &outR,
-                         float ratio)
-{
-    float dx = x1 - x0, dy = y1 - y0;
-    if (ratio > 1)
-        dx = dx * ratio;
-    if (ratio < 1)
-        dy = dy * (1 / ratio);
-    if (dx == 0 && dy == 0) {
-        outR = 0;
-        outX = x1;
-        outY = y1;
-        return;
-    }
-    outR = float(std::sqrt(double(dx) * dx + double(dy) * dy));
-    const double t = dx == 0 ? 301.59289474461985 : double(dy) / dx;
-    double a = std::atan(t) + angle;
-    if (dx < 0 || (dx == 0 && dy < 0))
-        a = a + Pi;
-    double x = std::cos(a) * outR;
-    if (ratio > 1)
-        x = x * (1 / ratio);
-    outX = float(x + x0);
-    double y = std::sin(a) * outR;
-    if (ratio < 1)
-        y = y * ratio;
-    outY = float(y + y0);
-}
-
-void PolyGonForm::RPolygoneRegulier(Vb::Surface &picture, float &angle, float ratio, float cx, float cy, float r,
-                                    int n, Vb::Color colour)
-{
-    if (n < 1)
-        return;
-    std::vector<float> X(std::size_t(n) + 1), Y(std::size_t(n) + 1);
-    for (int i = 1; i <= n; ++i) {
-        float outR = 0;
-        RPoint(angle, cx, cy, cx - r, cy, X[std::size_t(i)], Y[std::size_t(i)], outR, ratio);
-        if (i > 1)
-            picture.Line(X[std::size_t(i) - 1], Y[std::size_t(i) - 1], X[std::size_t(i)], Y[std::size_t(i)], colour);
-        if (i == n)
-            picture.Line(X[std::size_t(n)], Y[std::size_t(n)], X[1], Y[1], colour);
-        angle = float(angle + (Pi + Pi) / n);
-    }
 }
 
 // A left press starts the band as on any drawing area; a right press fills the
@@ -208,7 +165,7 @@ void PolyGonForm::Picture1_MouseUp(int button, int, double, double)
     const float r = w / 2 - 3;
     s.DrawWidth = int(Vb::Val(Combo4->currentText()));
     float angle = QLocale().toFloat(Combo3->currentText()); // 0 for a text that is no number
-    RPolygoneRegulier(s, angle, 1, cx, cy, r, int(Vb::Val(Combo1->currentText())), RGB(0, 0, 0));
+    Polygoon::RPolygoneRegulier(s, angle, 1, cx, cy, r, int(Vb::Val(Combo1->currentText())), RGB(0, 0, 0));
 }
 
 void PolyGonForm::lblColor_Click(int index)

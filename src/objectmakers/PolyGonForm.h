@@ -22,16 +22,6 @@ public:
     explicit PolyGonForm(QWidget *parent = nullptr);
     ~PolyGonForm() override;
 
-    // Turns (x1, y1) about (x0, y0) by angle on an ellipse whose height is
-    // ratio times its width; the distance comes back in outR.
-    static void RPoint(float angle, float x0, float y0, float x1, float y1, float &outX, float &outY, float &outR,
-                       float ratio);
-    // Draws the outline of a regular n-gon about (cx, cy) with radius r; the
-    // first vertex lies at angle from the left of the centre. `angle` grows
-    // by a full turn.
-    static void RPolygoneRegulier(Vb::Surface &picture, float &angle, float ratio, float cx, float cy, float r, int n,
-                                  Vb::Color colour);
-
     // Controls.
     FrameBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
     VbLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;

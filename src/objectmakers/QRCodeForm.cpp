@@ -170,7 +170,7 @@ void QRCodeForm::FastKnop_Click()
     const QString pad = Doelbestand(naam);
     int uitkomst = QrLib::FastQRCode(Text1->text(), pad);
     if (uitkomst == QrLib::Gelukt) {
-        const QImage beeld = Bibliotheek::LeesAfbeelding(pad);
+        const QImage beeld = Bibliotheek::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens);
         if (beeld.isNull()) {
             uitkomst = QrLib::NietGeschreven;
         } else {
@@ -198,7 +198,7 @@ void QRCodeForm::GenerateKnop_Click()
     int uitkomst = QrLib::FullQRCode(-1, 0, Label7->BackColor(), 0, Text1->text(), Niveau(), Codering(), 0, 5, maat,
                                      maat, pad);
     if (uitkomst == QrLib::Gelukt) {
-        const QImage beeld = Bibliotheek::LeesAfbeelding(pad);
+        const QImage beeld = Bibliotheek::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens);
         if (beeld.isNull()) {
             uitkomst = QrLib::NietGeschreven;
         } else {
@@ -217,8 +217,7 @@ void QRCodeForm::ExportKnop_Click()
     // The whole drawing area and two pixels more each way: the floating
     // object's frame takes those.
     const Vb::Surface &s = Pic->surface();
-    if (Kaart *kaart = Kaart::Huidige())
-        kaart->ExportNaarClipPic(s, 0, 0, s.widthPx() + 2, s.heightPx() + 2, Hint);
+    Kaart::Bestemming().ExportNaarClipPic(s, 0, 0, s.widthPx() + 2, s.heightPx() + 2, Hint);
     accept();
 }
 

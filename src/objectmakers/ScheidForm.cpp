@@ -179,13 +179,11 @@ void ScheidForm::ExportKnop_Click()
 {
     if (!bladGeladen_)
         return; // the preview says why: there are no tiles
-    Kaart *kaart = Kaart::Huidige();
-    if (!kaart)
-        return;
+    Kaart &kaart = Kaart::Bestemming();
     if (Option1[0]->isChecked()) {
-        kaart->ExportNaarClipPic(Picture0, 0, 0, StrookTegels * TegelMaat, TegelMaat + 2);
+        kaart.ExportNaarClipPic(Picture0, 0, 0, StrookTegels * TegelMaat, TegelMaat + 2);
     } else if (Option1[1]->isChecked()) {
-        kaart->ExportNaarClipPic(Picture2, 0, 0, TegelMaat + 2, PreviewTegels * TegelMaat);
+        kaart.ExportNaarClipPic(Picture2, 0, 0, TegelMaat + 2, PreviewTegels * TegelMaat);
     } else {
         // The whole card is painted over: never with a tile nobody chose, and
         // always so that "Ongedaan maken" brings the card back. An object
@@ -194,8 +192,8 @@ void ScheidForm::ExportKnop_Click()
             Dialogs::MsgBox(KiesEerstTekst(), Dialogs::vbOKOnly);
             return;
         }
-        kaart->BewaarUndo();
-        kaart->TekenOpKaart([this](Vb::Surface &pic) {
+        kaart.BewaarUndo();
+        kaart.TekenOpKaart([this](Vb::Surface &pic) {
             for (int k = 0; k < KaartKolommen; ++k)
                 for (int r = 0; r < KaartRijen; ++r)
                     Gdi::BitBlt(pic, k * TegelMaat, r * TegelMaat, TegelMaat, TegelMaat, Picture3, 0, 0,

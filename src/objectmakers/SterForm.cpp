@@ -1,5 +1,7 @@
 #include "SterForm.h"
 
+#include "kern/Ster.h"
+
 #include "button/VistaButton.h"
 #include "designer/Selectiekader.h"
 #include "designer/Vensters.h"
@@ -9,7 +11,6 @@
 #include <QComboBox>
 
 #include <algorithm>
-#include <cmath>
 
 using Vb::RGB;
 
@@ -52,31 +53,19 @@ VbScrollBar *maatSchuif(QWidget *parent, int value, double top, VbLabel *&backdr
     return s;
 }
 
-struct Punt {
-    double x, y;
-};
-
-void lijn(Vb::Surface &s, Punt a, Punt b, Vb::Color c)
-{
-    // Worked out in double precision, drawn in single precision.
-    s.Line(float(a.x), float(a.y), float(b.x), float(b.y), c);
-}
 } // namespace
 
 SterForm::SterForm(QWidget *parent) : Form(parent)
 {
-    setOuterSize(8760, 5490);
     // The two-line instruction under the drawing area needs a few pixels more
-    // than the outer height leaves here.
-    setClientSizeTwips(8640, 5160);
-    setBackColor(Achtergrond);
-    setWindowTitle(QStringLiteral("Sterren en Achthoeken"));
+    // than the outer size of 8760 x 5490 twips leaves.
+    Opmaak(QStringLiteral("Sterren en Achthoeken"), Klantmaat{8640, 5160}, Achtergrond);
     DrawRuling(RGB(190, 190, 160), 2);
     BouwBesturing();
 
     // The load state: the second line width is chosen and the facet colours
-    // are set; each change sets its label and the colour copies. The figure
-    // is drawn once, now that every control has its start value.
+    // are set; each change sets its label. The figure is drawn once, now that
+    // every control has its start value.
     Combo1->setCurrentIndex(1);
     const int rechterKleur[3] = {170, 150, 130}, linkerKleur[3] = {130, 150, 170};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -140,19 +129,13 @@ void SterForm::BouwBesturing()
 Bouw::KleurSchuiven SterForm::rechterSchuiven() const { return Bouw::KleurSchuiven{HScroll3, Label4, nullptr}; }
 Bouw::KleurSchuiven SterForm::linkerSchuiven() const { return Bouw::KleurSchuiven{HScroll4, Label10, nullptr}; }
 
-void SterForm::HScroll3_Change(int index)
-{
-    vlakKleur(rechterSchuiven(), index, RechterVlakR, RechterVlakG, RechterVlakB);
-}
+void SterForm::HScroll3_Change(int index) { vlakKleur(rechterSchuiven(), index); }
 
-void SterForm::HScroll4_Change(int index) { vlakKleur(linkerSchuiven(), index, LinkerVlakR, LinkerVlakG, LinkerVlakB); }
+void SterForm::HScroll4_Change(int index) { vlakKleur(linkerSchuiven(), index); }
 
-void SterForm::vlakKleur(const Bouw::KleurSchuiven &groep, int index, int &r, int &g, int &b)
+void SterForm::vlakKleur(const Bouw::KleurSchuiven &groep, int index)
 {
     groep.Toon(index);
-    r = groep.Schuif[0]->value();
-    g = groep.Schuif[1]->value();
-    b = groep.Schuif[2]->value();
     TekenSter();
 }
 
@@ -168,44 +151,7 @@ void SterForm::TekenSter()
     const int typed = Vb::CInt(Vb::Val(Combo1->currentText()));
     if (typed >= 1)
         Lijndikte = std::min(typed, GrootsteLijndikte);
-    Teken(Pic->surface(), HScroll1->value(), HScroll2->value(), RGB(RechterVlakR, RechterVlakG, RechterVlakB),
-          RGB(LinkerVlakR, LinkerVlakG, LinkerVlakB), Lijndikte);
-}
-
-void SterForm::Teken(Vb::Surface &s, int dikte, int marge, Vb::Color rechts, Vb::Color links, int lijndikte)
-{
-    s.BackColor = Wit;
-    s.Cls();
-    const double cx = s.widthPx() / 2.0, cy = s.heightPx() / 2.0, r = s.heightPx() / 2.0;
-    const double deg = 4 * std::atan(1.0) / 180;
-    const double sn = std::sin(45 * deg);
-
-    const double m = marge;
-    const Punt p1{cx, cy - r + m}, p2{cx, cy + r - m}, p3{cx + r - m, cy}, p4{cx - r + m, cy};
-    const double t = dikte;
-    const Punt tl{cx - sn * t, cy - sn * t}, tr{cx + sn * t, cy - sn * t}, br{cx + sn * t, cy + sn * t},
-        bl{cx - sn * t, cy + sn * t};
-
-    // The facets: fan lines from the diagonals to the tips, two per step.
-    s.DrawWidth = 2;
-    struct Waaier {
-        double dx, dy;
-        Punt rechterTip, linkerTip;
-    };
-    const Waaier waaiers[4] = {{1, -1, p1, p3}, {-1, 1, p2, p4}, {-1, -1, p4, p1}, {1, 1, p3, p2}};
-    for (const Waaier &w : waaiers)
-        for (int i = 1; i <= dikte; ++i) {
-            const Punt d{cx + w.dx * sn * i, cy + w.dy * sn * i};
-            lijn(s, d, w.rechterTip, rechts);
-            lijn(s, d, w.linkerTip, links);
-        }
-
-    // The outline, the axes through the tips and the diagonals.
-    s.DrawWidth = lijndikte;
-    const std::pair<Punt, Punt> lijnen[12] = {{p1, tl}, {p2, br}, {p3, tr}, {p4, bl}, {p1, tr}, {p2, bl},
-                                              {p3, br}, {p4, tl}, {p1, p2}, {p3, p4}, {tl, br}, {tr, bl}};
-    for (const auto &[a, b] : lijnen)
-        lijn(s, a, b, Zwart);
+    Ster::Teken(Pic->surface(), HScroll1->value(), HScroll2->value(), RechterVlak(), LinkerVlak(), Lijndikte);
 }
 
 void SterForm::ExportKnop_Click()

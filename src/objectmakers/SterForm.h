@@ -35,9 +35,9 @@ public:
     QComboBox *Combo1 = nullptr;
     VistaButton *CancelKnop = nullptr, *ExportKnop = nullptr;
 
-    // The facet colours, copies of the sliders.
-    int RechterVlakR = 0, RechterVlakG = 0, RechterVlakB = 0;
-    int LinkerVlakR = 0, LinkerVlakG = 0, LinkerVlakB = 0;
+    // The facet colours, as their sliders set them.
+    Vb::Color RechterVlak() const { return rechterSchuiven().Kleur(); }
+    Vb::Color LinkerVlak() const { return linkerSchuiven().Kleur(); }
     // The width of the black lines: the last valid width typed or chosen.
     int Lijndikte = 2;
 
@@ -51,10 +51,6 @@ public:
     // Clears the drawing area and draws the figure.
     void TekenSter();
 
-    // The star on a surface: thickness T, margin M, the two facet colours and
-    // the width of the black lines.
-    static void Teken(Vb::Surface &s, int dikte, int marge, Vb::Color rechts, Vb::Color links, int lijndikte);
-
     // The rubber band of the drawing area, which follows the area's mouse.
     const Selectiekader &Kader() const { return *kader_; }
 
@@ -62,8 +58,8 @@ private:
     void BouwBesturing();
     Bouw::KleurSchuiven rechterSchuiven() const;
     Bouw::KleurSchuiven linkerSchuiven() const;
-    // A facet slider changed: its value label, the colour copies, a redraw.
-    void vlakKleur(const Bouw::KleurSchuiven &groep, int index, int &r, int &g, int &b);
+    // A facet slider changed: its value label and a redraw.
+    void vlakKleur(const Bouw::KleurSchuiven &groep, int index);
     // False while loading gives the controls their start values: their
     // handlers run, but the figure is drawn once, when all are set.
     bool startwaarden_ = false;

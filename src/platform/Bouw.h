@@ -52,6 +52,13 @@ FrameBox *Kader(QWidget *parent, Vb::Color back, double left, double top, double
 // A check box with its caption, on the window's colour.
 QCheckBox *Vinkje(QWidget *parent, const QString &caption, Vb::Color back, double left, double top, double width,
                   double height, const Vb::FontSpec &font = Vb::FontSpec());
+// A control that shows numbers in a small bold face keeps its digits apart.
+// Fitted to whole pixels, such a face's digits can fill their cells, or reach
+// a pixel past them, so that "90" or "180" run together; the control's font
+// gets the spacing between characters that leaves a blank pixel column
+// between any two digits as they are drawn (a label: between its digits only,
+// so that the words beside a number keep their letters together).
+void Cijferafstand(QWidget *control);
 // A horizontal scroll bar from min to max at value (no notification yet);
 // a click on the track moves it a tenth of its range.
 VbScrollBar *Schuif(QWidget *parent, int min, int max, int value, double left, double top, double width,

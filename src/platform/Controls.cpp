@@ -6,8 +6,10 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 VbLabel::VbLabel(QWidget *parent, const QString &caption) : QLabel(caption, parent)
 {
@@ -21,18 +23,94 @@ VbLabel::VbLabel(QWidget *parent, const QString &caption) : QLabel(caption, pare
     setForeColor(0);
 }
 
+namespace {
+// One line laid out in `font`, with `extra` pixels after each digit that
+// another digit follows.
+void CijfersUitgelegd(QTextLayout &layout, const QFont &font, int extra)
+{
+    const QString regel = layout.text();
+    QList<QTextLayout::FormatRange> ruimte;
+    for (int i = 0; i + 1 < regel.size(); ++i)
+        if (regel[i].isDigit() && regel[i + 1].isDigit()) {
+            QTextLayout::FormatRange r;
+            r.start = i;
+            r.length = 1;
+            r.format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            r.format.setFontLetterSpacing(extra);
+            ruimte << r;
+        }
+    layout.setFont(font);
+    layout.setFormats(ruimte);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
+bool HeeftCijferpaar(const QString &tekst)
+{
+    for (int i = 0; i + 1 < tekst.size(); ++i)
+        if (tekst[i].isDigit() && tekst[i + 1].isDigit())
+            return true;
+    return false;
+}
+} // namespace
+
+bool VbLabel::spreidtCijfers() const { return cijferafstand_ > 0 && !wordWrap() && HeeftCijferpaar(text()); }
+
+int VbLabel::regelBreedte(const QString &regel) const
+{
+    if (!spreidtCijfers())
+        return QFontMetrics(font()).horizontalAdvance(regel);
+    QTextLayout layout(regel);
+    CijfersUitgelegd(layout, font(), cijferafstand_);
+    return int(std::ceil(layout.lineAt(0).naturalTextWidth()));
+}
+
 void VbLabel::fit()
 {
     if (!autoSize_)
         return;
     // As wide as the widest line's text (its advance; a glyph that overhangs
     // its advance does not widen the label), as high as the lines.
-    const QFontMetrics fm(font());
     int breedste = 0;
     for (const QString &regel : text().split(QLatin1Char('\n')))
-        breedste = std::max(breedste, fm.horizontalAdvance(regel));
+        breedste = std::max(breedste, regelBreedte(regel));
     const int rand = 2 * (frameWidth() + margin());
     resize(QSize(breedste + rand, sizeHint().height()).expandedTo(QSize(1, 1)));
+}
+
+void VbLabel::setCijferafstand(int pixels)
+{
+    cijferafstand_ = std::max(0, pixels);
+    fit();
+    update();
+}
+
+void VbLabel::paintEvent(QPaintEvent *e)
+{
+    if (!spreidtCijfers()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // The label's own drawing, line by line, with the room between digits.
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
+    const QRect vak = contentsRect();
+    const int regelHoogte = QFontMetrics(font()).lineSpacing();
+    int y = vak.top();
+    for (const QString &regel : text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(regel);
+        CijfersUitgelegd(layout, font(), cijferafstand_);
+        const int breedte = int(std::ceil(layout.lineAt(0).naturalTextWidth()));
+        int x = vak.left();
+        if (alignment() & Qt::AlignRight)
+            x = vak.right() + 1 - breedte;
+        else if (alignment() & Qt::AlignHCenter)
+            x = vak.left() + (vak.width() - breedte) / 2;
+        layout.draw(&p, QPointF(x, y));
+        y += regelHoogte;
+    }
 }
 
 void VbLabel::setCaption(const QString &c)
@@ -82,6 +160,13 @@ void VbLabel::setBorderSingle(bool on)
     setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     setLineWidth(1);
     fit();
+}
+
+void VbLabel::changeEvent(QEvent *e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        fit();
 }
 
 void VbLabel::mousePressEvent(QMouseEvent *e)

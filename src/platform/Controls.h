@@ -31,6 +31,10 @@ public:
     void setAutoSizeCaption(bool on);
     bool AutoSizeCaption() const { return autoSize_; }
     void setBorderSingle(bool on);
+    // Pixels drawn between two digits that follow each other, where the
+    // font's digits would touch; the other characters keep their places.
+    void setCijferafstand(int pixels);
+    int Cijferafstand() const { return cijferafstand_; }
 
 signals:
     void MouseDown(int button, int shift, double x, double y);
@@ -39,18 +43,23 @@ signals:
     void Click();
 
 protected:
+    void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+    void changeEvent(QEvent *) override; // a label that sizes itself follows its font
 
 private:
     void fit();
+    bool spreidtCijfers() const;
+    int regelBreedte(const QString &regel) const;
     Vb::Color back_ = 0xFFFFFF;
     Vb::Color fore_ = 0;
     Vb::FontSpec font_;
     int align_ = 0;
     bool autoSize_ = false;
     bool pressed_ = false;
+    int cijferafstand_ = 0;
 };
 
 class FrameBox : public QFrame {

@@ -105,8 +105,25 @@ bool ReadWhole(const QString &path, QByteArray &bytes, qint64 maxBytes)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    bytes = maxBytes < 0 ? f.readAll() : f.read(maxBytes);
-    return f.error() == QFileDevice::NoError;
+    // The length of the file that is open, whatever the path names by now; the
+    // buffer takes what the file holds, never the most it may hold.
+    struct stat st {};
+    if (::fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode) || (maxBytes >= 0 && st.st_size > maxBytes))
+        return false;
+    bytes.resize(qsizetype(st.st_size));
+    qint64 gelezen = 0;
+    while (gelezen < st.st_size) {
+        const qint64 n = f.read(bytes.data() + gelezen, st.st_size - gelezen);
+        if (n <= 0)
+            break;
+        gelezen += n;
+    }
+    if (f.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return false;
+    }
+    bytes.truncate(qsizetype(gelezen)); // a file that has shrunk since
+    return true;
 }
 
 bool RemoveFile(const QString &path)

@@ -35,8 +35,9 @@ std::vector<Entry> FilesIn(const QString &folder, const QString &pattern);
 bool IsRegularFile(const QString &path);
 bool IsSymLink(const QString &path); // the path itself is a symbolic link
 bool FileExists(const QString &path); // a regular file is there
-// Reads a regular file (at most maxBytes when that is not -1); false for
-// anything else or when it cannot be read.
+// Reads a regular file whole; false for anything else, when it cannot be read,
+// or when it holds more than maxBytes (unless that is -1). The buffer is sized
+// to the file: it may throw std::bad_alloc when the file does not fit.
 bool ReadWhole(const QString &path, QByteArray &bytes, qint64 maxBytes = -1);
 // Deletes a regular file; a symbolic link, a folder or anything else is left
 // alone and gives false.

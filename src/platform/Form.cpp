@@ -61,6 +61,13 @@ void Form::Opmaak(const QString &caption, double widthTwips, double heightTwips,
     setBackColor(back);
 }
 
+void Form::Opmaak(const QString &caption, Klantmaat klant, Vb::Color back)
+{
+    setWindowTitle(caption);
+    setClientSizeTwips(klant.breedte, klant.hoogte);
+    setBackColor(back);
+}
+
 void Form::setBackColor(Vb::Color c)
 {
     surface_.BackColor = c;

@@ -36,6 +36,12 @@ public:
     // menu bar's height included when it has one, see setOuterSize) and the
     // colour its client area is cleared to.
     void Opmaak(const QString &caption, double widthTwips, double heightTwips, Vb::Color back, int menuBarPx = 0);
+    // The same for a window whose controls need more room than its outer
+    // size leaves: the size of its client area itself, in twips.
+    struct Klantmaat {
+        double breedte = 0, hoogte = 0;
+    };
+    void Opmaak(const QString &caption, Klantmaat klant, Vb::Color back);
 
     // The window's own image, painted under its controls.
     Vb::Surface &surface() { return surface_; }

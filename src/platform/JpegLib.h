@@ -1,12 +1,14 @@
 #pragma once
-// The bitmap-to-JPEG converter: a Windows bitmap file in, a JPEG file out, at
-// a quality from 0 (smallest file) to 100 (best picture), on Qt's JPEG writer.
-// And what every reader of JPEG files asks first: how many scans a file has.
+// JPEG files both ways. The bitmap-to-JPEG converter: a Windows bitmap file
+// in, a JPEG file out, at a quality from 0 (smallest file) to 100 (best
+// picture), on Qt's JPEG writer. And the reading of JPEG files for every
+// reader of pictures, on libjpeg itself, bounded in time and memory by what
+// the file's header declares.
 
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
-
-#include <limits>
 
 namespace JpegLib {
 
@@ -17,15 +19,34 @@ namespace JpegLib {
 // is a symbolic link, or when the JPEG cannot be written.
 bool BmpToJpeg(const QString &bmpPath, const QString &jpgPath, int quality);
 
-// The scans of a JPEG stream (its start-of-scan markers) as a decoder meets
-// them: the marker segments are walked by their lengths, the coded data of each
-// scan is skipped to the marker after it, and stray bytes before a marker are
-// passed over. Counting stops once past `tot`; 0 for bytes that are no JPEG.
-int Scans(const QByteArray &jpeg, int tot = std::numeric_limits<int>::max());
-// The most scans a JPEG may have to be read. A common progressive writer makes
-// ten, the most searching optimisers a few dozen; but each scan is a pass over
-// the whole picture, so a small file of thousands of empty scans declaring a
-// large picture would keep the program busy for minutes.
-constexpr int MaxScans = 256;
+// The bytes begin as a JPEG stream does (0xFF 0xD8).
+bool IsJpeg(const QByteArray &begin);
+
+// The size in pixels a JPEG's frame header declares, read as the decoder reads
+// it; invalid for bytes that are no JPEG or whose header cannot be read.
+// Comment and application segments are passed over, never kept.
+QSize Maat(const QByteArray &jpeg);
+
+// The most scans a JPEG of this many pixels may have to be read. Each scan is
+// a pass of the decoder over the whole picture, however few bytes it holds: at
+// 2^28 pixels an empty scan costs some 20 ms, so a small file of thousands of
+// empty scans would keep a read busy for minutes. A fixed budget of 2^35
+// pixel-scans (some three seconds) bounds that for every size, at most 256
+// scans for a small picture and never fewer than 32 for a large one. Real
+// files have far fewer: ten for a common progressive writer, a few dozen for
+// the most searching optimisers.
+int MaxScans(qint64 pixels);
+
+// A JPEG decoded whole, as Qt's own JPEG reader decodes it (grey as an 8-bit
+// grey picture, colour and CMYK as RGB32; the orientation a camera noted is not
+// applied). A stream cut short reads as far as it goes. The
+// null image for bytes that are no JPEG, that declare more than `maxPixels`
+// pixels (refused from the header, before anything is decoded), that reach a
+// scan past the limit for their size (counted by the decoder as it meets
+// them), that would need more memory than a picture of their size, or that
+// the decoder cannot read.
+QImage Lees(const QByteArray &jpeg, qint64 maxPixels);
+// The same with a scan limit of one's own choosing (at least one scan).
+QImage Lees(const QByteArray &jpeg, qint64 maxPixels, int maxScans);
 
 } // namespace JpegLib

@@ -36,9 +36,7 @@ QString AfdrukForm::PapierHint()
 
 AfdrukForm::AfdrukForm(QWidget *parent) : Form(parent)
 {
-    setOuterSize(6900, 4140);
-    setBackColor(Achtergrond);
-    ZetTitel();
+    Opmaak(Titel(), 6900, 4140, Achtergrond);
     BouwBesturing();
 
     // The load state: the card in the preview, the previews of the catalogue
@@ -100,10 +98,12 @@ void AfdrukForm::BouwBesturing()
     connect(PrintKnop, &VistaButton::Click, this, &AfdrukForm::PrintKnop_Click);
 }
 
-void AfdrukForm::ZetTitel()
+QString AfdrukForm::Titel()
 {
-    setWindowTitle(QStringLiteral("Afdrukken (") + Printer::Current().DeviceName() + QStringLiteral(")"));
+    return QStringLiteral("Afdrukken (") + Printer::Current().DeviceName() + QStringLiteral(")");
 }
+
+void AfdrukForm::ZetTitel() { setWindowTitle(Titel()); }
 
 void AfdrukForm::Staand(bool staand)
 {

@@ -56,6 +56,8 @@ private:
     void Print10Staand();
     int TelAchtergronden();
     void PrintAlleAchtergronden();
+    // The caption: "Afdrukken (" and the chosen printer's name and ")".
+    static QString Titel();
     void ZetTitel();
     void Staand(bool staand);
     void TekenKaart(double x, double y, double w, double h);

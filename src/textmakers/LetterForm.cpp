@@ -32,10 +32,7 @@ int LetterForm::CelOp(double x, double y)
 LetterForm::LetterForm(QWidget *parent) : Form(parent)
 {
     Opmaak(QStringLiteral("Speciale Characters"), Breedte, Hoogte, RGB(210, 210, 170));
-    // A line every two pixels over the window.
-    surface().ScaleMode = Vb::vbTwips;
-    for (int y = 0; y <= int(Hoogte); y += 30)
-        surface().Line(0, y, Breedte, y, RGB(170, 170, 140));
+    DrawRuling(RGB(170, 170, 140)); // a line every two pixels
     BouwBesturing();
 
     // The load state: every character in its cell of the grid, in grey.

@@ -96,6 +96,7 @@ void RotateTekst::BouwBesturing()
     // The angle of the last drawing and the buttons.
     Label7 = Bouw::Bijschrift(this, QStringLiteral("0 Graden"), 6270, 4230, RGB(0, 64, 0),
                               Vb::FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true});
+    Bouw::Cijferafstand(Label7);
     Label5 = Bouw::Bijschrift(this, QStringLiteral("Starten"), 6270, 4710);
     StartKnop = VistaButton::TextButton(this, QStringLiteral("Rotate"), 7230, 4650);
     CancelKnop = VistaButton::TextButton(this, QStringLiteral("Annuleren"), 6270, 5640, 960);

@@ -259,7 +259,6 @@ void SchaduwForm::CancelKnop_Click() { reject(); }
 void SchaduwForm::ExportKnop_Click()
 {
     // The whole drawing, whatever the text covers.
-    if (Kaart *kaart = Kaart::Huidige())
-        kaart->ExportNaarClipPic(Pic->surface(), 0, 0, TekeningBreedte, TekeningHoogte);
+    Kaart::Bestemming().ExportNaarClipPic(Pic->surface(), 0, 0, TekeningBreedte, TekeningHoogte);
     accept();
 }

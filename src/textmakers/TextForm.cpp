@@ -75,51 +75,12 @@ TextForm::TextForm(QWidget *parent) : Form(parent)
 
 void TextForm::BouwBesturing()
 {
-    // Font name and size.
-    Combo1 = combo(this, 210, 4500);
-    Combo1->addItems(Lettertypen::Namen());
-    Label1 = label(this, QStringLiteral("Lettertype"), 4785, 300);
-    Combo2 = combo(this, 6180, 780);
-    for (int size = 8; size <= 90; size += 2)
-        Combo2->addItem(QString::number(size));
-    Label2 = label(this, QStringLiteral("Lettergrootte"), 7050, 300);
+    BouwLettertype();
+    BouwStijlen();
+    BouwUitlijning();
+    BouwKleur();
 
-    // Styles and the outline switch.
-    Vb::FontSpec stijl;
-    stijl.Bold = true;
-    BoldCheck = check(this, QStringLiteral("Bold"), 810, stijl);
-    stijl = {};
-    stijl.Italic = true;
-    ItalicCheck = check(this, QStringLiteral("Italic"), 1110, stijl);
-    stijl = {};
-    stijl.Underline = true;
-    UnderlineCheck = check(this, QStringLiteral("Onderstreept"), 1410, stijl);
-    stijl = {};
-    stijl.Strikethrough = true;
-    DoorstreeptCheck = check(this, QStringLiteral("Doorstreept"), 1710, stijl);
-    OpenCheck = check(this, QStringLiteral("Open Tekst"), 2010);
-
-    // Alignment: one group of options.
-    static const char *const uitlijnen[3] = {"Uitlijnen vanuit Links", "Uitlijnen vanuit Rechts", "Gecentreerd"};
-    for (int i = 0; i < 3; ++i) {
-        UitlijnCheck[i] = new QRadioButton(QString::fromUtf8(uitlijnen[i]), this);
-        arial9(UitlijnCheck[i]);
-        Layout::SetBackColor(UitlijnCheck[i], Achtergrond);
-        Place(UitlijnCheck[i], 2190, 810 + 300 * i, 2400, 270);
-    }
-
-    // Colour: swatch, dark panel, three sliders with their values.
-    Label6 = label(this, QStringLiteral("Tekstkleur"), 390, 2520);
-    Label5 = Bouw::Staal(this, RGB(0, 0, 0), 390, 2820, 450, 1005);
-    Label4 = Bouw::Staal(this, RGB(64, 64, 64), 900, 2820, 2100, 1005);
-    const Vb::Color waardeKleur[3] = {RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128)};
-    for (int i = 0; i < 3; ++i) {
-        HScroll1[i] = Bouw::Schuif(this, 0, 255, 0, 930, 2850 + 315 * i, 2040, 315);
-        HScroll1[i]->setPageStep(25);
-        Label10[i] = Bouw::Bijschrift(this, QStringLiteral("0"), 3090, 2880 + 315 * i, waardeKleur[i],
-                                      Vb::FontSpec{QStringLiteral("Arial"), 9, true});
-    }
-
+    // The instruction, the text and the buttons.
     Label7 = Bouw::Uitleg(this,
                           QStringLiteral("Typ een tekst in het tekstveld, selecteer met de diverse opties de "
                                          "grootte, kleur enz. druk dan op de button 'Export'"),
@@ -157,6 +118,63 @@ void TextForm::BouwBesturing()
     connect(CharacterKnop, &VistaButton::Click, this, &TextForm::CharacterKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &TextForm::CancelKnop_Click);
     connect(PlaatsKnop, &VistaButton::Click, this, &TextForm::PlaatsKnop_Click);
+}
+
+// Font name and size.
+void TextForm::BouwLettertype()
+{
+    Combo1 = combo(this, 210, 4500);
+    Combo1->addItems(Lettertypen::Namen());
+    Label1 = label(this, QStringLiteral("Lettertype"), 4785, 300);
+    Combo2 = combo(this, 6180, 780);
+    for (int size = 8; size <= 90; size += 2)
+        Combo2->addItem(QString::number(size));
+    Label2 = label(this, QStringLiteral("Lettergrootte"), 7050, 300);
+}
+
+// Styles and the outline switch, each box in its own style.
+void TextForm::BouwStijlen()
+{
+    Vb::FontSpec stijl;
+    stijl.Bold = true;
+    BoldCheck = check(this, QStringLiteral("Bold"), 810, stijl);
+    stijl = {};
+    stijl.Italic = true;
+    ItalicCheck = check(this, QStringLiteral("Italic"), 1110, stijl);
+    stijl = {};
+    stijl.Underline = true;
+    UnderlineCheck = check(this, QStringLiteral("Onderstreept"), 1410, stijl);
+    stijl = {};
+    stijl.Strikethrough = true;
+    DoorstreeptCheck = check(this, QStringLiteral("Doorstreept"), 1710, stijl);
+    OpenCheck = check(this, QStringLiteral("Open Tekst"), 2010);
+}
+
+// Alignment: one group of options.
+void TextForm::BouwUitlijning()
+{
+    static const char *const uitlijnen[3] = {"Uitlijnen vanuit Links", "Uitlijnen vanuit Rechts", "Gecentreerd"};
+    for (int i = 0; i < 3; ++i) {
+        UitlijnCheck[i] = new QRadioButton(QString::fromUtf8(uitlijnen[i]), this);
+        arial9(UitlijnCheck[i]);
+        Layout::SetBackColor(UitlijnCheck[i], Achtergrond);
+        Place(UitlijnCheck[i], 2190, 810 + 300 * i, 2400, 270);
+    }
+}
+
+// Colour: swatch, dark panel, three sliders with their values.
+void TextForm::BouwKleur()
+{
+    Label6 = label(this, QStringLiteral("Tekstkleur"), 390, 2520);
+    Label5 = Bouw::Staal(this, RGB(0, 0, 0), 390, 2820, 450, 1005);
+    Label4 = Bouw::Staal(this, RGB(64, 64, 64), 900, 2820, 2100, 1005);
+    const Vb::Color waardeKleur[3] = {RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128)};
+    for (int i = 0; i < 3; ++i) {
+        HScroll1[i] = Bouw::Schuif(this, 0, 255, 0, 930, 2850 + 315 * i, 2040, 315);
+        HScroll1[i]->setPageStep(25);
+        Label10[i] = Bouw::Bijschrift(this, QStringLiteral("0"), 3090, 2880 + 315 * i, waardeKleur[i],
+                                      Vb::FontSpec{QStringLiteral("Arial"), 9, true});
+    }
 }
 
 void TextForm::Toepassen()
@@ -276,10 +294,9 @@ void TextForm::PlaatsKnop_Click()
 {
     const QString tekst = Text1->toPlainText();
     Algemeen::TekstOmlijnd = OpenCheck->isChecked();
-    if (Kaart *kaart = Kaart::Huidige())
-        kaart->PlaatsZwevendeTekst(
-            tekst, Label5->BackColor(),
-            QStringLiteral("Verschuif de tekst met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
+    Kaart::Bestemming().PlaatsZwevendeTekst(
+        tekst, Label5->BackColor(),
+        QStringLiteral("Verschuif de tekst met ingedrukte linkermuisknop, rechts klikken is plaatsen."));
     heeftVorige_ = false;
     accept();
 }

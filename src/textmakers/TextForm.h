@@ -72,6 +72,10 @@ public:
 
 private:
     void BouwBesturing();
+    void BouwLettertype();
+    void BouwStijlen();
+    void BouwUitlijning();
+    void BouwKleur();
     // Writes the font, colour and alignment to Text1, the floating label and
     // (font and colour only) the canvas, in that order.
     void Toepassen();

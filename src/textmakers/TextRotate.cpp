@@ -35,6 +35,7 @@ QLineEdit *tekstvak(QWidget *parent, const QString &tekst, double left, double t
     QLineEdit *t = Bouw::Tekstvak(parent, tekst, RGB(30, 0, 0), LichtGrijs, left, top, width, 330);
     if (vet) {
         t->setFont(Vet.toQFont());
+        Bouw::Cijferafstand(t);
         t->setAlignment(Qt::AlignCenter);
     }
     return t;
@@ -94,6 +95,7 @@ void TextRotate::BouwBesturing()
     Combo1->setCurrentIndex(Combo1->findText(QStringLiteral("Arial"), Qt::MatchFixedString));
     Combo1->setEditText(QStringLiteral("Arial"));
     Combo2 = lijst(Frame2, 120, 630, 900);
+    Bouw::Cijferafstand(Combo2);
     for (int grootte = 10; grootte <= 70; grootte += 2)
         Combo2->addItem(QString::number(grootte));
     Label3 = Bouw::Bijschrift(Frame2, QStringLiteral("Grootte Tekst"), 1110, 690);
@@ -115,6 +117,7 @@ void TextRotate::BouwBesturing()
     for (std::size_t i = 0; i < 3; ++i) {
         HScroll2[i] = Bouw::Schuif(Frame2, 0, 255, 0, 660, 2400 + 300 * double(i), 2010, 255);
         Label6[i] = Bouw::Bijschrift(Frame2, QStringLiteral("0"), 2790, 2430 + 300 * double(i), waardeKleur[i], Vet);
+        Bouw::Cijferafstand(Label6[i]);
     }
 
     picSampleFont = new PictureBox(Frame2);

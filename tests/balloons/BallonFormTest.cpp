@@ -10,7 +10,7 @@
 #include "modules/Ballonnen.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 #include "support/TestSupport.h"
 
 #include <QTest>
@@ -189,16 +189,17 @@ TEST_F(BallonFormTest, BarsAtZeroShowNothingAndTheBalloonComesBack)
     EXPECT_EQ(form->Label4->Caption(), QStringLiteral("0 x 0 Pixels"));
     emit form->FlipHorKnop->Click(); // mirroring an invisible balloon is fine too
     maat(150, 100);
-    QImage gespiegeld = Banden();
+    const QImage banden = Banden();
+    QImage gespiegeld = banden;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 150; ++x)
-            gespiegeld.setPixel(x, y, Banden().pixel(149 - x, y));
+            gespiegeld.setPixel(x, y, banden.pixel(149 - x, y));
     EXPECT_EQ(pic(), gespiegeld);
 }
 
 // ---------------------------------------------------------------- on the card
 
-class BallonExportTest : public TestSupport::VensterFixture {
+class BallonExportTest : public TestSupport::WegFixture {
 protected:
     // Opens the window and lets `werk` use it: on the main window from the
     // right-hand button "Tekstballon", else on its own over the stand-in card.

@@ -14,7 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,11 +67,11 @@ void Schrijf(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-class ScheidFormTest : public TestSupport::VensterFixture {
+class ScheidFormTest : public TestSupport::WegFixture {
 protected:
     void SetUp() override
     {
-        VensterFixture::SetUp();
+        WegFixture::SetUp();
         Schrijf(blad(), Bibliotheek::BmpBytes(Blad()));
     }
     QString blad() const { return folder.file(QStringLiteral("Data/Plaatjes.arr")); }

@@ -10,7 +10,7 @@
 #include "objectmakers/BlackForm.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -306,11 +306,11 @@ TEST(BlackFormZonderMap, MissingFolderGivesAnEmptyListAndTheMessage)
 
 // ---------------------------------------------------------------- hand-over
 
-class BlackExportTest : public TestSupport::VensterFixture {
+class BlackExportTest : public TestSupport::WegFixture {
 protected:
     void SetUp() override
     {
-        VensterFixture::SetUp();
+        WegFixture::SetUp();
         maakPlaatjes(folder);
     }
     static void kies(BlackForm *f, const QString &naam)

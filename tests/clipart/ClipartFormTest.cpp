@@ -1,6 +1,7 @@
 // The clipart strip library as a user works it: the strip list and its
 // filter, the counter, the pick by cell, the five edits and the hand-over.
 #include "ClipartFixture.h"
+#include "import/JpegSupport.h"
 
 #include "button/VistaButton.h"
 #include "designer/Main.h"
@@ -10,7 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -226,6 +227,18 @@ TEST_F(ClipartFormTest, UnreadableOrUnsafeStripClearsTheViewAndSaysSo)
     EXPECT_EQ(view().pixel(0, 0), inhoud(QStringLiteral("Beuk.clp")).pixel(0, 0));
 }
 
+TEST_F(ClipartFormTest, AStripDeclaringMoreThanAStripHoldsIsNotDecoded)
+{
+    // 629 bytes whose header declares 8193 x 4096 pixels.
+    SchrijfTekst(strip(QStringLiteral("reus.clp")), ImportTest::ReuzenJpeg(8193, 4096));
+    open();
+    kiesStrip(QStringLiteral("reus.clp"));
+    EXPECT_FALSE(form->StripGeladen());
+    EXPECT_GT(TestSupport::CountColour(view(), RGB(180, 0, 0)), 50);
+    EXPECT_EQ(TestSupport::CountColour(view(), White) + TestSupport::CountColour(view(), RGB(180, 0, 0)), 550 * 120);
+    EXPECT_TRUE(dialogs.requests.empty());
+}
+
 // The user types a strip name into the list letter by letter. Every name on
 // the way that is no strip file (a part of a name, a folder) keeps the strip
 // in view and pickable, without a word; the whole name shows its strip. A
@@ -415,11 +428,11 @@ TEST_F(ClipartEditTest, NegativeTwiceGivesTheOriginal)
 
 // ---------------------------------------------------------------- hand-over
 
-class ClipartExportTest : public TestSupport::VensterFixture {
+class ClipartExportTest : public TestSupport::WegFixture {
 protected:
     void SetUp() override
     {
-        VensterFixture::SetUp();
+        WegFixture::SetUp();
         SchrijfBeeld(folder.file(QStringLiteral("Cliparts/Een.clp")), Patroon(825, 200, 1));
         SchrijfBeeld(folder.file(QStringLiteral("Cliparts/Twee.clp")), Patroon(825, 200, 2));
     }

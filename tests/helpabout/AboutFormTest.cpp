@@ -3,6 +3,7 @@
 
 #include "button/VistaButton.h"
 #include "designer/AboutForm.h"
+#include "designer/kern/AboutPlaatje.h"
 #include "platform/Controls.h"
 #include "support/TestSupport.h"
 
@@ -84,8 +85,8 @@ TEST_F(AboutWindow, LaysOutPictureTextAndButton)
     EXPECT_EQ(w.Label2->size(), QSize(162, 162));
     EXPECT_EQ(w.Image1->geometry(), w.Label2->geometry().adjusted(6, 6, -6, -6));
     EXPECT_EQ(w.Image1->pixmap().size(), QSize(150, 150));
-    EXPECT_EQ(AboutForm::Plaatje().size(), QSize(150, 150));
-    EXPECT_EQ(AboutForm::Plaatje(), AboutForm::Plaatje());
+    EXPECT_EQ(AboutPlaatje::Teken().size(), QSize(150, 150));
+    EXPECT_EQ(AboutPlaatje::Teken(), AboutPlaatje::Teken());
     EXPECT_EQ(w.Label1->size(), QSize(260, 120));
     EXPECT_GT(w.Label1->x(), w.Label2->geometry().right());
     EXPECT_EQ(w.Label1->ForeColor(), RGB(64, 64, 64));

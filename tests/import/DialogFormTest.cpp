@@ -24,6 +24,7 @@
 
 using namespace ImportTest;
 using TestSupport::PixelAt;
+using Bibliotheek::PlaatjeGrens;
 
 namespace {
 
@@ -31,6 +32,96 @@ const QString Onleesbaar = QStringLiteral("Fout bij het laden van de afbeelding!
 const QString TeGroot = QStringLiteral("Deze afbeelding is te groot om te laden!");
 const QString ObjectHint =
     QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
+
+// A PNG of w x h black RGB pixels, made by hand: its pixel data is nothing but
+// zero bytes (a filter byte and the pixels of each row), which one DEFLATE
+// block of fixed codes writes as a zero and then copies of 258 bytes from one
+// byte back: some kilobytes for a picture of hundreds of megabytes.
+QByteArray ZwartePng(int w, int h)
+{
+    const qint64 rauw = qint64(h) * (1 + qint64(w) * 3);
+    QByteArray z("\x78\x01", 2);
+    quint32 buffer = 0;
+    int vol = 0;
+    auto bit = [&](quint32 b) {
+        buffer |= b << vol;
+        if (++vol == 8) {
+            z += char(buffer);
+            buffer = 0;
+            vol = 0;
+        }
+    };
+    auto code = [&](quint32 c, int lengte) { // a Huffman code, its highest bit first
+        for (int i = lengte - 1; i >= 0; --i)
+            bit((c >> i) & 1);
+    };
+    bit(1); // the last block,
+    bit(1); // of fixed codes
+    bit(0);
+    qint64 rest = rauw - 1;
+    code(0x30, 8); // the literal 0
+    for (; rest >= 258; rest -= 258) {
+        code(0xC5, 8); // length 258
+        code(0, 5);    // distance 1
+    }
+    for (; rest > 0; --rest)
+        code(0x30, 8);
+    code(0, 7); // end of block
+    while (vol)
+        bit(0);
+    auto be32 = [](QByteArray &b, quint32 v) {
+        for (int i = 3; i >= 0; --i)
+            b += char((v >> (8 * i)) & 255);
+    };
+    be32(z, quint32(rauw % 65521) << 16 | 1); // the Adler-32 of zero bytes
+    auto crc = [](const QByteArray &b) {
+        quint32 c = 0xFFFFFFFF;
+        for (const char ch : b) {
+            c ^= quint8(ch);
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xEDB88320 & (0 - (c & 1)));
+        }
+        return ~c;
+    };
+    QByteArray png("\x89PNG\r\n\x1A\n", 8);
+    auto stuk = [&](const char *soort, const QByteArray &data) {
+        be32(png, quint32(data.size()));
+        const QByteArray inhoud = QByteArray(soort) + data;
+        png += inhoud;
+        be32(png, crc(inhoud));
+    };
+    QByteArray ihdr;
+    be32(ihdr, quint32(w));
+    be32(ihdr, quint32(h));
+    ihdr += QByteArray("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, no interlace
+    stuk("IHDR", ihdr);
+    stuk("IDAT", z);
+    stuk("IEND", QByteArray());
+    return png;
+}
+
+// A clipboard as a window system keeps it: the picture is the bytes of a
+// file, decoded by Qt's picture readers when the program asks for it.
+class VenstersysteemKlembord : public QMimeData {
+public:
+    explicit VenstersysteemKlembord(const QByteArray &png) : png_(png) {}
+    bool hasFormat(const QString &soort) const override
+    {
+        return soort == QLatin1String("application/x-qt-image") || soort == QLatin1String("image/png");
+    }
+    QStringList formats() const override { return {QStringLiteral("image/png")}; }
+
+protected:
+    QVariant retrieveData(const QString &soort, QMetaType) const override
+    {
+        if (soort == QLatin1String("application/x-qt-image"))
+            return QImage::fromData(png_, "png");
+        return soort == QLatin1String("image/png") ? QVariant(png_) : QVariant();
+    }
+
+private:
+    QByteArray png_;
+};
 
 class DialogFormTest : public ImportFixture {
 protected:
@@ -412,6 +503,29 @@ TEST_F(DialogFormTest, TheClipboardGivesABitmapAndTextIsIgnored)
     EXPECT_EQ(PixelAt(viewport(), 33, 44), Vb::FromQRgb(qRgb(33, 44, 9)));
 }
 
+TEST_F(DialogFormTest, AWindowSystemsClipboardPictureIsTakenFromTheStartOrSaysWhyNot)
+{
+    // 8000 x 8000 pixels (244 MiB as read), before any file was read.
+    QGuiApplication::clipboard()->setMimeData(new VenstersysteemKlembord(ZwartePng(8000, 8000)));
+    dialogs.answer(Dialogs::vbOK);
+    form->EditClipboard->trigger();
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].prompt, QStringLiteral("Afbeelding gecopyeerd van Clipboard..."));
+    EXPECT_EQ(form->Orgineel.size(), QSize(8000, 8000));
+    EXPECT_EQ(form->Label5->Caption(), QStringLiteral("Size : 8000 x 8000 Pixels"));
+    EXPECT_EQ(PixelAt(viewport(), 559, 359), Vb::RGB(0, 0, 0));
+    // A picture that cannot be read says so, and what is shown stays.
+    const QImage shown = viewport();
+    QGuiApplication::clipboard()->setMimeData(new VenstersysteemKlembord(ZwartePng(8000, 8000).left(4000)));
+    dialogs.answer(Dialogs::vbOK);
+    form->EditClipboard->trigger();
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[1].prompt, QStringLiteral("Fout bij het laden van de afbeelding van Clipboard!"));
+    EXPECT_EQ(dialogs.requests[1].buttons, Dialogs::vbExclamation);
+    EXPECT_EQ(form->Label5->Caption(), QStringLiteral("Size : 8000 x 8000 Pixels"));
+    EXPECT_EQ(viewport(), shown);
+}
+
 TEST_F(DialogFormTest, TheHelpPageTakesThePanelsPlaceAndGivesItBackUnchanged)
 {
     schrijf(QStringLiteral("groot.bmp"), Plaatsbeeld(700, 500));
@@ -551,7 +665,8 @@ TEST_F(ImportFixture, FromTheBackgroundMenuToTheCardAndIntoTheLibrary)
     EXPECT_TRUE(dialogs.requests.empty());
     EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Maak een keuze uit jouw eigen achtergrond."));
     EXPECT_EQ(TestSupport::CountColour(kaart(), Vb::RGB(40, 160, 90), QRect(10, 10, 540, 340)), 540 * 340);
-    const QImage saved = Bibliotheek::LeesAfbeelding(folder.file(QStringLiteral("Achtergronden/Eigen/Vakantie.jpg")));
+    const QImage saved =
+        Bibliotheek::LeesAfbeelding(folder.file(QStringLiteral("Achtergronden/Eigen/Vakantie.jpg")), PlaatjeGrens);
     EXPECT_EQ(saved.size(), QSize(560, 360));
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("mydummy.bmp"))));
     // The library panel lists it.

@@ -15,7 +15,7 @@
 #include "platform/MappenUi.h"
 #include "platform/PictureBox.h"
 #include "support/TestSupport.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,12 +100,12 @@ inline QByteArray GifBytes(const QImage &img)
 }
 
 // A card, a folder of pictures and message boxes that the test answers.
-class ImportFixture : public TestSupport::VensterFixture {
+class ImportFixture : public TestSupport::WegFixture {
 protected:
     void TearDown() override
     {
         form.reset();
-        VensterFixture::TearDown();
+        WegFixture::TearDown();
     }
 
     // The import window over the card, shown but not modal.

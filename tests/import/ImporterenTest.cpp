@@ -18,6 +18,7 @@
 using namespace Importeren;
 using Bibliotheek::PastInGeheugen;
 using ImportTest::ReuzenJpeg;
+using Bibliotheek::ImportGrens;
 
 namespace {
 
@@ -112,7 +113,10 @@ TEST(ImportLimiet, AHugeDeclaredSizeIsRefusedBeforeAnythingIsRead)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(ReuzenJpeg(60000, 50000));
     f.close();
-    EXPECT_EQ(GedeclareerdeMaat(path), QSize(60000, 50000));
+    EXPECT_EQ(Bibliotheek::GedeclareerdeMaat(ReuzenJpeg(60000, 50000)), QSize(60000, 50000));
+    Bibliotheek::Leesfout fout = Bibliotheek::Leesfout::Geen;
+    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(path, ImportGrens, &fout).isNull());
+    EXPECT_EQ(fout, Bibliotheek::Leesfout::BuitenGrens);
     EXPECT_FALSE(PastInGeheugen(QSize(60000, 60000)));
     // The limit is 2^28 pixels: 16384 x 16384 and no more.
     EXPECT_TRUE(PastInGeheugen(QSize(16384, 16384)));
@@ -125,11 +129,14 @@ TEST(ImportLimiet, AHugeDeclaredSizeIsRefusedBeforeAnythingIsRead)
         EXPECT_TRUE(PastInGeheugen(DoelMaat(foto, item))) << item;
     EXPECT_EQ(DoelMaat(foto, 7), QSize(16000, 12000));
     EXPECT_FALSE(PastInGeheugen(DoelMaat(foto, 8)));
-    EXPECT_FALSE(GedeclareerdeMaat(dir.filePath(QStringLiteral("niets.bmp"))).isValid());
+    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(dir.filePath(QStringLiteral("niets.bmp")), ImportGrens, &fout)
+                    .isNull());
+    EXPECT_EQ(fout, Bibliotheek::Leesfout::Onleesbaar);
     // A pipe is no picture file: it is not opened (a read would wait for a writer).
     const QString pipe = dir.filePath(QStringLiteral("pijp.jpg"));
     ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
-    EXPECT_FALSE(GedeclareerdeMaat(pipe).isValid());
+    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pipe, ImportGrens, &fout).isNull());
+    EXPECT_EQ(fout, Bibliotheek::Leesfout::Onleesbaar);
 }
 
 TEST(ImportHelp, TwentyOneLinesWithTheirPlacesColoursAndWeights)

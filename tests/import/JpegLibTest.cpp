@@ -20,6 +20,7 @@ using ImportTest::JpegBytes;
 using ImportTest::Kwantisatietabellen;
 using ImportTest::LuminantieTabel;
 using ImportTest::ScanRijkeJpeg;
+using Bibliotheek::PlaatjeGrens;
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(JpegLibTest, WritesTheBitmapAsAJpegAtTheGivenQuality)
     ASSERT_TRUE(JpegLib::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("uit.jpg")), 95));
     // The bitmap stays for the caller; nothing else is left beside the two.
     EXPECT_EQ(bestanden(), QStringList({QStringLiteral("in.bmp"), QStringLiteral("uit.jpg")}));
-    const QImage back = Bibliotheek::LeesAfbeelding(pad(QStringLiteral("uit.jpg")));
+    const QImage back = Bibliotheek::LeesAfbeelding(pad(QStringLiteral("uit.jpg")), PlaatjeGrens);
     ASSERT_EQ(back.size(), QSize(32, 32));
     const QImage want = blokken();
     auto binnen = [](int v) { return v % 16 >= 3 && v % 16 <= 12; };
@@ -111,7 +112,7 @@ TEST_F(JpegLibTest, ReplacesAnExistingFileButNeverWritesThroughALink)
     schrijf(QStringLiteral("in.bmp"), Bibliotheek::BmpBytes(blokken()));
     schrijf(QStringLiteral("oud.jpg"), QByteArray("oude inhoud"));
     ASSERT_TRUE(JpegLib::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("oud.jpg")), 95));
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad(QStringLiteral("oud.jpg"))).size(), QSize(32, 32));
+    EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad(QStringLiteral("oud.jpg")), PlaatjeGrens).size(), QSize(32, 32));
 
     // A link in the target's place: the file it points to keeps its bytes.
     schrijf(QStringLiteral("elders.txt"), QByteArray("niet aankomen"));
@@ -126,46 +127,6 @@ TEST_F(JpegLibTest, ReplacesAnExistingFileButNeverWritesThroughALink)
     ASSERT_TRUE(QFile::link(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("bron.bmp"))));
     EXPECT_FALSE(JpegLib::BmpToJpeg(pad(QStringLiteral("bron.bmp")), pad(QStringLiteral("nieuw.jpg")), 95));
     EXPECT_FALSE(QFile::exists(pad(QStringLiteral("nieuw.jpg"))));
-}
-
-TEST(JpegScans, CountedAsADecoderMeetsThem)
-{
-    QImage kleur(16, 16, QImage::Format_RGB32);
-    kleur.fill(qRgb(200, 40, 90));
-    const QByteArray basis = JpegBytes(kleur, false);
-    const QByteArray progressief = JpegBytes(kleur, true);
-    const QByteArray grijs = JpegBytes(kleur.convertToFormat(QImage::Format_Grayscale8), true);
-    const QByteArray eind("\xFF\xD9", 2);
-    auto naSoi = [](const QByteArray &b, const QByteArray &tussen) { return b.left(2) + tussen + b.mid(2); };
-    // The coded data of the baseline scan, with a restart marker and a stuffed 0xFF inside.
-    const qsizetype sos = basis.indexOf(QByteArray("\xFF\xDA", 2));
-    const qsizetype data = sos + 2 + (uchar(basis[sos + 2]) << 8 | uchar(basis[sos + 3]));
-    const QByteArray metHerstart = basis.left(data + 1) + QByteArray("\xFF\xD0\xFF\x00", 4) + basis.mid(data + 1);
-    const struct {
-        const char *naam;
-        QByteArray bytes;
-        int scans;
-    } gevallen[] = {
-        {"baseline", basis, 1},
-        {"progressive colour", progressief, 10},
-        {"progressive grey", grijs, 6},
-        {"a comment holding a start of scan", naSoi(progressief, QByteArray("\xFF\xFE\x00\x06\xFF\xDA\x00\x0C", 8)), 10},
-        {"stray bytes before a marker", naSoi(progressief, QByteArray("abc")), 10},
-        {"fill bytes before a marker", naSoi(progressief, QByteArray("\xFF\xFF\xFF")), 10},
-        {"a restart marker in the coded data", metHerstart, 1},
-        {"a scan after the end of the image", basis + basis.mid(sos, basis.size() - 2 - sos) + eind, 1},
-        {"cut inside the first scan", basis.left(sos + 6), 1},
-        {"ten thousand scans more", ScanRijkeJpeg(10000), 10010},
-        {"no JPEG", QByteArray("GIF89a"), 0},
-        {"only its start", QByteArray("\xFF\xD8", 2), 0},
-        {"nothing", QByteArray(), 0},
-    };
-    for (const auto &g : gevallen)
-        EXPECT_EQ(JpegLib::Scans(g.bytes), g.scans) << g.naam;
-    // Counting stops just past the limit it is given.
-    EXPECT_EQ(JpegLib::Scans(ScanRijkeJpeg(10000), JpegLib::MaxScans), JpegLib::MaxScans + 1);
-    EXPECT_EQ(JpegLib::Scans(progressief, 3), 4);
-    EXPECT_EQ(JpegLib::Scans(progressief, 10), 10);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // pictures written into its folders.
 
 #include "support/TestSupport.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 #include "button/VistaButton.h"
 #include "designer/Main.h"
 #include "modules/Algemeen.h"
@@ -75,13 +75,13 @@ inline std::set<Vb::Color> KleurenVanRij(QListWidget *list, int row)
 
 // The designs and library folders with a card on them: the stand-in card, or
 // the main window after metHoofdvenster().
-class OpDeMappen : public TestSupport::VensterFixture {
+class OpDeMappen : public TestSupport::WegFixture {
 protected:
     void SetUp() override
     {
         QDir().mkpath(folder.file(QStringLiteral("Ontwerpen")));
         QDir().mkpath(folder.file(QStringLiteral("Achtergronden")));
-        VensterFixture::SetUp();
+        WegFixture::SetUp();
     }
     // Opens a tool window (on the main window from the top bar: 1 open, 2 save); the driver works it as a user.
     template <class Venster>

@@ -1,6 +1,7 @@
 // The background library panel and the background menu of the main window,
 // driven as a user.
 #include "LibraryFixture.h"
+#include "import/JpegSupport.h"
 
 #include <QTemporaryDir>
 #include "button/VistaButton.h"
@@ -117,19 +118,23 @@ TEST_F(LibraryPanelTest, PreviewShowsTheInfoLineAndOffersPlaatsen)
     EXPECT_TRUE(dialogs.requests.empty());
 }
 
-TEST_F(LibraryPanelTest, ACorruptPictureShowsNoPreviewAndNoPlaatsen)
+TEST_F(LibraryPanelTest, ACorruptOrGiantPictureShowsNoPreviewAndNoPlaatsen)
 {
     jpeg(QStringLiteral("Zomer/Goed.jpg"), Effen(560, 360, qRgb(200, 240, 250)));
     Schrijf(achtergrond(QStringLiteral("Zomer/Kapot.jpg")), QByteArray("\xFF\xD8\xFF\xE0 kapot", 10));
+    // 629 bytes whose header declares 8193 x 4096 pixels, past what a background may hold.
+    Schrijf(achtergrond(QStringLiteral("Zomer/Reus.jpg")), ImportTest::ReuzenJpeg(8193, 4096));
     menu(1);
-    kies(QStringLiteral("Goed"));
-    const qint64 preview = previewKey();
-    const QString info = main->InfoLabel->Caption();
-    kies(QStringLiteral("Kapot"));
-    EXPECT_TRUE(main->PlaatsKnop->isHidden());
-    EXPECT_EQ(previewKey(), preview);
-    EXPECT_EQ(main->InfoLabel->Caption(), info);
-    EXPECT_EQ(main->Label6->Caption(), QStringLiteral("Goed"));
+    for (const char *naam : {"Kapot", "Reus"}) {
+        kies(QStringLiteral("Goed"));
+        const qint64 preview = previewKey();
+        const QString info = main->InfoLabel->Caption();
+        kies(QString::fromLatin1(naam));
+        EXPECT_TRUE(main->PlaatsKnop->isHidden()) << naam;
+        EXPECT_EQ(previewKey(), preview) << naam;
+        EXPECT_EQ(main->InfoLabel->Caption(), info) << naam;
+        EXPECT_EQ(main->Label6->Caption(), QStringLiteral("Goed")) << naam;
+    }
     EXPECT_TRUE(dialogs.requests.empty());
 }
 

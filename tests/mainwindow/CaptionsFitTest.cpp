@@ -1,9 +1,10 @@
 // Every caption a window shows fits the control that shows it: a label's
 // text (wrapped where the label wraps) within the label, a check box's or
 // option's text beside its box, a frame's caption within its frame, a
-// button's caption on its face. Each window is opened as the program opens
-// it, with the program's data, and looked at in its load state.
-#include "support/VensterFixture.h"
+// button's caption on its face. And no other control lies over the text a
+// caption shows. Each window is opened as the program opens it, with the
+// program's data, and looked at in its load state.
+#include "support/WegFixture.h"
 
 #include "button/VistaButton.h"
 #include "designer/Vensters.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -74,6 +76,124 @@ QString Overloop(const QWidget *widget)
     return {};
 }
 
+// What `w` draws of its caption, in its own coordinates: the smallest
+// rectangle around the pixels that change with the colour of its text (drawn
+// by the control itself, with its alignment and wrapping, without its
+// children). Empty for a control that shows no caption.
+QRect Inkt(QWidget *w)
+{
+    // Where the text can go: a label's border is drawn in the text colour too.
+    QRect vak;
+    if (const auto *label = qobject_cast<const QLabel *>(w); label && !label->text().isEmpty())
+        vak = label->contentsRect();
+    else if (const auto *knop = qobject_cast<const QAbstractButton *>(w);
+             knop && (qobject_cast<const QCheckBox *>(knop) || qobject_cast<const QRadioButton *>(knop)) &&
+             !knop->text().isEmpty())
+        vak = knop->rect();
+    else if (const auto *kader = qobject_cast<const FrameBox *>(w); kader && !kader->Caption().isEmpty())
+        vak = kader->rect();
+    if (vak.isEmpty())
+        return {};
+    const QPalette eigen = w->palette();
+    const bool eigenPalet = w->testAttribute(Qt::WA_SetPalette);
+    const auto teken = [w, &eigen](Qt::GlobalColor kleur) {
+        QPalette p = eigen;
+        p.setColor(QPalette::WindowText, kleur);
+        w->setPalette(p);
+        QImage beeld(w->size(), QImage::Format_RGB32);
+        beeld.fill(Qt::white);
+        w->render(&beeld, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return beeld;
+    };
+    const QImage rood = teken(Qt::red), blauw = teken(Qt::blue);
+    w->setPalette(eigenPalet ? eigen : QPalette());
+    QRect inkt;
+    for (int y = vak.top(); y <= vak.bottom(); ++y)
+        for (int x = vak.left(); x <= vak.right(); ++x)
+            if (rood.pixel(x, y) != blauw.pixel(x, y))
+                inkt |= QRect(x, y, 1, 1);
+    return inkt;
+}
+
+// The part of `r` (in the coordinates of `w`) that shows within the
+// controls that hold `w`, in the coordinates of its window.
+QRect InVenster(const QWidget *w, QRect r)
+{
+    for (; !w->isWindow(); w = w->parentWidget())
+        r = r.intersected(w->rect()).translated(w->pos());
+    return r.intersected(w->rect());
+}
+
+// The controls from the window down to `w`.
+QList<const QWidget *> Keten(const QWidget *w)
+{
+    QList<const QWidget *> keten;
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        keten.prepend(w);
+    return keten;
+}
+
+// Whether `a` is painted over `b`: a control over what holds it, a later
+// child over an earlier one (raising a control moves it to the end).
+bool Boven(const QWidget *a, const QWidget *b)
+{
+    const QList<const QWidget *> ka = Keten(a), kb = Keten(b);
+    qsizetype i = 0;
+    while (i < ka.size() && i < kb.size() && ka[i] == kb[i])
+        ++i;
+    if (i == kb.size())
+        return true; // b holds a
+    if (i == ka.size())
+        return false; // a holds b
+    const QObjectList &kinderen = ka[i - 1]->children();
+    return kinderen.indexOf(ka[i]) > kinderen.indexOf(kb[i]);
+}
+
+QString Naam(const QWidget *w)
+{
+    QString naam = QString::fromLatin1(w->metaObject()->className());
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        naam += QStringLiteral(" \"%1\"").arg(label->text());
+    else if (const auto *knop = qobject_cast<const QAbstractButton *>(w))
+        naam += QStringLiteral(" \"%1\"").arg(knop->text());
+    else if (const auto *kader = qobject_cast<const FrameBox *>(w))
+        naam += QStringLiteral(" \"%1\"").arg(kader->Caption());
+    return naam;
+}
+
+// The visible controls that lie over part of a visible caption's text.
+QStringList Bedekkingen(QWidget *venster)
+{
+    QList<QWidget *> zichtbaar;
+    for (QWidget *w : venster->findChildren<QWidget *>())
+        if (w->window() == venster && w->isVisibleTo(venster))
+            zichtbaar << w;
+    QStringList fout;
+    for (QWidget *w : zichtbaar) {
+        const QRect inkt = InVenster(w, Inkt(w));
+        if (inkt.isEmpty())
+            continue;
+        for (const QWidget *ander : zichtbaar) {
+            if (ander == w || !Boven(ander, w))
+                continue;
+            const QRect over = InVenster(ander, ander->rect()).intersected(inkt);
+            if (!over.isEmpty())
+                fout << QStringLiteral("%1 (text at %2,%3 %4 x %5) lies under %6 at %7,%8 %9 x %10")
+                            .arg(Naam(w))
+                            .arg(inkt.x())
+                            .arg(inkt.y())
+                            .arg(inkt.width())
+                            .arg(inkt.height())
+                            .arg(Naam(ander))
+                            .arg(over.x())
+                            .arg(over.y())
+                            .arg(over.width())
+                            .arg(over.height());
+        }
+    }
+    return fout;
+}
+
 QStringList Overlopen(QWidget *venster)
 {
     QStringList fout;
@@ -81,10 +201,51 @@ QStringList Overlopen(QWidget *venster)
     for (QWidget *w : venster->findChildren<QWidget *>())
             if (const QString o = Overloop(w); !o.isEmpty())
                 fout << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), o);
-    return fout;
+    return fout + Bedekkingen(venster);
 }
 
-class CaptionsFit : public TestSupport::VensterFixture {};
+class CaptionsFit : public TestSupport::WegFixture {};
+
+// A control covers a caption where it lies over the caption's text and is
+// painted after it; what lies beside the text, or under the label, does not.
+TEST(CaptionsCovered, OnlyWhereAControlIsPaintedOverTheText)
+{
+    QWidget venster;
+    venster.resize(300, 100);
+    auto *label = new VbLabel(&venster, QStringLiteral("Tekst"));
+    label->setGeometry(10, 10, 200, 20);
+    auto *over = new QWidget(&venster);
+    over->setAutoFillBackground(true);
+    const auto bedekt = [&](QRect plek) {
+        over->setGeometry(plek);
+        return Bedekkingen(&venster).size();
+    };
+    const int tekstRechts = 10 + label->fontMetrics().tightBoundingRect(label->text()).right();
+    EXPECT_EQ(bedekt({tekstRechts - 2, 12, 30, 10}), 1); // over the text's last letter
+    EXPECT_EQ(bedekt({tekstRechts + 3, 12, 30, 10}), 0); // beside it, on the label
+    label->setVbAlignment(1);                             // the text goes to the right
+    EXPECT_EQ(bedekt({tekstRechts - 2, 12, 30, 10}), 0);
+    EXPECT_EQ(bedekt({200, 12, 30, 10}), 1);
+    over->lower(); // painted before the label
+    EXPECT_EQ(Bedekkingen(&venster).size(), 0);
+    // A wrapped caption: its second line lies under the control.
+    label->setVbAlignment(0);
+    label->setWordWrap(true);
+    label->resize(40, 60);
+    over->raise();
+    EXPECT_EQ(bedekt({10, 40, 30, 10}), 0);
+    label->setCaption(QStringLiteral("Tekst en nog meer tekst"));
+    EXPECT_EQ(bedekt({10, 40, 30, 10}), 1);
+    // Inside a panel the label lies over the panel, and under what follows it.
+    auto *paneel = new QWidget(&venster);
+    paneel->setGeometry(0, 0, 300, 100);
+    label->setParent(paneel);
+    label->show();
+    paneel->lower();
+    EXPECT_EQ(bedekt({10, 40, 30, 10}), 1);
+    over->lower();
+    EXPECT_EQ(Bedekkingen(&venster).size(), 0);
+}
 
 TEST_F(CaptionsFit, InEveryToolWindow)
 {
@@ -92,16 +253,13 @@ TEST_F(CaptionsFit, InEveryToolWindow)
     folder.copyShipped(QStringLiteral("Cliparts"));
     folder.copyShipped(QStringLiteral("Vectors"));
     folder.copyShipped(QStringLiteral("Achtergronden"));
-    for (const char *naam : {"AboutForm", "AfdrukForm", "ArrowForm", "BallonForm", "BlackForm", "ClipartForm",
-                             "ColorTekst", "ConfigForm", "DialogForm", "GolfForm", "HelpForm", "LetterForm",
-                             "MapForm", "MargeForm", "MediaForm", "OpenForm", "PolyGonForm", "QRCodeForm",
-                             "RotateTekst", "SaveForm", "SchaduwForm", "ScheidForm", "SterForm", "TextForm",
-                             "TextRotate"}) {
-        std::unique_ptr<QDialog> venster(Vensters::Maak(QString::fromLatin1(naam)));
-        ASSERT_TRUE(venster) << naam;
+    for (const QString &naam : Vensters::Namen()) {
+        std::unique_ptr<QDialog> venster(Vensters::Maak(naam));
+        ASSERT_TRUE(venster) << naam.toStdString();
         venster->show();
         const QStringList overlopen = Overlopen(venster.get());
-        EXPECT_TRUE(overlopen.isEmpty()) << naam << ":\n  " << overlopen.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(overlopen.isEmpty()) << naam.toStdString() << ":\n  "
+                                         << overlopen.join(QStringLiteral("\n  ")).toStdString();
         venster->hide();
     }
 }

@@ -37,18 +37,21 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Every window the main window asks for is noted; one that this build
-        // has opens, and the test closes it again at once.
+        // Every window the main window asks for is noted; it must be one that
+        // this build has, which opens, and the test closes it again at once.
         Vensters::ZetWaarnemer([this](const QString &naam) {
             gevraagd << naam;
-            if (Vensters::Bestaat(naam))
+            if (Vensters::Namen().contains(naam))
                 Modal::QueueDriver([](QDialog *d) { d->reject(); });
+            else
+                ADD_FAILURE() << "the main window asks for \"" << naam.toStdString()
+                              << "\", a window this build does not have";
         });
         main = std::make_unique<Main>();
     }
     void TearDown() override
     {
-        Vensters::ZetWaarnemer(nullptr);
+        TestSupport::InstallStrictWindowWatch();
         Shell::SetOpener(nullptr);
     }
     // The menu shown by the next popup, answered without a choice.

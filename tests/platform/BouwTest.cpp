@@ -1,6 +1,6 @@
 // What the windows build alike: the scroll bar's two notifications, the
-// colour-slider group, the random numbers, the font list and the number
-// reader of typed whole numbers.
+// colour-slider group, the spacing of small bold numbers, the random numbers,
+// the font list and the number reader of typed whole numbers.
 #include "platform/Bouw.h"
 #include "platform/Controls.h"
 #include "platform/Lettertypen.h"
@@ -9,6 +9,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,33 @@ TEST(KleurSchuiven, SwatchTakesTheColourAndTheMovedSliderItsValue)
     EXPECT_EQ(groep.Waarde[0]->Caption(), QStringLiteral("0"));
     EXPECT_EQ(groep.Waarde[1]->Caption(), QStringLiteral("200"));
     EXPECT_EQ(groep.Waarde[2]->Caption(), QStringLiteral("7"));
+}
+
+// A number in a small bold face gets the spacing that keeps its digits
+// apart: a caption between its digits only, and it grows with that room, so
+// no digit is cut; a box that holds a number spaces all its characters.
+TEST(Cijferafstand, ACaptionThatSizesItselfGrowsWithTheRoomBetweenItsDigits)
+{
+    QWidget venster;
+    const Vb::FontSpec vet{QStringLiteral("MS Sans Serif"), 8.25, true};
+    VbLabel *label = Bouw::Bijschrift(&venster, QStringLiteral("180"), 0, 0, 0, vet);
+    const int ruimte = label->Cijferafstand();
+    EXPECT_GT(ruimte, 0);
+    EXPECT_EQ(label->font().letterSpacing(), 0);
+    const QFontMetrics fm(label->font());
+    EXPECT_EQ(label->width(), fm.horizontalAdvance(QStringLiteral("180")) + 2 * ruimte);
+    // Given twice, the room does not grow.
+    Bouw::Cijferafstand(label);
+    EXPECT_EQ(label->Cijferafstand(), ruimte);
+    EXPECT_EQ(label->width(), fm.horizontalAdvance(QStringLiteral("180")) + 2 * ruimte);
+    // A caption without two digits side by side keeps its own width.
+    label->setCaption(QStringLiteral("1 Graden"));
+    EXPECT_EQ(label->width(), fm.horizontalAdvance(QStringLiteral("1 Graden")));
+
+    auto *vak = Bouw::Tekstvak(&venster, QStringLiteral("180"), 0, 300, 600, 300);
+    vak->setFont(vet.toQFont());
+    Bouw::Cijferafstand(vak);
+    EXPECT_EQ(vak->font().letterSpacing(), ruimte);
 }
 
 TEST(Willekeur, ASequenceComesFirstThenTheGeneratorGoesOn)

@@ -44,6 +44,29 @@ TEST(Form, OuterSizeLeavesTheClientAreaInsideTheFrame)
     EXPECT_EQ(f.size(), QSize(300, 200));
 }
 
+TEST(Form, OpmaakSetsCaptionSizeAndColourInOneCall)
+{
+    // The outer size, or the client area's own size for a window that needs more.
+    struct Geval {
+        bool klant;
+        double breedte, hoogte;
+        QSize maat;
+    } gevallen[] = {{false, 4500, 3000, QSize(300 - Layout::FrameWidthPx, 200 - Layout::FrameHeightPx)},
+                    {true, 4500, 3000, QSize(300, 200)},
+                    {true, 8640, 5160, QSize(576, 344)}};
+    for (const Geval &g : gevallen) {
+        Form f;
+        if (g.klant)
+            f.Opmaak(QStringLiteral("Venster"), Form::Klantmaat{g.breedte, g.hoogte}, 0x00FF00);
+        else
+            f.Opmaak(QStringLiteral("Venster"), g.breedte, g.hoogte, 0x00FF00);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Venster"));
+        EXPECT_EQ(f.size(), g.maat) << g.breedte << (g.klant ? " client" : " outer");
+        EXPECT_EQ(f.surface().image().size(), g.maat);
+        EXPECT_EQ(TestSupport::CountColour(f.surface().image(), 0x00FF00), g.maat.width() * g.maat.height());
+    }
+}
+
 TEST(Form, ItsOwnImageIsPaintedUnderItsControls)
 {
     Form f;

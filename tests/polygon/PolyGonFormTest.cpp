@@ -1,12 +1,13 @@
 // The polygon maker as a user works it: drag a square, get a polygon, fill
 // it with a palette colour, reset, export.
 #include "objectmakers/PolyGonForm.h"
+#include "objectmakers/kern/Polygoon.h"
 
 #include "designer/Main.h"
 #include "modules/Algemeen.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -87,7 +88,7 @@ TEST(PolyGonRotation, UnderDutchSettingsTheListHasDecimalCommasAndTheChoiceTurns
     Vb::Surface expected(form.Picture1->surface().image().width(), form.Picture1->surface().image().height());
     expected.FillStyle = Vb::vbFSTransparent;
     float angle = 0.79f;
-    PolyGonForm::RPolygoneRegulier(expected, angle, 1, 100, 90, 47, 4, RGB(0, 0, 0));
+    Polygoon::RPolygoneRegulier(expected, angle, 1, 100, 90, 47, 4, RGB(0, 0, 0));
     EXPECT_EQ(form.Picture1->surface().image(), expected.image());
 }
 
@@ -102,7 +103,7 @@ TEST(PolyGonVertices, FollowTheTurnOfTheFirstPointLeftOfTheCentre)
         for (int i = 1; i <= c.n; ++i) {
             float x = 0, y = 0, outR = 0;
             const float theta = float(c.rotation + (i - 1) * 2 * 3.14159265358979 / c.n);
-            PolyGonForm::RPoint(theta, cx, cy, cx - r, cy, x, y, outR, 1);
+            Polygoon::RPoint(theta, cx, cy, cx - r, cy, x, y, outR, 1);
             EXPECT_NEAR(x, cx - r * std::cos(theta), 1e-3) << c.n << " " << i;
             EXPECT_NEAR(y, cy - r * std::sin(theta), 1e-3) << c.n << " " << i;
             EXPECT_FLOAT_EQ(outR, r);
@@ -110,14 +111,14 @@ TEST(PolyGonVertices, FollowTheTurnOfTheFirstPointLeftOfTheCentre)
     }
     // A point on the centre stays where it is.
     float x = 0, y = 0, outR = 9;
-    PolyGonForm::RPoint(1, 5, 5, 5, 5, x, y, outR, 1);
+    Polygoon::RPoint(1, 5, 5, 5, 5, x, y, outR, 1);
     EXPECT_EQ(outR, 0);
     EXPECT_EQ(x, 5);
     EXPECT_EQ(y, 5);
     // The angle grows by a full turn.
     Vb::Surface s(10, 10);
     float angle = 0.25f;
-    PolyGonForm::RPolygoneRegulier(s, angle, 1, 5, 5, 3, 7, 0);
+    Polygoon::RPolygoneRegulier(s, angle, 1, 5, 5, 3, 7, 0);
     EXPECT_NEAR(angle, 0.25 + 2 * 3.14159265358979, 1e-5);
 }
 
@@ -186,7 +187,7 @@ TEST_F(PolyGonFormTest, ResetClearsTheAreaAndHidesTheSquare)
 namespace {
 
 // The window hands its square to the stand-in card; one test hands it to the main window.
-class PolyGonExportTest : public PolyGonFormTest, protected TestSupport::MetKaart {
+class PolyGonExportTest : public PolyGonFormTest, protected TestSupport::MetHoofdvenster {
 protected:
     void SetUp() override
     {

@@ -1,6 +1,6 @@
 // The print window, opened over the card (from the main window in a few tests) and worked as a user would.
 #include "PrintTestSupport.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 #include "button/VistaButton.h"
 #include "designer/Main.h"
 #include "designer/Vensters.h"
@@ -28,7 +28,7 @@ namespace {
 const Vb::Color Blauw = Vb::RGB(0, 0, 255);
 const Vb::Color Wit = Vb::RGB(255, 255, 255);
 
-class Afdrukvenster : public Fixture, protected TestSupport::MetKaart {
+class Afdrukvenster : public Fixture, protected TestSupport::MetHoofdvenster {
 protected:
     void SetUp() override
     {
@@ -45,7 +45,7 @@ protected:
     // The real road: a blue card on the main window.
     void metHoofdvenster()
     {
-        MetKaart::metHoofdvenster();
+        MetHoofdvenster::metHoofdvenster();
         main->Pic->surface().image().fill(Vb::ToQRgb(Blauw));
     }
     std::unique_ptr<AfdrukForm> venster() { return std::make_unique<AfdrukForm>(); }

@@ -4,6 +4,7 @@
 #include "printing/kern/Catalogus.h"
 #include "printing/kern/Jaarkalender.h"
 #include "printing/kern/Kaartvellen.h"
+#include "platform/Papier.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,6 +223,7 @@ TEST(BuitenHetVel, WhichSettingsKeepTheCardsOnThePaper)
     using Kaartvellen::BuitenVel;
     using Kaartvellen::Vel;
     const BuitenVel past{}, opzij{true, false}, omlaag{false, true}, beide{true, true};
+    const QSizeF staand = Papier::Vel(Papier::vbPRORPortrait);
     const struct {
         const char *wat;
         Vel vel;
@@ -239,7 +241,19 @@ TEST(BuitenHetVel, WhichSettingsKeepTheCardsOnThePaper)
         // The right edge: the second column ends at 11905, then at 11906.
         {"right on the edge", Vel::TienStaand, {2155, 300, 30, 30, 4860, 3150}, past},
         {"right past the edge", Vel::TienStaand, {2156, 300, 30, 30, 4860, 3150}, opzij},
+        // Exactly on the edges: the second column ends on the right edge, the
+        // fifth row on the bottom edge, the first card starts on the corner.
+        {"right exactly on the edge", Vel::TienStaand, {staand.width() - 9750, 300, 30, 30, 4860, 3150}, past},
+        {"bottom exactly on the edge", Vel::TienStaand, {300, staand.height() - 15870, 30, 30, 4860, 3150}, past},
+        {"from the paper's corner", Vel::TienStaand, {0, 0, 30, 30, 4860, 3150}, past},
         {"margins before the paper", Vel::TienStaand, {-57, -1, 30, 30, 4860, 3150}, beide},
+        // A negative card size reaches back from the card's corner: left or up
+        // off the paper from a corner on it, or back onto it from a corner past its edge.
+        {"a negative width past the left edge", Vel::TienStaand, {300, 300, 5290, 30, -400, 3150}, opzij},
+        {"a negative width from past the right edge", Vel::TienStaand, {12500, 300, 9750, 30, -4860, 1000}, opzij},
+        {"a negative height past the top edge", Vel::TienStaand, {300, 100, 30, 3380, 4860, -200}, omlaag},
+        {"a negative height from past the bottom edge", Vel::TienStaand, {300, 17000, 30, -30, 4860, -3150}, omlaag},
+        {"negative sizes on the paper", Vel::TienStaand, {5000, 1600, 9750, 3000, -4860, -1500}, past},
         {"both ways", Vel::TienStaand, {3000, 3000, 30, 30, 4860, 3150}, beide},
         // Landscape: the third row ends at 11905, then at 11907.
         {"landscape bottom on the edge", Vel::NegenLiggend, {0, 0, 30, 2, 4860, 3567}, past},

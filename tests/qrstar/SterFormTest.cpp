@@ -9,7 +9,7 @@
 #include "objectmakers/SterForm.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -137,8 +137,8 @@ TEST_F(SterFormTest, FacetsAlternateTheTwoColoursAroundTheCentre)
     form->HScroll4[2]->setValue(0);
     EXPECT_EQ(pixel(facet(1, 30, 40)), RGB(255, 150, 130));
     EXPECT_EQ(pixel(facet(0, 30, 40)), RGB(130, 150, 0));
-    EXPECT_EQ(form->RechterVlakR, 255);
-    EXPECT_EQ(form->LinkerVlakB, 0);
+    EXPECT_EQ(form->RechterVlak(), RGB(255, 150, 130));
+    EXPECT_EQ(form->LinkerVlak(), RGB(130, 150, 0));
 }
 
 TEST_F(SterFormTest, ThicknessEqualToTheReachGivesARegularOctagon)
@@ -299,44 +299,21 @@ TEST(SterFormOpenen, OpensWithOneDrawingAndEveryUserChangeDrawsOnce)
     EXPECT_EQ(tekeningen.aantal, voor + 1);
 }
 
-class SterExportTest : public TestSupport::VensterFixture {
+class SterExportTest : public TestSupport::WegFixture {
 protected:
     void SetUp() override
     {
-        VensterFixture::SetUp();
+        WegFixture::SetUp();
         form = std::make_unique<SterForm>();
         form->show();
     }
     void TearDown() override
     {
         form.reset();
-        VensterFixture::TearDown();
+        WegFixture::TearDown();
     }
     std::unique_ptr<SterForm> form;
 };
-
-TEST_F(SterExportTest, ExportWithoutABandOrWithAnEmptyOneAsksForOne)
-{
-    const QString vraag = QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
-                                         "ter grootte van het object, of klik op Annuleren.");
-    dialogs.answer(Dialogs::vbOK);
-    QTest::mouseClick(form->ExportKnop, Qt::LeftButton);
-    ASSERT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_EQ(dialogs.requests[0].prompt, vraag);
-    EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
-    EXPECT_EQ(dialogs.requests[0].title, Dialogs::ProgramTitle());
-    EXPECT_TRUE(form->isVisible());
-
-    // A click without a drag shows a band of 0 x 0: still nothing to hand over.
-    QTest::mouseClick(form->Pic, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
-    EXPECT_TRUE(form->Kader().Layer()->Visible());
-    dialogs.answer(Dialogs::vbOK);
-    QTest::mouseClick(form->ExportKnop, Qt::LeftButton);
-    ASSERT_EQ(dialogs.requests.size(), 2u);
-    EXPECT_EQ(dialogs.requests[1].prompt, vraag);
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(proefkaart->ObjectWacht());
-}
 
 TEST_F(SterExportTest, ExportHandsTheBandToTheFloatingObject)
 {

@@ -159,40 +159,6 @@ TEST_F(RotateTekstTest, AnEmptyTextLeavesTheAreaWhiteAndStillTurns)
 
 class RotateTekstExport : public RotatedText::OpDeKaart {};
 
-TEST_F(RotateTekstExport, ExportWithoutABandAsksForOneAndStaysOpen)
-{
-    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
-    dialogs.answer(Dialogs::vbOK); // no band yet
-    dialogs.answer(Dialogs::vbOK); // a band of 0 x 0
-    open<RotateTekst>(QStringLiteral("360 Graden"), [&](RotateTekst *f) {
-        QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
-        ASSERT_EQ(dialogs.requests.size(), 1u);
-        EXPECT_EQ(dialogs.requests[0].prompt, RotatedText::GeenSelectie());
-        EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
-        EXPECT_TRUE(f->isVisible());
-
-        // A right press moves the start point but shows no band.
-        RotatedText::Muis(f->Pic, QEvent::MouseButtonPress, {40, 50}, Qt::RightButton, Qt::RightButton);
-        RotatedText::Muis(f->Pic, QEvent::MouseButtonRelease, {40, 50}, Qt::RightButton, Qt::NoButton);
-        EXPECT_EQ(Algemeen::StartX, 40);
-        EXPECT_EQ(Algemeen::StartY, 50);
-        EXPECT_FALSE(f->Layer->Visible());
-
-        // A click without a drag leaves a band of 0 x 0: nothing to hand over.
-        RotatedText::Klik(f->Pic, {60, 70});
-        EXPECT_TRUE(f->Layer->Visible());
-        EXPECT_EQ(f->Kader().SelectieBreedte(), 0);
-        QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
-        ASSERT_EQ(dialogs.requests.size(), 2u);
-        EXPECT_EQ(dialogs.requests[1].prompt, RotatedText::GeenSelectie());
-        EXPECT_TRUE(f->isVisible());
-        EXPECT_EQ(f->Label7->Caption(), QStringLiteral("0 Graden"));
-        QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
-    });
-    EXPECT_FALSE(objectZichtbaar());
-    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
-}
-
 TEST_F(RotateTekstExport, ABandOverTheInstructionHandsOverTheDrawingBeneath)
 {
     metHoofdvenster();

@@ -10,7 +10,7 @@
 #include "platform/Form.h"
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -61,11 +61,6 @@ inline void Sleep(PictureBox *vlak, QPoint van, QPoint naar)
     Muis(vlak, QEvent::MouseButtonRelease, naar, Qt::LeftButton, Qt::NoButton);
 }
 
-inline QString GeenSelectie()
-{
-    return QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
-                          "ter grootte van het object, of klik op Annuleren.");
-}
 inline QString Hint()
 {
     return QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
@@ -80,7 +75,7 @@ inline void Klik(PictureBox *vlak, QPoint op)
 
 // The card; opens a window (on the main window from the text menu "Teksten" >
 // "Rotatie Tekst" > item) and lets the driver work it.
-class OpDeKaart : public TestSupport::VensterFixture {
+class OpDeKaart : public TestSupport::WegFixture {
 protected:
     template <typename Venster> void open(const QString &item, const std::function<void(Venster *)> &driver)
     {

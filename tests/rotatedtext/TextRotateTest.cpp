@@ -271,28 +271,6 @@ TEST_F(TextRotateTest, AnEmptyTextClearsBothAreas)
 
 class TextRotateExport : public RotatedText::OpDeKaart {};
 
-TEST_F(TextRotateExport, ExportWithoutABandAsksForOneAndStaysOpen)
-{
-    proefkaart->ZetInfo(QStringLiteral("Informatie..."));
-    dialogs.answer(Dialogs::vbOK); // no band yet
-    dialogs.answer(Dialogs::vbOK); // a band of 0 x 0
-    open<TextRotate>(QStringLiteral("90 Graden"), [&](TextRotate *f) {
-        QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
-        ASSERT_EQ(dialogs.requests.size(), 1u);
-        EXPECT_EQ(dialogs.requests[0].prompt, RotatedText::GeenSelectie());
-        EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
-        EXPECT_TRUE(f->isVisible());
-        // A click without a drag: a band of 0 x 0, nothing to hand over.
-        RotatedText::Klik(f->Pic, {30, 40});
-        QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
-        EXPECT_EQ(dialogs.requests.size(), 2u);
-        EXPECT_TRUE(f->isVisible());
-        QTest::mouseClick(f->CancelKnop, Qt::LeftButton);
-    });
-    EXPECT_FALSE(objectZichtbaar());
-    EXPECT_EQ(proefkaart->Info(), QStringLiteral("Informatie..."));
-}
-
 TEST_F(TextRotateExport, ABandOverTheInstructionHandsOverTheDrawingBeneath)
 {
     metHoofdvenster();

@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Willekeur.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 #include "textmakers/ColorTekst.h"
 #include "textmakers/kern/RegenboogTekst.h"
 
@@ -27,18 +27,16 @@ using Vb::RGB;
 namespace {
 
 const QString Hint = QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
-const QString GeenBand = QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
-                                        "ter grootte van het object, of klik op Annuleren.");
 const QString MaxKleiner = QStringLiteral("Maximale grootte is kleiner dan de minimale grootte,\r\n"
                                           "wijzig een van beide...");
 const QString Ongeldig = QStringLiteral("Ongeldige tekstgrootte,\r\nkies een grootte van 1 tot en met 2160...");
 
-class ColorTekstTest : public TestSupport::VensterFixture {
+class ColorTekstTest : public TestSupport::WegFixture {
 protected:
     void TearDown() override
     {
         Willekeur::ZetReeks({});
-        VensterFixture::TearDown();
+        WegFixture::TearDown();
     }
 
     void open(const std::function<void(ColorTekst *)> &driver)
@@ -268,27 +266,6 @@ TEST_F(ColorTekstTest, AnEmptyTextClearsTheAreaAndShowsTheHint)
         EXPECT_TRUE(f->Label4->isVisibleTo(f));
         EXPECT_TRUE(dialogs.requests.empty());
     });
-}
-
-TEST_F(ColorTekstTest, ExportWithoutABandAsksForOneAndStaysOpen)
-{
-    open([&](ColorTekst *f) {
-        f->OkKnop_Click();
-        dialogs.answer(Dialogs::vbOK);
-        QTest::mouseClick(f->ExportKnop, Qt::LeftButton);
-        ASSERT_EQ(dialogs.requests.size(), 1u);
-        EXPECT_EQ(dialogs.requests[0].prompt, GeenBand);
-        EXPECT_EQ(dialogs.requests[0].buttons & 7, Dialogs::vbOKOnly);
-        EXPECT_TRUE(f->isVisible());
-        EXPECT_FALSE(proefkaart->ObjectWacht());
-        // A click without a drag marks nothing to hand over either.
-        QTest::mouseClick(f->Pic, Qt::LeftButton, Qt::NoModifier, op(50, 50));
-        dialogs.answer(Dialogs::vbOK);
-        f->ExportKnop_Click();
-        EXPECT_EQ(dialogs.requests.size(), 2u);
-        EXPECT_TRUE(f->isVisible());
-    });
-    EXPECT_FALSE(proefkaart->ObjectWacht());
 }
 
 TEST_F(ColorTekstTest, ExportHandsTheBandsPixelsToTheCardAndTheBandSurvivesANewStart)

@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Lettertypen.h"
 #include "platform/PictureBox.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 #include "textmakers/SchaduwForm.h"
 #include "textmakers/kern/SchaduwTekst.h"
 
@@ -247,7 +247,7 @@ TEST_F(SchaduwFormTest, ADepthOrSizeThatIsNoNumberKeepsThePicture)
 
 // ---------------------------------------------------------------- on the card
 
-class SchaduwExportTest : public TestSupport::VensterFixture {
+class SchaduwExportTest : public TestSupport::WegFixture {
 protected:
     void open(const std::function<void(SchaduwForm *)> &driver)
     {

@@ -5,6 +5,7 @@
 #include "modules/Filters.h"
 #include "support/TestSupport.h"
 #include "SheetFixtures.h"
+#include "import/JpegSupport.h"
 
 #include <QDir>
 
@@ -90,6 +91,9 @@ TEST(Plaatjesvel, LoadsTheSheetByItsContentsBelowTheProgramFolder)
     EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Arrows.arr"), QSize(400, 201)));
     EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Arrows.arr"), QSize(401, 200)));
     ASSERT_TRUE(SheetFixtures::LegBytes(folder.path(), QStringLiteral("logo.arr"), "BM geen bitmap"));
+    EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\logo.arr"), QSize(1, 1)));
+    // 629 bytes whose header declares 8193 x 4096 pixels, past what a sheet may hold.
+    ASSERT_TRUE(SheetFixtures::LegBytes(folder.path(), QStringLiteral("logo.arr"), ImportTest::ReuzenJpeg(8193, 4096)));
     EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\logo.arr"), QSize(1, 1)));
     QDir(folder.path()).mkpath(QStringLiteral("Data/Plaatjes.arr"));
     EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Plaatjes.arr"), QSize(1, 1)));

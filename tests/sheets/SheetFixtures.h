@@ -10,7 +10,7 @@
 #include "platform/Vb.h"
 #include "support/Openen.h"
 #include "support/TestSupport.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +101,7 @@ protected:
 // "Informatie...": the stand-in card, or after metHoofdvenster() a shown main
 // window that opens it as a user does.
 template <class Venster>
-class OpVelOpKaart : public TestSupport::VensterFixture {
+class OpVelOpKaart : public TestSupport::WegFixture {
 protected:
     OpVelOpKaart(const QString &naam, const QImage &vel, std::function<void(Main &)> opener)
         : naam_(naam), opener_(std::move(opener)), sheet(vel)
@@ -110,12 +110,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Leg(folder.path(), naam_, sheet));
-        VensterFixture::SetUp();
+        WegFixture::SetUp();
         proefkaart->ZetInfo(QStringLiteral("Informatie..."));
     }
     void metHoofdvenster()
     {
-        VensterFixture::metHoofdvenster();
+        WegFixture::metHoofdvenster();
         main->InfoLabel->setCaption(QStringLiteral("Informatie..."));
     }
     // Opens the window and lets `werk` use it.

@@ -4,8 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Form.h"
-#include "platform/Lettertypen.h"
-#include "platform/Screen.h"
+#include "platform/Omgeving.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,8 +16,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
-    Screen::UseDevicePixels();
-    Lettertypen::HintMetAutohinter();
+    Omgeving::Inrichten();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Files::SetProgramFolder(folder.path());

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "designer/Vensters.h"
 #include "modules/Algemeen.h"
 #include "platform/Files.h"
 #include "platform/Form.h"
@@ -50,6 +51,7 @@ class StrictListener : public ::testing::EmptyTestEventListener {
         Modal::ClearDrivers();
         Popup::ClearChoices();
         InstallStrictAnswerer();
+        InstallStrictWindowWatch();
     }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
@@ -63,6 +65,14 @@ class StrictListener : public ::testing::EmptyTestEventListener {
 };
 
 } // namespace
+
+void InstallStrictWindowWatch()
+{
+    Vensters::ZetWaarnemer([](const QString &naam) {
+        if (!Vensters::Namen().contains(naam))
+            ADD_FAILURE() << "a window this build does not have is asked for: \"" << naam.toStdString() << "\"";
+    });
+}
 
 void InstallStrictHarness()
 {

@@ -26,13 +26,17 @@ namespace TestSupport {
 
 // The harness is strict: a message box, window or menu that a test did not
 // script fails it, and so does an answer, window driver or menu choice that
-// it queued and that was never asked for.
+// it queued and that was never asked for, and a window asked for that this
+// build does not have.
 //
 // The answerer every test runs with when it scripts no boxes: each box fails
 // the test (and gets the safe answer: OK, No or Cancel).
 void InstallStrictAnswerer();
 // The safe answer to a box: OK for an OK-only box, No for Yes/No, otherwise Cancel.
 Dialogs::Answer SafeAnswer(const Dialogs::Request &r);
+// The watch every test runs with when it watches no windows itself: a window
+// asked for by a name that no window of this build registered fails the test.
+void InstallStrictWindowWatch();
 // Installs the strict fallbacks of windows and menus and the checks at the
 // end of every test (TestMain calls it once).
 void InstallStrictHarness();

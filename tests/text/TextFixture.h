@@ -5,7 +5,7 @@
 // floating text with the mouse as a user does.
 
 #include "support/TestSupport.h"
-#include "support/VensterFixture.h"
+#include "support/WegFixture.h"
 
 #include "designer/Main.h"
 #include "platform/Controls.h"
@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-class TextFixture : public TestSupport::VensterFixture {
+class TextFixture : public TestSupport::WegFixture {
 protected:
     // The window (on the main window "Teksten" > "Normale Tekst" on the button bar); the driver works it.
     void openTextForm(std::function<void(TextForm *)> driver)

@@ -331,38 +331,8 @@ protected:
         ASSERT_EQ(object.size(), buiten - QSize(2, 2));
         EXPECT_EQ(object, form->Pic->surface().image().copy(left, top, object.width(), object.height()));
     }
-    const QString guard = QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek\r\n"
-                                         "om de tekst heen, of klik op Annuleren.");
     std::unique_ptr<GolfForm> form;
 };
-
-TEST_F(GolfExportTest, WithoutABandTheWindowAsksForOneAndStaysOpen)
-{
-    for (int i = 0; i < 3; ++i)
-        dialogs.answer(Dialogs::vbOK);
-    form->ExportKnop_Click();
-    ASSERT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_EQ(dialogs.requests[0].prompt, guard);
-    EXPECT_EQ(dialogs.requests[0].buttons, Dialogs::vbOKOnly);
-    EXPECT_EQ(dialogs.requests[0].title, Dialogs::ProgramTitle()); // the default title
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(proefkaart->ObjectWacht());
-
-    // A click without a drag marks nothing either; neither does a right-button drag.
-    mouse(form->Pic, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {51, 51});
-    mouse(form->Pic, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {51, 51});
-    EXPECT_TRUE(form->Layer->Visible());
-    EXPECT_EQ(form->SelectieBreedte(), 0);
-    form->ExportKnop_Click();
-    mouse(form->Pic, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {200, 200});
-    mouse(form->Pic, QEvent::MouseMove, Qt::NoButton, Qt::RightButton, {300, 300});
-    mouse(form->Pic, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {300, 300});
-    form->ExportKnop_Click();
-    ASSERT_EQ(dialogs.requests.size(), 3u);
-    EXPECT_EQ(dialogs.requests[2].prompt, guard);
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(proefkaart->ObjectWacht());
-}
 
 TEST_F(GolfExportTest, TheBandsPixelsGoToTheFloatingObjectWithoutItsOutline)
 {

@@ -6,8 +6,7 @@
 // what the window then shows.
 
 #include "button/VistaButton.h"
-#include "platform/Lettertypen.h"
-#include "platform/Screen.h"
+#include "platform/Omgeving.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -103,8 +102,7 @@ void Drive(VistaButton *b, int state)
 
 int main(int argc, char **argv)
 {
-    Screen::UseDevicePixels();
-    Lettertypen::HintMetAutohinter();
+    Omgeving::Inrichten();
     QApplication app(argc, argv);
     QString savePath;
     for (int i = 1; i + 1 < argc; ++i)

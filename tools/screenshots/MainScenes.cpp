@@ -38,7 +38,8 @@ void choose(QListWidget *list, const QString &text)
 QImage achtergrond(const Scenes::Context &ctx, const char *name)
 {
     return Bibliotheek::LeesAfbeelding(QDir(ctx.folder).filePath(QStringLiteral("Achtergronden/") +
-                                                                  QString::fromLatin1(name) + QStringLiteral(".jpg")));
+                                                                  QString::fromLatin1(name) + QStringLiteral(".jpg")),
+                                     Bibliotheek::PlaatjeGrens);
 }
 
 const Scenes::Register effecten("effects", [](Scenes::Context &ctx) {

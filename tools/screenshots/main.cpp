@@ -6,8 +6,7 @@
 #include "designer/Main.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
-#include "platform/Lettertypen.h"
-#include "platform/Screen.h"
+#include "platform/Omgeving.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,8 +34,7 @@ Register::Register(const char *name, Scene scene) { scenes()[name] = std::move(s
 
 int main(int argc, char **argv)
 {
-    Screen::UseDevicePixels();
-    Lettertypen::HintMetAutohinter();
+    Omgeving::Inrichten();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: screenshots <outdir> [scene ...]\n");

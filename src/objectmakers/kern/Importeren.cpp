@@ -1,9 +1,6 @@
 #include "Importeren.h"
 
-#include "platform/Files.h"
 #include "platform/Vb.h"
-
-#include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
@@ -46,15 +43,6 @@ QSize DoelMaat(const QSize &origineel, int item)
     const double breedte = std::floor(double(origineel.width()) * Vb::TwipsPerPixel / deler);
     const double hoogte = std::floor(double(origineel.height()) * Vb::TwipsPerPixel / deler);
     return QSize(pixelsVan(breedte), pixelsVan(hoogte));
-}
-
-QSize GedeclareerdeMaat(const QString &path)
-{
-    if (!Files::FileExists(path)) // only regular files are read
-        return QSize();
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.size();
 }
 
 QSize Viewport(const QSize &scaled)

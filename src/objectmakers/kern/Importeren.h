@@ -1,10 +1,9 @@
 #pragma once
 // The picture import's own work, without windows: the scale menu and its
 // divisors, the sizes of the viewport and the ranges of its scroll bars, the
-// cut-out of a rubber band in twips, the texts of the information labels, the
-// size a picture file declares, and the page of its help. The window holds
-// pictures (read, taken from the clipboard or scaled) of at most
-// Bibliotheek::MaxPixels pixels.
+// cut-out of a rubber band in twips, the texts of the information labels and
+// the page of its help. The window holds pictures (read, taken from the
+// clipboard or scaled) of at most Bibliotheek::MaxPixels pixels.
 
 #include "platform/Surface.h"
 
@@ -38,9 +37,6 @@ constexpr int Ware = 6; // "100%"
 // twips divided and cut to its whole twips, then taken to the nearest pixel
 // (at least one). Item 10 is the card's size; the separator gives an empty size.
 QSize DoelMaat(const QSize &origineel, int item);
-
-// The size a picture file declares in its header (invalid when unreadable).
-QSize GedeclareerdeMaat(const QString &path);
 
 // The viewport's size for a scaled picture: the picture's size, at most the card's.
 QSize Viewport(const QSize &scaled);

@@ -1,0 +1,18 @@
+#include "Omgeving.h"
+
+#include "Lettertypen.h"
+#include "Screen.h"
+
+#include <QImageReader>
+
+namespace Omgeving {
+
+void Inrichten()
+{
+    Screen::UseDevicePixels();
+    Lettertypen::HintMetAutohinter();
+    // Qt's own limit (128 MiB) would refuse a picture of 33.5 megapixels.
+    QImageReader::setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
+}
+
+} // namespace Omgeving

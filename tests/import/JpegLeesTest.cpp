@@ -1,0 +1,419 @@
+// The reading of JPEG files on libjpeg: pixel for pixel what Qt's own reader
+// made of them, and a scan limit that counts the scans the decoder itself
+// meets, whatever lies between them.
+#include "platform/JpegLib.h"
+
+#include "JpegSupport.h"
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QImageReader>
+#include <QLoggingCategory>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
+using ImportTest::JpegBytes;
+
+namespace {
+
+// ---------------------------------------------------------------- references
+
+// What Qt's JPEG reader makes of the bytes: how every reader read them before.
+QImage qtLeest(const QByteArray &jpeg)
+{
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    return reader.read();
+}
+
+// A decode on libjpeg without any limit, as Qt's reader runs it: whether it
+// reads the picture, and how many scans the decoder met on the way.
+struct Ongeremd {
+    bool gelezen;
+    int scans;
+};
+
+struct TelFout {
+    jpeg_error_mgr mgr;
+    std::jmp_buf terug;
+};
+struct Teller {
+    jpeg_progress_mgr mgr;
+    int meeste;
+};
+
+extern "C" {
+static void telTerug(j_common_ptr info) { std::longjmp(reinterpret_cast<TelFout *>(info->err)->terug, 1); }
+static void stil(j_common_ptr) {}
+static void tel(j_common_ptr info)
+{
+    auto *teller = reinterpret_cast<Teller *>(info->progress);
+    teller->meeste = std::max(teller->meeste, reinterpret_cast<j_decompress_ptr>(info)->input_scan_number);
+}
+}
+
+// No object with a destructor in this frame: an error jumps back into it.
+bool ongeremdGelezen(jpeg_decompress_struct &info, TelFout &fout, Teller &teller, const QByteArray &jpeg)
+{
+    if (setjmp(fout.terug))
+        return false;
+    jpeg_create_decompress(&info);
+    info.progress = &teller.mgr;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    jpeg_calc_output_dimensions(&info);
+    const bool vorm = info.output_components == 1 || info.output_components == 3 ||
+                      (info.output_components == 4 && info.out_color_space == JCS_CMYK);
+    if (!vorm)
+        return false;
+    jpeg_start_decompress(&info);
+    JSAMPARRAY rij = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                               info.output_width * JDIMENSION(info.output_components), 1);
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, rij, 1);
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+Ongeremd ongeremd(const QByteArray &jpeg)
+{
+    jpeg_decompress_struct info{};
+    TelFout fout{};
+    Teller teller{};
+    teller.mgr.progress_monitor = tel;
+    info.err = jpeg_std_error(&fout.mgr);
+    fout.mgr.error_exit = telTerug;
+    fout.mgr.output_message = stil;
+    const bool gelezen = ongeremdGelezen(info, fout, teller, jpeg);
+    const int scans = std::max(teller.meeste, info.input_scan_number);
+    jpeg_destroy_decompress(&info);
+    return {gelezen, scans};
+}
+
+// ---------------------------------------------------------------- hand-made files
+
+// A picture whose pixels all differ a little, so that a decoder that went
+// astray anywhere shows.
+QImage Verloop(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x * y) & 255));
+    return img;
+}
+
+// A CMYK JPEG as Photoshop writes them (an Adobe segment, the inks inverted),
+// plain or transformed to YCCK.
+QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag)
+{
+    jpeg_compress_struct c{};
+    jpeg_error_mgr fout{};
+    c.err = jpeg_std_error(&fout);
+    jpeg_create_compress(&c);
+    unsigned char *uit = nullptr;
+    unsigned long lengte = 0;
+    jpeg_mem_dest(&c, &uit, &lengte);
+    c.image_width = JDIMENSION(w);
+    c.image_height = JDIMENSION(h);
+    c.input_components = 4;
+    c.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&c);
+    jpeg_set_colorspace(&c, opslag);
+    jpeg_set_quality(&c, 90, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<JSAMPLE> rij(std::size_t(w) * 4);
+    while (c.next_scanline < c.image_height) {
+        const int y = int(c.next_scanline);
+        for (int x = 0; x < w; ++x) {
+            rij[std::size_t(x) * 4 + 0] = JSAMPLE(255 - x * 200 / w);
+            rij[std::size_t(x) * 4 + 1] = JSAMPLE(255 - y * 200 / h);
+            rij[std::size_t(x) * 4 + 2] = JSAMPLE(128 + (x ^ y) % 100);
+            rij[std::size_t(x) * 4 + 3] = JSAMPLE(255 - (x + y) % 60);
+        }
+        JSAMPROW r = rij.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    const QByteArray bytes(reinterpret_cast<const char *>(uit), qsizetype(lengte));
+    std::free(uit);
+    return bytes;
+}
+
+// The JPEG with an EXIF segment after its start that says the camera was held
+// on its side (orientation 6: turn a quarter to the right to view).
+QByteArray MetExifStand(const QByteArray &jpeg)
+{
+    QByteArray exif("Exif\0\0II*\0\x08\0\0\0\x01\0", 16);
+    exif += QByteArray("\x12\x01\x03\0\x01\0\0\0\x06\0\0\0", 12); // tag 0x0112, a short, one, 6
+    exif += QByteArray(4, '\0');                                  // no next directory
+    const int lengte = int(exif.size()) + 2;
+    return jpeg.left(2) + QByteArray("\xFF\xE1", 2) + char(lengte >> 8) + char(lengte & 255) + exif + jpeg.mid(2);
+}
+
+// A JPEG taken apart at its scans: everything before the first scan, then each
+// scan from its start-of-scan marker up to the next one (its coded data and the
+// tables of the next scan), then the end of the image.
+struct Delen {
+    QByteArray kop;
+    std::vector<QByteArray> scans;
+    QByteArray eind;
+    QByteArray heel() const
+    {
+        QByteArray b = kop;
+        for (const QByteArray &s : scans)
+            b += s;
+        return b + eind;
+    }
+};
+
+Delen InScans(const QByteArray &jpeg)
+{
+    // Written by libjpeg: a start-of-scan marker never stands in coded data,
+    // and the file ends in its end-of-image marker.
+    Delen d;
+    const QByteArray sos("\xFF\xDA", 2);
+    qsizetype p = jpeg.indexOf(sos);
+    d.kop = jpeg.left(p);
+    while (p >= 0) {
+        const qsizetype volgende = jpeg.indexOf(sos, p + 2);
+        d.scans.push_back(jpeg.mid(p, (volgende < 0 ? jpeg.size() - 2 : volgende) - p));
+        p = volgende;
+    }
+    d.eind = jpeg.right(2);
+    return d;
+}
+
+// The start-of-scan segment of a scan: the scan without its coded data.
+QByteArray ScanKop(const QByteArray &scan) { return scan.left(2 + (uchar(scan[2]) << 8 | uchar(scan[3]))); }
+
+// ---------------------------------------------------------------- tests
+
+class JpegLezen : public ::testing::Test {
+protected:
+    // Qt's reader says in warnings what it passes over; here that is the point.
+    void SetUp() override { QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg.warning=false")); }
+    void TearDown() override { QLoggingCategory::setFilterRules(QString()); }
+    static constexpr qint64 Ruim = qint64(1) << 24;
+};
+
+TEST_F(JpegLezen, PixelForPixelWhatQtsOwnReaderMadeOfIt)
+{
+    std::vector<std::pair<QString, QByteArray>> gevallen;
+    // Every background the program ships.
+    QDirIterator it(QDir(TestSupport::ShippedProgramFolder()).filePath(QStringLiteral("Achtergronden")),
+                    {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        gevallen.emplace_back(it.fileName(), f.readAll());
+    }
+    ASSERT_GE(gevallen.size(), 20u);
+    const QImage verloop = Verloop(61, 37);
+    const QByteArray basis = JpegBytes(verloop, false), progressief = JpegBytes(verloop, true);
+    const QByteArray grijs = JpegBytes(verloop.convertToFormat(QImage::Format_Grayscale8), true);
+    gevallen.insert(gevallen.end(), {
+        {QStringLiteral("baseline"), basis},
+        {QStringLiteral("progressive"), progressief},
+        {QStringLiteral("grey, progressive"), grijs},
+        {QStringLiteral("grey, baseline"), JpegBytes(verloop.convertToFormat(QImage::Format_Grayscale8), false)},
+        {QStringLiteral("CMYK"), CmykJpeg(45, 29, JCS_CMYK)},
+        {QStringLiteral("YCCK"), CmykJpeg(45, 29, JCS_YCCK)},
+        {QStringLiteral("an EXIF orientation"), MetExifStand(basis)},
+        {QStringLiteral("baseline cut in half"), basis.left(basis.size() / 2)},
+        {QStringLiteral("progressive cut in half"), progressief.left(progressief.size() / 2)},
+        {QStringLiteral("grey cut before its last scans"), grijs.left(grijs.lastIndexOf(QByteArray("\xFF\xDA", 2)))},
+    });
+    for (const auto &[naam, bytes] : gevallen) {
+        const QImage qt = qtLeest(bytes);
+        ASSERT_FALSE(qt.isNull()) << naam.toStdString();
+        const QImage gelezen = JpegLib::Lees(bytes, Ruim);
+        EXPECT_EQ(gelezen.format(), qt.format()) << naam.toStdString();
+        EXPECT_EQ(gelezen, qt) << naam.toStdString();
+        EXPECT_EQ(JpegLib::Maat(bytes), qt.size()) << naam.toStdString();
+    }
+    // The orientation a camera noted is not applied: the picture stays as stored.
+    EXPECT_EQ(JpegLib::Lees(MetExifStand(basis), Ruim).size(), QSize(61, 37));
+}
+
+TEST_F(JpegLezen, CommentAndApplicationSegmentsArePassedOverNotKept)
+{
+    // Tens of thousands of small comment and EXIF segments before the first
+    // scan: kept, each new one would walk the list of those before it.
+    const QImage verloop = Verloop(24, 16);
+    const QByteArray jpeg = JpegBytes(verloop, false);
+    QByteArray vol = jpeg.left(2) + QByteArray("\xFF\xFE\x00\x07Hallo", 9);
+    for (int i = 0; i < 20000; ++i)
+        vol += QByteArray("\xFF\xFE\x00\x02\xFF\xE1\x00\x02", 8);
+    vol += jpeg.mid(2);
+    EXPECT_EQ(JpegLib::Maat(vol), QSize(24, 16));
+    const QImage gelezen = JpegLib::Lees(vol, Ruim);
+    EXPECT_EQ(gelezen, JpegLib::Lees(jpeg, Ruim));
+    EXPECT_EQ(gelezen, qtLeest(jpeg));
+    EXPECT_TRUE(gelezen.textKeys().isEmpty()); // nothing of the comments was kept
+}
+
+TEST_F(JpegLezen, TheScanLimitFollowsTheDeclaredSize)
+{
+    // A budget of 2^35 pixel-scans, never more than 256 scans nor fewer than 32.
+    const struct {
+        qint64 pixels;
+        int scans;
+    } gevallen[] = {
+        {0, 256},
+        {8 * 8, 256},
+        {qint64(5600) * 5600, 256},
+        {qint64(1) << 27, 256},
+        {(qint64(1) << 27) + 1, 255},
+        {qint64(1) << 28, 128},
+        {qint64(1) << 30, 32},
+        {qint64(1) << 31, 32},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(JpegLib::MaxScans(g.pixels), g.scans) << g.pixels;
+    // The file in small: its picture declares 16 x 16 pixels, and a
+    // comment segment of length 0 stands before 2000 empty scans.
+    const Delen d = InScans(JpegBytes(Verloop(16, 16), true));
+    QByteArray b = d.kop;
+    for (const QByteArray &s : d.scans)
+        b += s;
+    b += QByteArray("\xFF\xEF\x00\x00", 4);
+    for (int i = 0; i < 2000; ++i)
+        b += ScanKop(d.scans.back());
+    b += d.eind;
+    EXPECT_EQ(ongeremd(b).scans, 2010);
+    EXPECT_TRUE(JpegLib::Lees(b, Ruim).isNull());
+    EXPECT_EQ(JpegLib::Lees(b, Ruim, 2010), qtLeest(b));
+}
+
+TEST_F(JpegLezen, TheScanLimitCountsWhatTheDecoderMeetsOverMarkerChains)
+{
+    struct Stuk {
+        const char *naam;
+        QByteArray bytes;
+    };
+    const std::vector<Stuk> stukken = {
+        {"a comment of length 0", QByteArray("\xFF\xFE\x00\x00", 4)},
+        {"a comment of length 1", QByteArray("\xFF\xFE\x00\x01", 4)},
+        {"a comment of length 2", QByteArray("\xFF\xFE\x00\x02", 4)},
+        {"a comment of length 0xFFFF", QByteArray("\xFF\xFE\xFF\xFF", 4)},
+        {"APP15 of length 0", QByteArray("\xFF\xEF\x00\x00", 4)},
+        {"APP1 of length 1", QByteArray("\xFF\xE1\x00\x01", 4)},
+        {"a comment holding a start of scan", QByteArray("\xFF\xFE\x00\x06\xFF\xDA\x00\x0C", 8)},
+        {"fill bytes", QByteArray("\xFF\xFF\xFF", 3)},
+        {"stray bytes", QByteArray("abc")},
+        {"a restart marker", QByteArray("\xFF\xD0", 2)},
+        {"a far restart marker", QByteArray("\xFF\xD5", 2)},
+        {"the reserved marker 0x7A", QByteArray("\xFF\x7A", 2)},
+        {"the reserved marker 0x01", QByteArray("\xFF\x01", 2)},
+        {"a restart interval", QByteArray("\xFF\xDD\x00\x04\x00\x01", 6)},
+        {"a restart interval of length 0", QByteArray("\xFF\xDD\x00\x00", 4)},
+        {"an end of image", QByteArray("\xFF\xD9", 2)},
+    };
+    // A restart interval of one unit: coded data written without restarts then
+    // never holds the restart marker the decoder looks for.
+    const QByteArray dri("\xFF\xDD\x00\x04\x00\x01", 6);
+    const QImage verloop = Verloop(16, 16);
+    const std::pair<const char *, QByteArray> bronnen[] = {
+        {"progressive", JpegBytes(verloop, true)},
+        {"progressive grey", JpegBytes(verloop.convertToFormat(QImage::Format_Grayscale8), true)},
+        {"baseline", JpegBytes(verloop, false)},
+    };
+    std::vector<std::pair<std::string, QByteArray>> ketens;
+    for (const auto &[bron, jpeg] : bronnen) {
+        const Delen d = InScans(jpeg);
+        const int n = int(d.scans.size());
+        for (const bool metDri : {false, true}) {
+            const std::string voor = std::string(bron) + (metDri ? ", restart interval" : "") + ": ";
+            Delen basis = d;
+            if (metDri)
+                basis.kop.insert(2, dri);
+            ketens.emplace_back(voor + "as written", basis.heel());
+            // Each piece after the start, before the first scan, between scans,
+            // before the end, and inside the coded data of a scan.
+            for (const Stuk &s : stukken) {
+                const QByteArray &stuk = s.bytes;
+                const std::string naam = voor + s.naam;
+                Delen k = basis;
+                k.kop.insert(2 + (metDri ? dri.size() : 0), stuk);
+                ketens.emplace_back(naam + " after the start", k.heel());
+                k = basis;
+                k.kop += stuk;
+                ketens.emplace_back(naam + " before the first scan", k.heel());
+                for (int i : {1, n / 2, n - 1}) {
+                    if (i < 1 || i >= n)
+                        continue;
+                    k = basis;
+                    k.scans[std::size_t(i)].prepend(stuk);
+                    ketens.emplace_back(naam + " before scan " + std::to_string(i), k.heel());
+                }
+                k = basis;
+                k.eind.prepend(stuk);
+                ketens.emplace_back(naam + " before the end", k.heel());
+                for (int i : {0, n / 2}) {
+                    k = basis;
+                    QByteArray &scan = k.scans[std::size_t(i)];
+                    const qsizetype data = ScanKop(scan).size();
+                    qsizetype plek = data + std::min<qsizetype>(2, scan.size() - data);
+                    while (plek > data && uchar(scan[plek - 1]) == 0xFF)
+                        --plek; // not between a 0xFF and its stuffed zero
+                    scan.insert(plek, stuk);
+                    ketens.emplace_back(naam + " inside the data of scan " + std::to_string(i), k.heel());
+                }
+                // Before many empty scans: the walk-around of the old second count.
+                k = basis;
+                k.eind.prepend(stuk + ScanKop(d.scans.back()).repeated(40));
+                ketens.emplace_back(naam + " before 40 empty scans", k.heel());
+            }
+            for (int extra : {1, 2, 5, 40}) {
+                Delen k = basis;
+                for (int i = 0; i < extra; ++i)
+                    k.scans.push_back(d.scans.back());
+                ketens.emplace_back(voor + std::to_string(extra) + " scans more", k.heel());
+            }
+            const QByteArray heel = basis.heel();
+            for (qsizetype lengte = 2; lengte < heel.size(); lengte += 5)
+                ketens.emplace_back(voor + "cut after " + std::to_string(lengte) + " bytes", heel.left(lengte));
+        }
+    }
+    ASSERT_GT(ketens.size(), 1000u);
+
+    const int grenzen[] = {1, 2, 3, 5, 6, 9, 10, 11, 12, 20, 50, 256};
+    int gelezen = 0, geweigerd = 0;
+    for (const auto &[naam, bytes] : ketens) {
+        const Ongeremd o = ongeremd(bytes);
+        const QImage qt = qtLeest(bytes);
+        // The decoder without a limit reads exactly what Qt's reader read.
+        ASSERT_EQ(o.gelezen, !qt.isNull()) << naam;
+        for (int grens : grenzen) {
+            const QImage beeld = JpegLib::Lees(bytes, Ruim, grens);
+            const bool verwacht = o.gelezen && o.scans <= grens;
+            ASSERT_EQ(!beeld.isNull(), verwacht) << naam << ": " << o.scans << " scans, limit " << grens;
+            if (verwacht) {
+                ASSERT_EQ(beeld, qt) << naam << ", limit " << grens;
+                ++gelezen;
+            } else if (o.gelezen) {
+                ++geweigerd;
+            }
+        }
+    }
+    // Both sides of the limit are met often.
+    EXPECT_GT(gelezen, 1000);
+    EXPECT_GT(geweigerd, 1000);
+}
+
+} // namespace
