@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config clang
+  # The run-times of clang++'s sanitizers and of libFuzzer; llvm-symbolizer
+  # gives their reports' stack traces with source lines.
+  libclang-rt-14-dev llvm-14
   qt6-base-dev qt6-base-private-dev libgl-dev qt6-image-formats-plugins qt6-translations-l10n
   libqrencode-dev libfontconfig-dev libjpeg-dev
   fonts-liberation2 fonts-comic-neue

@@ -55,12 +55,11 @@ bool VerwijderGekozen(QListWidget *list, const QString &soort)
     QListWidgetItem *item = Gekozen(list);
     if (!item)
         return false;
-    switch (Bibliotheek::Verwijder(Pad(item))) {
-    case Bibliotheek::Verwijderd::Ja: break;
-    case Bibliotheek::Verwijderd::Gekoppeld:
-        Dialogs::MsgBox(Bibliotheek::GekoppeldBericht(soort, item->text(), Pad(item)), Dialogs::vbExclamation);
+    const Bibliotheek::Verwijderd gedaan = Bibliotheek::Verwijder(Pad(item));
+    if (gedaan != Bibliotheek::Verwijderd::Ja) {
+        Dialogs::MsgBox(Bibliotheek::NietVerwijderdBericht(gedaan, soort, item->text(), Pad(item)),
+                        Dialogs::vbExclamation);
         return false;
-    case Bibliotheek::Verwijderd::Nee: return false;
     }
     const QSignalBlocker stil(list);
     delete list->takeItem(list->row(item));

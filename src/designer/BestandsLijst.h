@@ -25,8 +25,7 @@ QListWidgetItem *Gekozen(const QListWidget *list);
 QString Pad(const QListWidgetItem *item);
 // Deletes the file of the chosen entry and then the entry itself, leaving no
 // entry chosen; true when it is gone. A file that is not deleted keeps its
-// entry: one that cannot be deleted silently, one below a linked folder with
-// the message saying so (`soort`: "Achtergrond" or "Ontwerp").
+// entry, and a message says why (`soort`: "Achtergrond" or "Ontwerp").
 bool VerwijderGekozen(QListWidget *list, const QString &soort);
 
 } // namespace BestandsLijst

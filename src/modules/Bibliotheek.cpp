@@ -40,14 +40,25 @@ Verwijderd Verwijder(const QString &path)
 {
     if (!GekoppeldeMap(path).isEmpty())
         return Verwijderd::Gekoppeld;
+    if (Files::IsSymLink(path))
+        return Verwijderd::Koppeling;
     return Files::RemoveFile(path) ? Verwijderd::Ja : Verwijderd::Nee;
 }
 
-QString GekoppeldBericht(const QString &soort, const QString &naam, const QString &path)
+QString NietVerwijderdBericht(Verwijderd waarom, const QString &soort, const QString &naam, const QString &path)
 {
-    return soort + QStringLiteral(" '") + naam + QStringLiteral("' kan niet worden verwijderd: de map '") +
-           QFileInfo(GekoppeldeMap(path)).fileName() +
-           QStringLiteral("' verwijst naar een map buiten het programma!");
+    const QString kan = soort + QStringLiteral(" '") + naam + QStringLiteral("' kan niet worden verwijderd");
+    switch (waarom) {
+    case Verwijderd::Gekoppeld:
+        return kan + QStringLiteral(": de map '") + QFileInfo(GekoppeldeMap(path)).fileName() +
+               QStringLiteral("' verwijst naar een map buiten het programma!");
+    case Verwijderd::Koppeling:
+        return kan + QStringLiteral(": het bestand '") + QFileInfo(path).fileName() +
+               QStringLiteral("' verwijst naar een ander bestand!");
+    case Verwijderd::Ja:
+    case Verwijderd::Nee: break;
+    }
+    return kan + QLatin1Char('!');
 }
 
 bool PastInGeheugen(const QSize &size) { return Binnen(size, ImportGrens); }

@@ -38,14 +38,16 @@ std::vector<Files::Entry> Ontwerpen();
 // the program's own folders.
 QString GekoppeldeMap(const QString &path);
 
-enum class Verwijderd { Ja, Gekoppeld, Nee };
+enum class Verwijderd { Ja, Gekoppeld, Koppeling, Nee };
 // Deletes a background or a design. The program deletes nothing outside its
-// own folders: below a linked folder the file stays (Gekoppeld). A file that
-// is itself a link, or that cannot be deleted, stays too (Nee).
+// own folders: below a linked folder the file stays (Gekoppeld); a file that
+// is itself a link stays, and so does the file it points to (Koppeling); a
+// file that cannot be deleted (gone, or in a folder the user may not change)
+// stays too (Nee).
 Verwijderd Verwijder(const QString &path);
-// The message for a picture that stays because it lies in a linked folder;
+// The message for a picture that stays, saying why (`waarom` is not Ja);
 // `soort` is "Achtergrond" or "Ontwerp".
-QString GekoppeldBericht(const QString &soort, const QString &naam, const QString &path);
+QString NietVerwijderdBericht(Verwijderd waarom, const QString &soort, const QString &naam, const QString &path);
 
 // The most pixels of one picture the program holds (16384 x 16384). The
 // largest photos of today's phones (200 megapixels) fit, and so does a

@@ -366,8 +366,13 @@ struct Kolommen {
         lr.push_back(l_ + r_);
         lim1.push_back(lim_ + 1);
         tb.push_back(tb_);
-        hoog2.push_back(h > 0 ? h * h : -1);
-        perHoog2.push_back(h > 0 ? 1.0f / float(h * h) : 0.0f);
+        // h^2 in 64 bits: an ellipse far outside the picture is taller than
+        // 32 bits can square. Only the eight-at-a-time estimate reads hoog2,
+        // and only while every ellipse is small, where h^2 fits; a larger one
+        // is held at the largest int.
+        const std::int64_t h2 = std::int64_t(h) * h;
+        hoog2.push_back(h > 0 ? int(std::min<std::int64_t>(h2, std::numeric_limits<int>::max())) : -1);
+        perHoog2.push_back(h > 0 ? 1.0f / float(h2) : 0.0f);
         ax.push_back(float(r_ - l_ + 1) / 2);
     }
 };

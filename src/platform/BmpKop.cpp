@@ -4,6 +4,7 @@
 #include <QList>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -16,9 +17,18 @@ template <typename T> T op(const QByteArray &b, qsizetype plek)
     return qFromLittleEndian<T>(reinterpret_cast<const uchar *>(b.constData()) + plek);
 }
 constexpr int BestandsKop = 14; // BITMAPFILEHEADER
-constexpr int KernKop = 12;     // the oldest info header: 16-bit sizes, no compression
-constexpr int InfoKop = 40;     // the info header every later one begins with
-constexpr std::uint32_t Rle8 = 1, Rle4 = 2;
+// The info headers the format has, by their length:
+constexpr int KernKop = 12;  // the oldest (Windows 2, OS/2 1.x): 16-bit sizes, no compression
+constexpr int Os2Kort = 16;  // OS/2 2.x cut after its bit depth: 32-bit sizes, no compression
+constexpr int InfoKop = 40;  // Windows 3: the fields every later Windows header begins with
+constexpr int InfoKopV2 = 52; // with the red, green and blue masks inside it
+constexpr int InfoKopV3 = 56; // with the alpha mask as well
+constexpr int Os2Kop = 64;   // OS/2 2.x whole: the 40 fields, then its own
+constexpr int InfoKopV4 = 108;
+constexpr int InfoKopV5 = 124;
+constexpr std::uint32_t Rle8 = 1, Rle4 = 2, BitVelden = 3;
+// OS/2 2.x: its compression 3 is Huffman coding, which no reader here decodes.
+constexpr std::uint32_t Os2Huffman = 3;
 
 // What the headers of a bitmap declare.
 struct Kop {
@@ -30,7 +40,8 @@ struct Kop {
     std::int64_t kleuren = 0; // the palette's entries; 0: as many as the bits can tell apart
 };
 
-// False when the bytes end inside the headers.
+// False when the bytes end inside the headers, or when the info header has a
+// length the format does not define: what lies in it is anyone's guess.
 bool leesKop(const QByteArray &b, Kop &k)
 {
     if (b.size() < BestandsKop + 4)
@@ -45,15 +56,37 @@ bool leesKop(const QByteArray &b, Kop &k)
         k.bits = op<std::uint16_t>(b, 24);
         return true;
     }
+    const bool os2 = k.infoLengte == Os2Kort || k.infoLengte == Os2Kop;
+    const bool windows = k.infoLengte == InfoKop || k.infoLengte == InfoKopV2 || k.infoLengte == InfoKopV3 ||
+                         k.infoLengte == InfoKopV4 || k.infoLengte == InfoKopV5;
+    if ((!os2 && !windows) || b.size() < BestandsKop + Os2Kort)
+        return false;
+    // OS/2 2.x gives its sizes without sign: its rows always run from the bottom up.
+    k.breedte = os2 ? std::int64_t(op<std::uint32_t>(b, 18)) : op<std::int32_t>(b, 18);
+    k.hoogte = os2 ? std::int64_t(op<std::uint32_t>(b, 22)) : op<std::int32_t>(b, 22);
+    k.bits = op<std::uint16_t>(b, 28);
+    if (k.infoLengte == Os2Kort)
+        return true; // a header without the later fields: each is 0
     if (b.size() < BestandsKop + 20)
         return false;
-    k.breedte = op<std::int32_t>(b, 18);
-    k.hoogte = op<std::int32_t>(b, 22);
-    k.bits = op<std::uint16_t>(b, 28);
     k.compressie = op<std::uint32_t>(b, 30);
     if (b.size() >= BestandsKop + InfoKop)
         k.kleuren = op<std::uint32_t>(b, 46);
     return true;
+}
+
+// Where the pixel rows can begin at the earliest: after the headers, the
+// colour masks that follow a 40-byte header and the palette (three bytes an
+// entry after the oldest header, four after the others). A file that says
+// they begin earlier is read on from there, as Qt's reader does.
+std::int64_t naKoppen(const Kop &k)
+{
+    std::int64_t eind = BestandsKop + k.infoLengte;
+    if (k.infoLengte == InfoKop && k.compressie == BitVelden && (k.bits == 16 || k.bits == 32))
+        eind += 12;
+    if (k.bits >= 1 && k.bits <= 8)
+        eind += (k.kleuren != 0 ? k.kleuren : std::int64_t(1) << k.bits) * (k.infoLengte == KernKop ? 3 : 4);
+    return eind;
 }
 
 // A picture at all: at least one pixel each way, each size a positive 32-bit number.
@@ -76,7 +109,7 @@ QImage leesRle(const QByteArray &b, const Kop &k)
     const int mogelijk = vier ? 16 : 256;
     const std::int64_t kleuren = k.kleuren == 0 || k.kleuren > mogelijk ? mogelijk : k.kleuren;
     const std::int64_t palet = BestandsKop + k.infoLengte;
-    if (k.infoLengte < InfoKop || palet + 4 * kleuren > b.size())
+    if (palet + 4 * kleuren > b.size())
         return QImage();
     const int breedte = int(k.breedte), hoogte = int(std::llabs(k.hoogte));
     QImage beeld;
@@ -165,7 +198,7 @@ bool Heel(const QByteArray &begin, qint64 lengte)
     // With the sizes and the depth in range a row's length fits easily; the rows
     // together are compared by division, so nothing the header says can overflow.
     const std::int64_t rij = (k.breedte * k.bits + 31) / 32 * 4;
-    const std::int64_t ruimte = lengte - k.pixelsVanaf;
+    const std::int64_t ruimte = lengte - std::max(k.pixelsVanaf, naKoppen(k));
     return ruimte >= 0 && rij <= ruimte / std::llabs(k.hoogte);
 }
 
@@ -174,10 +207,38 @@ QImage Lees(const QByteArray &bestand)
     Kop k;
     if (!IsBmp(bestand) || !Heel(bestand, bestand.size()) || !leesKop(bestand, k))
         return QImage();
+    // Qt's reader takes the oldest header's sizes for signed: a height past
+    // 32767 would come out as fewer rows from the top down.
+    if (k.infoLengte == KernKop && k.hoogte > std::numeric_limits<std::int16_t>::max())
+        return QImage();
+    if (k.infoLengte == Os2Kop) {
+        // Only rows from the bottom up (recording 0) of colours given as they
+        // are (encoding 0) can be shown; Huffman coding cannot be decoded.
+        if (bestand.size() < BestandsKop + Os2Kop || k.compressie == Os2Huffman || op<std::uint16_t>(bestand, 58) != 0 ||
+            op<std::uint32_t>(bestand, 70) != 0)
+            return QImage();
+    }
     if (isRle(k))
         return leesRle(bestand, k);
+    // Qt's reader knows the headers of 12, 40, 64, 108 and 124 bytes and takes
+    // any other for the oldest: the short OS/2 header and those with the masks
+    // inside get the fields they lack, as zeros, to become one it knows.
+    const int wordt = k.infoLengte == Os2Kort ? InfoKop
+                      : k.infoLengte == InfoKopV2 || k.infoLengte == InfoKopV3 ? InfoKopV4
+                                                                                : int(k.infoLengte);
+    QByteArray voorQt = bestand;
+    if (wordt != k.infoLengte) {
+        const int erbij = wordt - int(k.infoLengte);
+        const qsizetype plek = BestandsKop + k.infoLengte;
+        if (bestand.size() < plek)
+            return QImage();
+        voorQt.insert(plek, erbij, '\0');
+        qToLittleEndian<std::uint32_t>(std::uint32_t(wordt), voorQt.data() + BestandsKop);
+        if (k.pixelsVanaf >= plek)
+            qToLittleEndian<std::uint32_t>(std::uint32_t(k.pixelsVanaf + erbij), voorQt.data() + 10);
+    }
     QImage beeld;
-    if (!beeld.loadFromData(bestand, "BMP"))
+    if (!beeld.loadFromData(voorQt, "BMP"))
         return QImage();
     return beeld;
 }

@@ -442,7 +442,7 @@ TEST_F(BibliotheekFolders, DeletesOnlyInTheProgramsOwnFolders)
          Bibliotheek::Verwijderd::Gekoppeld},
         {"Ontwerpen/Kaart.bmp", "Ontwerpen/Kaart.bmp", "Ontwerpen", Bibliotheek::Verwijderd::Gekoppeld},
         // A background that is itself a link, and one that is gone: nothing is deleted either.
-        {"Eigen/Achtergronden/Zomer/Link.jpg", "Foto.jpg", "", Bibliotheek::Verwijderd::Nee},
+        {"Eigen/Achtergronden/Zomer/Link.jpg", "Foto.jpg", "", Bibliotheek::Verwijderd::Koppeling},
         {"Eigen/Achtergronden/Zomer/Weg.jpg", "", "", Bibliotheek::Verwijderd::Nee},
     };
     for (const auto &g : gevallen) {
@@ -474,8 +474,23 @@ TEST_F(BibliotheekFolders, DeletesOnlyInTheProgramsOwnFolders)
     EXPECT_EQ(Bibliotheek::GekoppeldeMap(los), QDir::cleanPath(elders.path()));
     EXPECT_TRUE(QFileInfo::exists(los));
     EXPECT_TRUE(QFileInfo::exists(buiten(QStringLiteral("Zomer/Strand.jpg"))));
-    EXPECT_EQ(Bibliotheek::GekoppeldBericht(QStringLiteral("Achtergrond"), QStringLiteral("Strand"),
-                                            folder.file(QStringLiteral("Eigen/Achtergronden/Gedeeld/Strand.jpg"))),
-              QStringLiteral("Achtergrond 'Strand' kan niet worden verwijderd: de map 'Gedeeld' verwijst naar een "
-                             "map buiten het programma!"));
+    // The messages: why each one stays.
+    const struct {
+        Bibliotheek::Verwijderd waarom;
+        const char *soort, *naam, *pad, *bericht;
+    } berichten[] = {
+        {Bibliotheek::Verwijderd::Gekoppeld, "Achtergrond", "Strand", "Eigen/Achtergronden/Gedeeld/Strand.jpg",
+         "Achtergrond 'Strand' kan niet worden verwijderd: de map 'Gedeeld' verwijst naar een map buiten het "
+         "programma!"},
+        {Bibliotheek::Verwijderd::Koppeling, "Achtergrond", "Link", "Eigen/Achtergronden/Zomer/Link.jpg",
+         "Achtergrond 'Link' kan niet worden verwijderd: het bestand 'Link.jpg' verwijst naar een ander bestand!"},
+        {Bibliotheek::Verwijderd::Koppeling, "Ontwerp", "Kaart", "mydummy.BMP",
+         "Ontwerp 'Kaart' kan niet worden verwijderd: het bestand 'mydummy.BMP' verwijst naar een ander bestand!"},
+        {Bibliotheek::Verwijderd::Nee, "Achtergrond", "Weg", "Eigen/Achtergronden/Zomer/Weg.jpg",
+         "Achtergrond 'Weg' kan niet worden verwijderd!"},
+    };
+    for (const auto &b : berichten)
+        EXPECT_EQ(Bibliotheek::NietVerwijderdBericht(b.waarom, QString::fromLatin1(b.soort), QString::fromLatin1(b.naam),
+                                                     folder.file(QString::fromLatin1(b.pad))),
+                  QString::fromLatin1(b.bericht));
 }

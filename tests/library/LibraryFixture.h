@@ -4,6 +4,7 @@
 
 #include "support/TestSupport.h"
 #include "support/WegFixture.h"
+#include "button/VistaButton.h"
 #include "designer/Main.h"
 #include "modules/Algemeen.h"
 #include "platform/Controls.h"
@@ -105,6 +106,16 @@ protected:
         EXPECT_EQ(r.prompt, prompt);
         EXPECT_EQ(r.title, title);
         EXPECT_EQ(r.buttons, buttons);
+    }
+    // The chosen entry's delete button pressed and the question answered "Ja":
+    // the file stays, and the message after the question says why.
+    void verwijderGeweigerd(VistaButton *knop, const QString &bericht)
+    {
+        const std::size_t gevraagd = dialogs.requests.size();
+        dialogs.answer(Dialogs::vbYes);
+        dialogs.answer(Dialogs::vbOK);
+        emit knop->Click();
+        verwachtVraag(gevraagd + 2, bericht, Dialogs::ProgramTitle(), Dialogs::vbExclamation);
     }
     QString ontwerp(const QString &naam) const { return folder.file(QStringLiteral("Ontwerpen/") + naam); }
     // The save's progress waits pass at once; each is noted.

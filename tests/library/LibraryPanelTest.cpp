@@ -197,16 +197,15 @@ TEST_F(LibraryPanelTest, VerwijderAsksAndRemovesFileAndEntry)
     EXPECT_FALSE(main->PlaatsKnop->isHidden());
     EXPECT_EQ(main->Label6->Caption(), QStringLiteral("Een"));
 
-    // A file gone meanwhile cannot be deleted: the entry and count stay.
+    // A file gone meanwhile cannot be deleted: the entry and count stay, and the message says so.
     kies(QStringLiteral("Twee"));
     QFile::remove(achtergrond(QStringLiteral("Zomer/Twee.jpg")));
-    dialogs.answer(Dialogs::vbYes);
-    emit main->DeleteKnop->Click();
+    verwijderGeweigerd(main->DeleteKnop, QStringLiteral("Achtergrond 'Twee' kan niet worden verwijderd!"));
     EXPECT_EQ(lijst(), QStringList{QStringLiteral("Twee")});
     EXPECT_EQ(main->Label3->Caption(), QStringLiteral("1 Bestanden"));
 }
 
-TEST_F(LibraryPanelTest, VerwijderDeletesOnlyARegularFile)
+TEST_F(LibraryPanelTest, VerwijderDeletesOnlyARegularFileAndSaysWhyALinkStays)
 {
     // A background that is a link to a picture elsewhere: the link stays, and so does the picture.
     QTemporaryDir elders;
@@ -216,11 +215,13 @@ TEST_F(LibraryPanelTest, VerwijderDeletesOnlyARegularFile)
     ASSERT_TRUE(QFile::link(doel, achtergrond(QStringLiteral("Zomer/Link.jpg"))));
     menu(1);
     kies(QStringLiteral("Link"));
-    dialogs.answer(Dialogs::vbYes);
-    emit main->DeleteKnop->Click();
+    verwijderGeweigerd(main->DeleteKnop, QStringLiteral("Achtergrond 'Link' kan niet worden verwijderd: het bestand "
+                                                        "'Link.jpg' verwijst naar een ander bestand!"));
+    EXPECT_EQ(dialogs.requests[0].prompt, QStringLiteral("Wil je de achtergrond 'Link' verwijderen?"));
     EXPECT_TRUE(QFile::exists(doel));
     EXPECT_TRUE(QFileInfo(achtergrond(QStringLiteral("Zomer/Link.jpg"))).isSymLink());
     EXPECT_EQ(lijst(), (QStringList{QStringLiteral("Een"), QStringLiteral("Link")}));
+    EXPECT_EQ(main->Label3->Caption(), QStringLiteral("2 Bestanden"));
 }
 
 TEST_F(LibraryPanelTest, VerwijderDeletesNothingInALinkedCategoryWhereBackgroundsStillShowAndPlace)
@@ -240,13 +241,8 @@ TEST_F(LibraryPanelTest, VerwijderDeletesNothingInALinkedCategoryWhereBackground
     emit main->PlaatsKnop->Click();
     EXPECT_LE(std::abs(qBlue(kaart().pixel(280, 180)) - 255) + qRed(kaart().pixel(280, 180)), 4);
     // Deleting one is refused with the reason, after the usual question.
-    dialogs.answer(Dialogs::vbYes);
-    dialogs.answer(Dialogs::vbOK);
-    emit main->DeleteKnop->Click();
-    verwachtVraag(3,
-                  QStringLiteral("Achtergrond 'Winter' kan niet worden verwijderd: de map 'Gedeeld' verwijst naar een "
-                                 "map buiten het programma!"),
-                  Dialogs::ProgramTitle(), Dialogs::vbExclamation);
+    verwijderGeweigerd(main->DeleteKnop, QStringLiteral("Achtergrond 'Winter' kan niet worden verwijderd: de map "
+                                                        "'Gedeeld' verwijst naar een map buiten het programma!"));
     EXPECT_EQ(dialogs.requests[1].prompt, QStringLiteral("Wil je de achtergrond 'Winter' verwijderen?"));
     EXPECT_TRUE(QFile::exists(winter));
     EXPECT_EQ(lijst(), QStringList{QStringLiteral("Winter")});

@@ -273,17 +273,34 @@ TEST_F(OpenFormTest, DeleteAsksAndRemovesFileAndEntry)
         EXPECT_EQ(f->List1->selectedItems().size(), 0);
         EXPECT_EQ(dialogs.requests.size(), 2u); // no preview of another entry
 
-        // A file that is gone meanwhile cannot be deleted: its entry stays.
+        // A file that is gone meanwhile cannot be deleted: its entry stays, and the message says so.
         kies(f, QStringLiteral("Twee"));
         QFile::remove(ontwerp(QStringLiteral("Twee.bmp")));
-        dialogs.answer(Dialogs::vbYes);
-        emit f->DelKnop->Click();
+        verwijderGeweigerd(f->DelKnop, QStringLiteral("Ontwerp 'Twee' kan niet worden verwijderd!"));
         EXPECT_EQ(namen(f), QStringList{QStringLiteral("Twee")});
         EXPECT_EQ(f->Label2->Caption(), QStringLiteral("1 Ontwerpen"));
     });
 }
 
 } // namespace
+
+TEST_F(OpenFormTest, ADesignThatIsALinkIsNotDeletedAndTheMessageSaysWhy)
+{
+    QTemporaryDir elders;
+    const QString doel = QDir(elders.path()).filePath(QStringLiteral("Kaart.bmp"));
+    SchrijfBeeld(doel, Kwartieren(), "BMP");
+    ASSERT_TRUE(QFile::link(doel, ontwerp(QStringLiteral("Gedeeld.bmp"))));
+    openen([&](OpenForm *f) {
+        kies(f, QStringLiteral("Gedeeld"));
+        verwijderGeweigerd(f->DelKnop, QStringLiteral("Ontwerp 'Gedeeld' kan niet worden verwijderd: het bestand "
+                                                      "'Gedeeld.bmp' verwijst naar een ander bestand!"));
+        EXPECT_TRUE(QFile::exists(doel));
+        EXPECT_TRUE(QFileInfo(ontwerp(QStringLiteral("Gedeeld.bmp"))).isSymLink());
+        EXPECT_EQ(namen(f), QStringList{QStringLiteral("Gedeeld")});
+        EXPECT_EQ(f->Label2->Caption(), QStringLiteral("1 Ontwerpen"));
+        emit f->CancelKnop->Click();
+    });
+}
 
 TEST_F(OpenFormTest, ADesignInALinkedDesignsFolderOpensButIsNotDeleted)
 {
@@ -294,13 +311,8 @@ TEST_F(OpenFormTest, ADesignInALinkedDesignsFolderOpensButIsNotDeleted)
     SchrijfBeeld(QDir(elders.path()).filePath(QStringLiteral("Kaart.bmp")), Kwartieren(), "BMP");
     openen([&](OpenForm *f) {
         kies(f, QStringLiteral("Kaart"));
-        dialogs.answer(Dialogs::vbYes);
-        dialogs.answer(Dialogs::vbOK);
-        emit f->DelKnop->Click();
-        verwachtVraag(2,
-                      QStringLiteral("Ontwerp 'Kaart' kan niet worden verwijderd: de map 'Ontwerpen' verwijst naar "
-                                     "een map buiten het programma!"),
-                      Dialogs::ProgramTitle(), Dialogs::vbExclamation);
+        verwijderGeweigerd(f->DelKnop, QStringLiteral("Ontwerp 'Kaart' kan niet worden verwijderd: de map "
+                                                      "'Ontwerpen' verwijst naar een map buiten het programma!"));
         EXPECT_TRUE(QFile::exists(QDir(elders.path()).filePath(QStringLiteral("Kaart.bmp"))));
         EXPECT_EQ(namen(f), QStringList{QStringLiteral("Kaart")});
         EXPECT_EQ(f->Label2->Caption(), QStringLiteral("1 Ontwerpen"));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -20,14 +21,14 @@ using LibraryTest::RleKleur;
 namespace {
 
 // A bitmap's headers (a 40-byte info header, or the oldest one of 12 bytes),
-// its pixels declared from byte 54 on, the file padded with zeros to `lengte`.
-QByteArray bitmap(std::int32_t w, std::int32_t h, int bits, int compressie, int lengte, int info = 40)
+// its pixels declared from byte `vanaf` on, the file padded with zeros to `lengte`.
+QByteArray bitmap(std::int32_t w, std::int32_t h, int bits, int compressie, int lengte, int info = 40, int vanaf = 54)
 {
     QByteArray b(std::max(lengte, 54), '\0');
     b[0] = 'B';
     b[1] = 'M';
     qToLittleEndian<quint32>(quint32(lengte), b.data() + 2);
-    qToLittleEndian<quint32>(54, b.data() + 10);
+    qToLittleEndian<quint32>(quint32(vanaf), b.data() + 10);
     qToLittleEndian<quint32>(quint32(info), b.data() + 14);
     if (info == 12) {
         qToLittleEndian<quint16>(quint16(w), b.data() + 18);
@@ -52,14 +53,19 @@ TEST(BmpKop, HeadersDeclaringNoPossiblePictureAreRefusedBeforeAnyArithmetic)
         std::int32_t w, h;
         int bits, compressie, lengte, info;
         bool heel;
+        int vanaf = 54;
     } gevallen[] = {
         {"24 bits, 4 x 3, whole", 4, 3, 24, 0, 54 + 36, 40, true},
         {"24 bits, one byte short", 4, 3, 24, 0, 54 + 35, 40, false},
         {"top-down, whole", 4, -3, 24, 0, 54 + 36, 40, true},
-        {"1 bit, rows padded to four bytes", 13, 5, 1, 0, 54 + 20, 40, true},
-        {"bit fields, whole", 4, 3, 32, 3, 54 + 48, 40, true},
+        {"1 bit, rows padded to four bytes, after the palette", 13, 5, 1, 0, 62 + 20, 40, true, 62},
+        {"1 bit, rows said to begin inside the palette", 13, 5, 1, 0, 54 + 20, 40, false},
+        {"1 bit, rows said to begin at byte 0", 13, 5, 1, 0, 54 + 20, 40, false, 0},
+        {"bit fields, whole after the masks", 4, 3, 32, 3, 66 + 48, 40, true, 66},
+        {"bit fields, rows said to begin on the masks", 4, 3, 32, 3, 54 + 48, 40, false},
         {"oldest header, whole", 4, 3, 24, 0, 54 + 36, 12, true},
         {"oldest header, short", 4, 3, 24, 0, 54 + 35, 12, false},
+        {"oldest header, rows said to begin inside it", 4, 3, 24, 0, 26 + 35, 12, false, 20},
         {"largest sizes, 65535 bits (70 bytes)", groot, groot, 65535, 0, 70, 40, false},
         {"largest sizes, 32 bits", groot, groot, 32, 0, 70, 40, false},
         {"largest sizes, top-down", groot, -groot, 32, 0, 70, 40, false},
@@ -79,7 +85,7 @@ TEST(BmpKop, HeadersDeclaringNoPossiblePictureAreRefusedBeforeAnyArithmetic)
         {"codes with a width 0", 0, 3, 8, 1, 60, 40, false},
     };
     for (const auto &g : gevallen) {
-        const QByteArray b = bitmap(g.w, g.h, g.bits, g.compressie, g.lengte, g.info);
+        const QByteArray b = bitmap(g.w, g.h, g.bits, g.compressie, g.lengte, g.info, g.vanaf);
         EXPECT_EQ(BmpKop::Heel(b, b.size()), g.heel) << g.naam;
         EXPECT_EQ(BmpKop::Heel(b.left(BmpKop::KopLengte), b.size()), g.heel) << g.naam;
         if (!g.heel) {
@@ -146,6 +152,163 @@ TEST(BmpKop, CompressedBitmapsDefineEveryPixelOrReadAsNothing)
                 const QRgb verwacht = c == 'z' ? qRgb(0, 0, 0) : RleKleur(std::stoi(std::string(1, c), nullptr, 16));
                 EXPECT_EQ(beeld.pixel(x, y), verwacht) << g.naam << " at " << x << "," << y;
             }
+    }
+}
+
+// The six colours of the small pictures below, top row first: each channel
+// full or empty, so that 5 or 6 bits of a 16-bit pixel hold it exactly.
+const QRgb Zes[6] = {qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(0, 0, 255),
+                     qRgb(255, 255, 0), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+
+// A bitmap of 3 x 2 pixels whose info header is `info` bytes long, with its
+// fields where a header of that length has them: the sizes (16 bits in the
+// oldest header of 12 bytes, 32 in the others), planes and depth; from 40 bytes
+// on the compression and the palette's size (0: all 16); from 52 on the red,
+// green and blue masks, from 56 on the alpha mask. `bits`:
+//   24: the six colours as they are;
+//    4: palette indices 0 .. 5 into 16 entries RleKleur(i), of three bytes
+//       after the oldest header, of four after the others;
+//   16: bit fields 5-6-5, their masks after a header of 40 bytes, else in it;
+//   32: bit fields with alpha 0x80, the masks in the header.
+// `zet` changes the finished file (its size field follows the change).
+QByteArray kleineBitmap(quint32 info, int bits, const std::function<void(QByteArray &)> &zet = {})
+{
+    const int w = 3, h = 2;
+    const int kop = 14 + int(std::min<quint32>(info, 124));
+    QByteArray b(kop, '\0');
+    auto le32 = [&b](int at, quint32 v) { qToLittleEndian(v, b.data() + at); };
+    auto le16 = [&b](int at, quint16 v) { qToLittleEndian(v, b.data() + at); };
+    b[0] = 'B';
+    b[1] = 'M';
+    le32(14, info);
+    if (info == 12) {
+        le16(18, w);
+        le16(20, h);
+        le16(22, 1);
+        le16(24, quint16(bits));
+    } else {
+        le32(18, w);
+        le32(22, h);
+        le16(26, 1);
+        le16(28, quint16(bits));
+        if (info >= 40)
+            le32(30, bits == 16 || bits == 32 ? 3 : 0);
+    }
+    if (bits == 16 || bits == 32) {
+        if (info == 40)
+            b.resize(b.size() + 12, '\0');
+        const quint32 maskers[4] = {bits == 16 ? 0xF800u : 0xFF0000u, bits == 16 ? 0x07E0u : 0xFF00u,
+                                    bits == 16 ? 0x001Fu : 0xFFu, bits == 16 ? 0u : 0xFF000000u};
+        for (int i = 0; i < 4; ++i)
+            if (54 + 4 * i + 4 <= b.size())
+                le32(54 + 4 * i, maskers[i]);
+    }
+    if (bits == 4)
+        for (int i = 0; i < 16; ++i) {
+            const QRgb c = RleKleur(i);
+            b.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+            if (info != 12)
+                b.append('\0');
+        }
+    le32(10, quint32(b.size()));
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray rij;
+        for (int x = 0; x < w; ++x) {
+            const int i = y * w + x;
+            const QRgb c = Zes[i];
+            if (bits == 24)
+                rij.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+            else if (bits == 32)
+                rij.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append(char(0x80));
+            else if (bits == 16) {
+                const quint16 v = quint16((qRed(c) >> 3) << 11 | (qGreen(c) >> 2) << 5 | qBlue(c) >> 3);
+                rij.append(char(v & 0xFF)).append(char(v >> 8));
+            } else if (x % 2 == 0)
+                rij.append(char(i << 4));
+            else
+                rij.back() = char(rij.back() | i);
+        }
+        while (rij.size() % 4)
+            rij.append('\0');
+        b += rij;
+    }
+    if (zet)
+        zet(b);
+    le32(2, quint32(b.size()));
+    return b;
+}
+
+TEST(BmpKop, EveryInfoHeaderTheFormatDefinesIsReadPixelForPixel)
+{
+    const struct {
+        quint32 info;
+        int bits;
+    } gevallen[] = {{12, 24},  {12, 4},  {16, 24}, {16, 4},  {40, 24},  {40, 4},  {40, 16},  {52, 24},
+                    {52, 4},   {52, 16}, {56, 24}, {56, 4},  {56, 32},  {64, 24}, {64, 4},   {108, 24},
+                    {108, 4},  {108, 32}, {124, 24}, {124, 4}, {124, 32}};
+    for (const auto &g : gevallen) {
+        const QByteArray b = kleineBitmap(g.info, g.bits);
+        const std::string naam = std::to_string(g.info) + "-byte header, " + std::to_string(g.bits) + " bits";
+        EXPECT_TRUE(BmpKop::Heel(b, b.size())) << naam;
+        const QImage beeld = BmpKop::Lees(b);
+        EXPECT_EQ(beeld.size(), QSize(3, 2)) << naam;
+        if (beeld.size() != QSize(3, 2))
+            continue;
+        for (int i = 0; i < 6; ++i) {
+            // At 16 bits the reader shifts each channel's 5 or 6 bits up: full is 0xF8 or 0xFC.
+            const QRgb c = Zes[i];
+            const QRgb verwacht = g.bits == 4    ? RleKleur(i)
+                                  : g.bits == 16 ? qRgb(qRed(c) & 0xF8, qGreen(c) & 0xFC, qBlue(c) & 0xF8)
+                                  : g.bits == 32 ? qRgba(qRed(c), qGreen(c), qBlue(c), 0x80)
+                                                 : c;
+            EXPECT_EQ(beeld.pixel(i % 3, i / 3), verwacht) << naam << " at " << i % 3 << "," << i / 3;
+        }
+    }
+}
+
+TEST(BmpKop, InfoHeadersOfOtherLengthsAndOs2BitmapsThatCannotBeShownReadAsNothing)
+{
+    auto le16 = [](int at, quint16 v) { return [=](QByteArray &b) { qToLittleEndian(v, b.data() + at); }; };
+    auto le32 = [](int at, quint32 v) { return [=](QByteArray &b) { qToLittleEndian(v, b.data() + at); }; };
+    const struct {
+        const char *naam;
+        QByteArray b;
+    } gevallen[] = {
+        {"OS/2, Huffman codes", kleineBitmap(64, 24, le32(30, 3))},
+        {"OS/2, Huffman codes at 16 bits", kleineBitmap(64, 16, le32(30, 3))},
+        {"OS/2, rows from the top down", kleineBitmap(64, 24, le16(58, 1))},
+        {"OS/2, palette indices for colours", kleineBitmap(64, 4, le32(70, 0xFFFFFFFF))},
+        {"OS/2, a height past 2^31 - 1", kleineBitmap(64, 24, le32(22, 0xFFFFFFFE))},
+        {"short OS/2, a height past 2^31 - 1", kleineBitmap(16, 24, le32(22, 0xFFFFFFFE))},
+        {"OS/2, cut inside its own fields", kleineBitmap(64, 24).left(14 + 50)},
+        {"oldest header, a height past 32767",
+         kleineBitmap(12, 24, [](QByteArray &b) {
+             qToLittleEndian<quint16>(32770, b.data() + 20);
+             b.resize(b.size() + 32768 * 12, '\0');
+         })},
+    };
+    for (const auto &g : gevallen) {
+        EXPECT_TRUE(BmpKop::Lees(g.b).isNull()) << g.naam;
+    }
+
+    // A file of 46 bytes whose info header says 13 bytes and holds the fields
+    // of the oldest header, 560 x 360 at 24 bits; what follows, read as the
+    // fields of a 40-byte header, is no compression a reader knows. Read in
+    // the oldest layout it was a card whose rows no file held.
+    for (const quint32 lengte : {13u, 39u, 41u, 200u, 0xFFFFFFFFu}) {
+        QByteArray b(46, char(0xFF));
+        b[0] = 'B';
+        b[1] = 'M';
+        qToLittleEndian<quint32>(46, b.data() + 2);
+        qToLittleEndian<quint32>(0, b.data() + 6);
+        qToLittleEndian<quint32>(26, b.data() + 10);
+        qToLittleEndian<quint32>(lengte, b.data() + 14);
+        qToLittleEndian<quint16>(560, b.data() + 18);
+        qToLittleEndian<quint16>(360, b.data() + 20);
+        qToLittleEndian<quint16>(1, b.data() + 22);
+        qToLittleEndian<quint16>(24, b.data() + 24);
+        EXPECT_FALSE(BmpKop::Heel(b, b.size())) << "info header of " << lengte << " bytes";
+        EXPECT_TRUE(BmpKop::Lees(b).isNull()) << "info header of " << lengte << " bytes";
     }
 }
 
