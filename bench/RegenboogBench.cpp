@@ -182,7 +182,7 @@ int RegenboogParen()
     const double kopieMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / 20000;
     std::printf("one canvas copy: %.4f ms; then per pair ms (canvas copies)\n", kopieMs);
     std::printf("min max | fresh program, Start 1, 2 and 3 at once: ms (copies) processor ms"
-                " | window that waited, Start after Start: mean, slowest of 10\n");
+                " | window that waited, Start after Start: mean, slowest of 10, most processor ms of 10\n");
     for (int minimaal = 20; minimaal <= 80; minimaal += 2)
         for (int maximaal = minimaal; maximaal <= 80; maximaal += 2) {
             const QList<double> vers = VersGedrukt(minimaal, maximaal, 0);
@@ -191,17 +191,20 @@ int RegenboogParen()
             KiesGroottes(form, minimaal, maximaal);
             form.OkKnop_Click();
             Wacht(400);
-            double som = 0, traagste = 0;
+            double som = 0, traagste = 0, meesteProcessor = 0;
             for (int druk = 0; druk < 10; ++druk) {
-                const double ms = DrukMs(form);
+                double processor = 0;
+                const double ms = DrukMs(form, &processor);
                 som += ms;
                 traagste = std::max(traagste, ms);
+                meesteProcessor = std::max(meesteProcessor, processor);
             }
             std::printf("%2d %2d |", minimaal, maximaal);
             for (int druk = 0; druk < 3; ++druk)
                 std::printf(" %6.2f (%5.0f) %6.2f", vers.value(2 * druk), vers.value(2 * druk) / kopieMs,
                             vers.value(2 * druk + 1));
-            std::printf(" | %5.2f (%4.0f) %5.2f (%4.0f)\n", som / 10, som / 10 / kopieMs, traagste, traagste / kopieMs);
+            std::printf(" | %5.2f (%4.0f) %5.2f (%4.0f) %5.2f\n", som / 10, som / 10 / kopieMs, traagste,
+                        traagste / kopieMs, meesteProcessor);
             std::fflush(stdout);
         }
     return 0;
