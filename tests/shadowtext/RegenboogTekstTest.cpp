@@ -8,6 +8,9 @@
 #include "textmakers/kern/RegenboogTekst.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -423,6 +426,37 @@ TEST_F(RegenboogTest, TheKastPrintsAsTheSurfacePrintsAtEveryLargerHeightOfTheLis
         hoogtes.push_back(pixels);
     hoogtes.push_back(150);
     DrukZoalsPrint(hoogtes);
+}
+
+TEST_F(RegenboogTest, EveryFacePrintsEachPrintableAsciiCharacterAloneAsTheGlyphOfItsOwnTable)
+{
+    // What the kast takes for granted for these characters, checked for the
+    // window's faces in every style at a hinted height and at an outline height.
+    for (const QString &naam : Vier)
+        for (int stijl = 0; stijl < 4; ++stijl)
+            for (int pixels : {30, 80}) {
+                const QFont font = Vb::MakePixelFont(naam, pixels, (stijl & 1) != 0, (stijl & 2) != 0);
+                const QRawFont eigen = QRawFont::fromFont(font);
+                ASSERT_TRUE(eigen.isValid());
+                for (char16_t c = 0x20; c <= 0x7E; ++c) {
+                    const QString ch(QChar{c});
+                    const QList<quint32> glyph = eigen.glyphIndexesForString(ch);
+                    ASSERT_EQ(glyph.size(), 1);
+                    EXPECT_NE(glyph.front(), 0u) << naam.toStdString() << " " << char(c);
+                    QTextLayout layout(ch, font);
+                    layout.beginLayout();
+                    const QTextLine regel = layout.createLine();
+                    layout.endLayout();
+                    const QList<QGlyphRun> runs = layout.glyphRuns();
+                    ASSERT_EQ(runs.size(), 1) << naam.toStdString() << " " << char(c);
+                    EXPECT_EQ(runs.front().glyphIndexes(), glyph) << naam.toStdString() << " " << char(c);
+                    EXPECT_EQ(runs.front().positions().front().x(), 0);
+                    EXPECT_EQ(runs.front().rawFont().familyName(), eigen.familyName());
+                    EXPECT_EQ(runs.front().rawFont().styleName(), eigen.styleName());
+                    EXPECT_EQ(qRound(regel.horizontalAdvance()), qRound(eigen.advancesForGlyphIndexes(glyph).front().x()))
+                        << naam.toStdString() << " " << char(c) << " " << pixels;
+                }
+            }
 }
 
 TEST_F(RegenboogTest, OneTextInEveryFontOfTheListsMakesEachOnceAndTheNextTextNone)

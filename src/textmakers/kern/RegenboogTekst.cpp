@@ -91,6 +91,11 @@ bool Gewoon(char32_t c)
     }
 }
 
+// The printable ASCII characters: every face here prints each alone as the
+// glyph of its own table, at that glyph's width (the tests check it for every
+// face in every style), so they need no look at how the text layout prints them.
+bool AlleenZichzelf(char32_t c) { return c >= 0x20 && c <= 0x7E; }
+
 char32_t CodePunt(const QString &tekst, qsizetype i)
 {
     const QChar c = tekst.at(i);
@@ -158,7 +163,9 @@ struct Letterkast::Gezicht {
             // The glyph of the face's own table, when the text layout prints the
             // character alone as that glyph at its own width and no offset.
             const QList<quint32> eigen = Basis.glyphIndexesForString(ch);
-            if (eigen.size() == 1 && eigen.front() != 0) {
+            if (eigen.size() == 1 && eigen.front() != 0 && AlleenZichzelf(c)) {
+                glyph = eigen.front();
+            } else if (eigen.size() == 1 && eigen.front() != 0) {
                 QTextLayout layout(ch, Font);
                 layout.beginLayout();
                 const QTextLine regel = layout.createLine();
