@@ -70,4 +70,16 @@ template <typename F> void PerClick(benchmark::State &state, F click)
         benchmark::Counter(double(PageFaults() - before), benchmark::Counter::kAvgIterations);
 }
 
+// card_bench --regenboog-vers <min> <max> [<pause>]: in this freshly started
+// program, opens the rainbow text window and times its first three Starts on
+// 32 767 characters at these sizes, the window waiting <pause> ms between
+// them as it does while its user looks (0: the presses follow at once);
+// prints on one line each press's time and processor time in ms.
+int RegenboogVers(int minimaal, int maximaal, int pauzeMs);
+// card_bench --regenboog-paren: for every smallest and largest size the
+// lists offer (smallest not above largest), the first three Starts in a
+// freshly started program, and Start after Start in a window that has
+// waited; in ms and as ratios to one canvas copy, a line per pair.
+int RegenboogParen();
+
 } // namespace BenchSupport

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -181,6 +182,10 @@ int main(int argc, char **argv)
         return WritePictures(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && std::string(argv[1]) == "--write-results")
         return WriteResults(QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && std::string(argv[1]) == "--regenboog-paren")
+        return BenchSupport::RegenboogParen();
+    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--regenboog-vers")
+        return BenchSupport::RegenboogVers(std::atoi(argv[2]), std::atoi(argv[3]), argc == 5 ? std::atoi(argv[4]) : 0);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -37,6 +37,15 @@ float Rnd()
     return std::min(std::uniform_real_distribution<float>(0.0f, 1.0f)(generator()), Bijna1);
 }
 
+void Sla(long long n)
+{
+    for (; n > 0 && !reeks().empty(); --n)
+        reeks().pop_front();
+    std::uniform_real_distribution<float> verdeling(0.0f, 1.0f);
+    for (; n > 0; --n)
+        verdeling(generator());
+}
+
 void Randomize() { generator().seed(std::uint32_t(QDateTime::currentMSecsSinceEpoch())); }
 
 int Kies(int n)

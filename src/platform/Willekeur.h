@@ -13,6 +13,8 @@ float Rnd();
 void Randomize();
 // A random whole number from 0 to n - 1, as Int(Rnd * n) gives it (0 when n < 1).
 int Kies(int n);
+// Passes over the next n numbers, as n calls of Rnd would take them.
+void Sla(long long n);
 
 // Tests: the next calls of Rnd return these numbers, in order; afterwards
 // the generator goes on. A number outside [0, 1) is clamped into it.

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 using Vb::RGB;
 
@@ -101,6 +102,8 @@ void ColorTekst::BouwBesturing()
     connect(OkKnop, &VistaButton::Click, this, &ColorTekst::OkKnop_Click);
     connect(ExportKnop, &VistaButton::Click, this, &ColorTekst::ExportKnop_Click);
     connect(CancelKnop, &VistaButton::Click, this, &ColorTekst::CancelKnop_Click);
+    vooruit_ = new QTimer(this);
+    connect(vooruit_, &QTimer::timeout, this, &ColorTekst::MaakVooruit);
 }
 
 // ---------------------------------------------------------------- width
@@ -137,6 +140,14 @@ void ColorTekst::OkKnop_Click()
     RegenboogTekst::Teken(Pic->surface(), Text1->text(),
                           {Lettertypen, MinimaleGrootte, MaximaleGrootte, HScroll1->value(), RegelHoogte}, *kast_);
     Label4->show();
+    vooruit_->start(0);
+}
+
+void ColorTekst::MaakVooruit()
+{
+    // Eight fonts take about a millisecond: the window stays quick to answer.
+    if (kast_->MaakVooruit(Lettertypen, MinimaleGrootte, MaximaleGrootte, 8) == 0)
+        vooruit_->stop();
 }
 
 // ---------------------------------------------------------------- band and buttons

@@ -16,6 +16,7 @@ class LineShape;
 class PictureBox;
 class QComboBox;
 class QLineEdit;
+class QTimer;
 class Selectiekader;
 class Shape;
 class VbLabel;
@@ -60,10 +61,15 @@ public:
     std::int16_t MaximaleGrootte = 0;
     float RegelHoogte = 0;
     const Selectiekader &Kader() const { return *kader_; }
+    const RegenboogTekst::Letterkast &Kast() const { return *kast_; }
 
 private:
     void BouwBesturing();
+    // While the window waits after a Start, a few more of the fonts the sizes
+    // can ask for at every tick, until the next Start has them all.
+    void MaakVooruit();
     std::unique_ptr<Selectiekader> kader_;
     // The fonts of the characters, kept from Start to Start while the window is open.
     std::unique_ptr<RegenboogTekst::Letterkast> kast_;
+    QTimer *vooruit_ = nullptr;
 };

@@ -173,6 +173,22 @@ TEST(Willekeur, ASequenceComesFirstThenTheGeneratorGoesOn)
     EXPECT_EQ(Willekeur::Kies(0), 0);
 }
 
+TEST(Willekeur, PassingOverNumbersTakesThemFromTheSequenceFirst)
+{
+    Willekeur::ZetReeks({0.1f, 0.2f, 0.3f, 0.4f});
+    Willekeur::Sla(0);
+    Willekeur::Sla(-2);
+    EXPECT_EQ(Willekeur::Resterend(), 4);
+    Willekeur::Sla(3);
+    EXPECT_EQ(Willekeur::Resterend(), 1);
+    EXPECT_EQ(Willekeur::Rnd(), 0.4f);
+    Willekeur::ZetReeks({0.5f});
+    Willekeur::Sla(1000);
+    EXPECT_EQ(Willekeur::Resterend(), 0);
+    Willekeur::ZetReeks({0.25f});
+    EXPECT_EQ(Willekeur::Rnd(), 0.25f);
+}
+
 TEST(Lettertypen, OffersThePlatformNamesThatResolveHereOnceAndSorted)
 {
     const QStringList namen = Lettertypen::Namen();

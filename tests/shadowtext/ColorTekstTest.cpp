@@ -217,6 +217,68 @@ TEST_F(ColorTekstTest, TheLongestTextTakesEveryDrawAndShowsWhatItsFirstCharacter
     });
 }
 
+TEST_F(ColorTekstTest, StartAfterStartOverTheWholeRangeOfTheListsMakesNoFontTwice)
+{
+    // The draws of character j put it in font number (first + j) of the 1 296
+    // the lists can ask for: 4 faces, 4 styles, the 81 pixel heights of 20 to 80 points.
+    auto reeks = [](int eerste) {
+        std::vector<float> r;
+        for (int j = 0; j < 32767; ++j) {
+            const int nummer = (eerste + j) % 1296, stijl = nummer / 81 % 4, pixels = 27 + nummer % 81;
+            r.insert(r.end(), {(float(nummer / 324) + 0.5f) / 4, (stijl & 1) ? 0.25f : 0.75f,
+                               (stijl & 2) ? 0.25f : 0.75f, float((pixels * 0.75 - 20) / 60 + 1e-4), 0.0f});
+        }
+        return r;
+    };
+    open([&](ColorTekst *f) {
+        f->Combo1->setCurrentIndex(f->Combo1->findText(QStringLiteral("20")));
+        f->Combo2->setCurrentIndex(f->Combo2->findText(QStringLiteral("80")));
+        const QString zin = f->Text1->text() + QLatin1Char(' ');
+        QString tekst;
+        while (tekst.size() < 32767)
+            tekst += zin;
+        f->Text1->setText(tekst);
+        // Each Start goes on with the fonts the last left off at, until all are made.
+        for (int start = 0; start < 40 && f->Kast().AantalGemaakt() < 1296; ++start) {
+            Willekeur::ZetReeks(reeks(f->Kast().AantalGemaakt()));
+            f->OkKnop_Click();
+            ASSERT_EQ(Willekeur::Resterend(), 0);
+        }
+        ASSERT_EQ(f->Kast().AantalGemaakt(), 1296); // each made once
+        // The first Start again: its fonts were not let go.
+        Willekeur::ZetReeks(reeks(0));
+        const QImage eerste = verwacht(f, reeks(0), f->Text1->text(), 20, 80);
+        f->OkKnop_Click();
+        EXPECT_EQ(f->Kast().AantalGemaakt(), 1296);
+        EXPECT_EQ(f->Pic->surface().image(), eerste);
+    });
+}
+
+TEST_F(ColorTekstTest, WhileTheWindowWaitsAfterAStartItMakesTheFontsItsSizesCanAskFor)
+{
+    open([&](ColorTekst *f) {
+        f->Combo1->setCurrentIndex(f->Combo1->findText(QStringLiteral("20")));
+        f->Combo2->setCurrentIndex(f->Combo2->findText(QStringLiteral("80")));
+        EXPECT_EQ(f->Kast().AantalGemaakt(), 0);
+        f->OkKnop_Click();
+        const int naStart = f->Kast().AantalGemaakt();
+        EXPECT_GT(naStart, 0);
+        EXPECT_LT(naStart, 1296); // only those of the characters that show
+        // The 1 296 fonts of 20 to 80 points in 4 faces and 4 styles, a few at a time.
+        for (int i = 0; i < 1000 && f->Kast().AantalGemaakt() < 1296; ++i)
+            QTest::qWait(5);
+        EXPECT_EQ(f->Kast().AantalGemaakt(), 1296);
+        QTest::qWait(20);
+        EXPECT_EQ(f->Kast().AantalGemaakt(), 1296);
+        // The next Start makes none, and prints as before.
+        const std::vector<float> r = reeks(5 * int(f->Text1->text().size()));
+        const QImage beeld = verwacht(f, r, f->Text1->text(), 20, 80);
+        f->OkKnop_Click();
+        EXPECT_EQ(f->Kast().AantalGemaakt(), 1296);
+        EXPECT_EQ(f->Pic->surface().image(), beeld);
+    });
+}
+
 TEST_F(ColorTekstTest, TwoStartsWithTheSameTextDiffer)
 {
     open([&](ColorTekst *f) {

@@ -7,8 +7,16 @@
 #include "platform/Willekeur.h"
 #include "textmakers/kern/RegenboogTekst.h"
 
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 using namespace ShadowTest;
@@ -193,21 +201,38 @@ TEST_F(RegenboogTest, CharactersAreWholeCharactersAndSpacesCount)
 }
 
 // Every character printed by the surface's own Print in a font made for it
-// alone, each laid out whether it shows or not: the picture the kept fonts
-// and the characters left out below the area must give pixel for pixel.
-void TekenLetterVoorLetter(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak)
+// alone, each laid out until the lines lie two ems of the largest size and 50
+// pixels below the area, where no glyph reaches up into it any more: the
+// picture the kept fonts and the characters left out below the area must
+// give pixel for pixel. The characters after still take their draws.
+// The font system forgets fonts no one holds once it holds many: the tests
+// hold every font their surfaces print in, so that it is not made again and again.
+void Vasthouden(const Vb::FontSpec &font)
+{
+    static std::map<QString, QFontMetrics> gehouden;
+    const QFont f = font.toQFont();
+    if (gehouden.try_emplace(f.key(), f).first->second.height() <= 0)
+        ADD_FAILURE() << "no font";
+}
+
+void TekenLetterVoorLetter(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak, double tot = -1)
 {
     pic.Cls();
     pic.FontTransparent = true;
     pic.CurrentX = RegenboogTekst::Kantlijn;
     pic.CurrentY = RegenboogTekst::Kantlijn;
+    if (tot < 0)
+        tot = pic.heightPx() + 2 * Vb::PointsToPixels(std::max(opmaak.MinimaleGrootte, opmaak.MaximaleGrootte)) + 50;
     for (const QString &ch : Algemeen::Tekens(tekst)) {
         const Letter l = RegenboogTekst::KiesLetter(opmaak.Lettertypen, opmaak.MinimaleGrootte, opmaak.MaximaleGrootte);
+        if (pic.CurrentY >= tot)
+            continue;
         pic.Font.Name = l.Naam;
         pic.Font.Bold = l.Vet;
         pic.Font.Italic = l.Schuin;
         pic.Font.Size = l.Grootte;
         pic.ForeColor = RegenboogTekst::StandaardKleur(l.Kleur);
+        Vasthouden(pic.Font);
         pic.Print(ch, false);
         if (pic.CurrentX + opmaak.Reserve + 10 > pic.ScaleWidth()) {
             pic.CurrentY = pic.CurrentY + opmaak.RegelHoogte;
@@ -227,15 +252,21 @@ std::vector<float> Trekkingen(qsizetype n, unsigned zaad)
     return r;
 }
 
+// A text of n characters, `stukken` over and over.
+QString Herhaal(const QString &stukken, qsizetype n)
+{
+    const QStringList tekens = Algemeen::Tekens(stukken);
+    QString tekst;
+    for (qsizetype i = 0; i < n; ++i)
+        tekst += tekens.at(i % tekens.size());
+    return tekst;
+}
+
 // A text of n characters: letters, digits, signs, accented capitals, a
 // character outside 16 bits and one no face here has.
 QString LangeTekst(qsizetype n)
 {
-    const QString stukken = QString::fromUtf8("Voorbeeld van regenboogtekst, 0123456789! ÅÉÑÖçŷ \xF0\x9F\x98\x80 ж 漢 ");
-    QString tekst;
-    while (Algemeen::Tekens(tekst).size() < n)
-        tekst += stukken;
-    return Algemeen::Tekens(tekst).mid(0, n).join(QString());
+    return Herhaal(QString::fromUtf8("Voorbeeld van regenboogtekst, 0123456789! ÅÉÑÖçŷ \xF0\x9F\x98\x80 ж 漢 "), n);
 }
 
 TEST_F(RegenboogTest, KeptFontsAndTheCharactersLeftOutBelowGiveThePixelsOfAFontPerCharacter)
@@ -269,6 +300,215 @@ TEST_F(RegenboogTest, KeptFontsAndTheCharactersLeftOutBelowGiveThePixelsOfAFontP
         EXPECT_EQ(nu.image(), vroeger.image()) << g.naam;
         EXPECT_GT(544 * 198 - TestSupport::CountColour(nu.image(), Wit), 500) << g.naam;
     }
+}
+
+// The window's line pitch: the height of "A" in Arial 20.
+double VenstersRegel()
+{
+    Vb::Surface s = WitVlak(10, 10, Vb::vbPixels, Vb::FontSpec{QStringLiteral("Arial"), 20});
+    return s.TextHeight(QStringLiteral("A"));
+}
+
+TEST_F(RegenboogTest, TheLongestTextsAtTheLargestSizesGiveThePixelsOfAFontPerCharacter)
+{
+    // 32 767 characters (the text field's limit), the window's pitch, at the
+    // smallest and largest sizes the lists offer.
+    const QString eigen = Herhaal(QStringLiteral("Voorbeeld van regenboogtekst "), 32767);
+    const QString gemengd = LangeTekst(32767);
+    struct Geval {
+        std::int16_t min, max;
+        int reserve;
+        const QString &tekst;
+    } gevallen[] = {
+        {20, 80, 20, eigen}, {80, 80, 20, eigen},   {50, 80, 20, eigen}, {20, 50, 20, eigen},
+        {20, 20, 20, eigen}, {20, 80, 20, gemengd}, {80, 80, 250, gemengd}, {20, 30, 20, gemengd},
+    };
+    RegenboogTekst::Letterkast kast; // one kast for all, as the window keeps its own
+    for (const Geval &g : gevallen) {
+        const Opmaak opmaak{Vier, g.min, g.max, g.reserve, VenstersRegel()};
+        const std::vector<float> reeks = Trekkingen(32767, unsigned(g.min * 100 + g.max + g.reserve));
+        Vb::Surface vroeger = tekenvlak(), nu = tekenvlak();
+        Willekeur::ZetReeks(reeks);
+        TekenLetterVoorLetter(vroeger, g.tekst, opmaak);
+        ASSERT_EQ(Willekeur::Resterend(), 1);
+        Willekeur::ZetReeks(reeks);
+        RegenboogTekst::Teken(nu, g.tekst, opmaak, kast);
+        EXPECT_EQ(Willekeur::Resterend(), 1) << g.min << "-" << g.max;
+        EXPECT_EQ(nu.image(), vroeger.image()) << g.min << "-" << g.max;
+        EXPECT_GT(TestSupport::CountColour(nu.image().copy(0, 150, 544, 48), Wit), 0);
+        EXPECT_LT(TestSupport::CountColour(nu.image().copy(0, 150, 544, 48), Wit), 544 * 48);
+    }
+}
+
+TEST_F(RegenboogTest, AccentsOfCharactersOnLinesBelowTheAreaReachUpIntoIt)
+{
+    // Tall accented capitals, few to a line and lines a few pixels apart: the
+    // lines just below the area hold characters whose accents rise above
+    // their cells into it, at the largest size and at every size of the lists.
+    const QString tekst = Herhaal(QString::fromUtf8("ǺÅÊÉÑÖÜ"), 1200);
+    struct Geval {
+        std::int16_t min, max;
+        double regel;
+    } gevallen[] = {{80, 80, 5}, {20, 80, 1}, {20, 80, 3}};
+    for (const Geval &g : gevallen) {
+        const Opmaak opmaak{Vier, g.min, g.max, 330, g.regel};
+        const std::vector<float> reeks = Trekkingen(1200, unsigned(g.regel));
+        Vb::Surface vroeger = tekenvlak(), afgekapt = tekenvlak(), nu = tekenvlak();
+        Willekeur::ZetReeks(reeks);
+        TekenLetterVoorLetter(vroeger, tekst, opmaak);
+        Willekeur::ZetReeks(reeks);
+        TekenLetterVoorLetter(afgekapt, tekst, opmaak, 198); // no line below the area
+        ASSERT_NE(afgekapt.image(), vroeger.image()) << g.regel;
+        Willekeur::ZetReeks(reeks);
+        RegenboogTekst::Teken(nu, tekst, opmaak);
+        EXPECT_EQ(nu.image(), vroeger.image()) << g.regel;
+        EXPECT_EQ(Willekeur::Resterend(), 1);
+    }
+}
+
+// Every face of the window in every style at these pixel heights, each
+// character of a set printed in a kast's font as the surface's own Print
+// prints it: glyph, width, ascent and cell height (the cells are filled).
+void DrukZoalsPrint(const std::vector<int> &hoogtes)
+{
+    // Letters, digits, signs, tall accents and a space; at some heights also
+    // characters that go through the text layout: one some faces lack, one
+    // no face here has, one outside 16 bits, a lone accent, a soft hyphen, a tab.
+    const QStringList gewoon = Algemeen::Tekens(QString::fromUtf8("AWgjy0!ÅÉǺçŷ -"));
+    const QStringList bijzonder = gewoon + Algemeen::Tekens(QString::fromUtf8("ж漢\xF0\x9F\x98\x80\u0301\u00AD\t"));
+    RegenboogTekst::Letterkast kast;
+    for (int gezicht = 0; gezicht < 4; ++gezicht)
+        for (int stijl = 0; stijl < 4; ++stijl)
+            for (int pixels : hoogtes) {
+                // The draws: this face, bold and italic as the style says, a size
+                // between 1 and 300 points that gives this pixel height, black.
+                const double punten = pixels * 0.75;
+                const float vet = (stijl & 1) ? 0.25f : 0.75f, schuin = (stijl & 2) ? 0.25f : 0.75f;
+                const float grootte = float((punten - 1) / 299);
+                const QStringList &tekens = (pixels == 9 || pixels == 40 || pixels == 80) ? bijzonder : gewoon;
+                const int breed = int(tekens.size()) * pixels * 3 / 2 + 20, hoog = pixels * 2 + 20;
+                Vb::Surface vroeger(breed, hoog, Wit), nu(breed, hoog, Wit);
+                for (Vb::Surface *s : {&vroeger, &nu}) {
+                    s->FontTransparent = false;
+                    s->BackColor = RGB(255, 255, 0);
+                    s->CurrentX = 10;
+                    s->CurrentY = pixels / 2 + 5;
+                }
+                vroeger.Font = Vb::FontSpec{Vier[gezicht], punten, (stijl & 1) != 0, (stijl & 2) != 0};
+                for (const QString &ch : tekens) {
+                    vroeger.Print(ch, false);
+                    Willekeur::ZetReeks({(float(gezicht) + 0.5f) / 4, vet, schuin, grootte, 0.0f});
+                    RegenboogTekst::PrintRegenboogLetter(nu, ch, {Vier, 1, 300, -100000, 0}, kast);
+                    ASSERT_EQ(Vb::PointsToPixels(nu.Font.Size), pixels);
+                }
+                ASSERT_EQ(nu.image(), vroeger.image()) << Vier[gezicht].toStdString() << " style " << stijl
+                                                       << ", " << pixels << " pixels";
+            }
+}
+
+TEST_F(RegenboogTest, TheKastPrintsAsTheSurfacePrintsAtTheHintedHeights)
+{
+    // Up to 64 pixels, in steps; the lists' sizes start at 27.
+    std::vector<int> hoogtes;
+    for (int pixels = 1; pixels < 27; pixels += 4)
+        hoogtes.push_back(pixels);
+    for (int pixels = 27; pixels <= 64; pixels += 3)
+        hoogtes.push_back(pixels);
+    hoogtes.push_back(64);
+    DrukZoalsPrint(hoogtes);
+}
+
+TEST_F(RegenboogTest, TheKastPrintsAsTheSurfacePrintsAtEveryLargerHeightOfTheLists)
+{
+    // Every height from 65 pixels to the lists' 80 points (107 pixels), and one beyond.
+    std::vector<int> hoogtes;
+    for (int pixels = 65; pixels <= 107; ++pixels)
+        hoogtes.push_back(pixels);
+    hoogtes.push_back(150);
+    DrukZoalsPrint(hoogtes);
+}
+
+TEST_F(RegenboogTest, EveryFacePrintsEachPrintableAsciiCharacterAloneAsTheGlyphOfItsOwnTable)
+{
+    // What the kast takes for granted for these characters, checked for the
+    // window's faces in every style at a hinted height and at an outline height.
+    for (const QString &naam : Vier)
+        for (int stijl = 0; stijl < 4; ++stijl)
+            for (int pixels : {30, 80}) {
+                const QFont font = Vb::MakePixelFont(naam, pixels, (stijl & 1) != 0, (stijl & 2) != 0);
+                const QRawFont eigen = QRawFont::fromFont(font);
+                ASSERT_TRUE(eigen.isValid());
+                for (char16_t c = 0x20; c <= 0x7E; ++c) {
+                    const QString ch(QChar{c});
+                    const QList<quint32> glyph = eigen.glyphIndexesForString(ch);
+                    ASSERT_EQ(glyph.size(), 1);
+                    EXPECT_NE(glyph.front(), 0u) << naam.toStdString() << " " << char(c);
+                    QTextLayout layout(ch, font);
+                    layout.beginLayout();
+                    const QTextLine regel = layout.createLine();
+                    layout.endLayout();
+                    const QList<QGlyphRun> runs = layout.glyphRuns();
+                    ASSERT_EQ(runs.size(), 1) << naam.toStdString() << " " << char(c);
+                    EXPECT_EQ(runs.front().glyphIndexes(), glyph) << naam.toStdString() << " " << char(c);
+                    EXPECT_EQ(runs.front().positions().front().x(), 0);
+                    EXPECT_EQ(runs.front().rawFont().familyName(), eigen.familyName());
+                    EXPECT_EQ(runs.front().rawFont().styleName(), eigen.styleName());
+                    EXPECT_EQ(qRound(regel.horizontalAdvance()), qRound(eigen.advancesForGlyphIndexes(glyph).front().x()))
+                        << naam.toStdString() << " " << char(c) << " " << pixels;
+                }
+            }
+}
+
+TEST_F(RegenboogTest, OneTextInEveryFontOfTheListsMakesEachOnceAndTheNextTextNone)
+{
+    // One character in each face, style and pixel height of 20 to 80 points
+    // (81 heights, 1 296 fonts), all on the first line (a pitch of 0).
+    std::vector<float> reeks;
+    for (int gezicht = 0; gezicht < 4; ++gezicht)
+        for (int stijl = 0; stijl < 4; ++stijl)
+            for (int pixels = 27; pixels <= 107; ++pixels) {
+                // Points that round to this height, drawn between 20 and 80.
+                const float r = float((pixels * 0.75 - 20) / 60);
+                reeks.insert(reeks.end(), {(float(gezicht) + 0.5f) / 4, (stijl & 1) ? 0.25f : 0.75f,
+                                           (stijl & 2) ? 0.25f : 0.75f, std::clamp(r + 0.0001f, 0.0f, 0.99999f), 0.0f});
+            }
+    const QString tekst = Herhaal(QStringLiteral("o"), 1296);
+    const Opmaak opmaak{Vier, 20, 80, 20, 0};
+    RegenboogTekst::Letterkast kast;
+    Vb::Surface s = tekenvlak();
+    Willekeur::ZetReeks(reeks);
+    RegenboogTekst::Teken(s, tekst, opmaak, kast);
+    ASSERT_EQ(Willekeur::Resterend(), 0);
+    EXPECT_EQ(kast.AantalGemaakt(), 1296); // every font made once: the kast was not emptied on the way
+    Willekeur::ZetReeks(reeks);
+    RegenboogTekst::Teken(s, tekst, opmaak, kast);
+    EXPECT_EQ(kast.AantalGemaakt(), 1296);
+}
+
+TEST_F(RegenboogTest, FontsMadeAheadAreTheOnesATextAsksFor)
+{
+    RegenboogTekst::Letterkast kast;
+    // A few at a time, until every face, style and height of 20 to 80 points is there.
+    int keer = 0;
+    while (kast.MaakVooruit(Vier, 20, 80, 100) > 0)
+        ++keer;
+    EXPECT_EQ(keer, 13);
+    EXPECT_EQ(kast.AantalGemaakt(), 1296);
+    EXPECT_EQ(kast.MaakVooruit(Vier, 20, 80, 100), 0);
+    // A long text at those sizes finds them all and prints as with fonts of its own.
+    const QString tekst = LangeTekst(3000);
+    const std::vector<float> reeks = Trekkingen(3000, 11);
+    const Opmaak opmaak{Vier, 20, 80, 20, 27};
+    Vb::Surface vooruit = tekenvlak(), eigen = tekenvlak();
+    Willekeur::ZetReeks(reeks);
+    RegenboogTekst::Teken(vooruit, tekst, opmaak, kast);
+    EXPECT_EQ(kast.AantalGemaakt(), 1296);
+    Willekeur::ZetReeks(reeks);
+    RegenboogTekst::Teken(eigen, tekst, opmaak);
+    EXPECT_EQ(vooruit.image(), eigen.image());
+    // Sizes whose fonts would not all fit in the kast are not made ahead.
+    EXPECT_EQ(kast.MaakVooruit(Vier, 1, 2160, 100), 0);
+    EXPECT_EQ(kast.AantalGemaakt(), 1296);
 }
 
 TEST_F(RegenboogTest, OneKastServesStartAfterStart)

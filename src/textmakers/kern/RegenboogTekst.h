@@ -5,14 +5,14 @@
 
 #include "platform/Surface.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
+#include <unordered_map>
 
 namespace RegenboogTekst {
 
@@ -51,34 +51,50 @@ struct Opmaak {
 // Where lines start.
 inline constexpr double Kantlijn = 10;
 
-// The fonts the characters are printed in, each made once: a character's font
-// differs from the others only in face, bold, italic and pixel height, so a
-// long text uses few fonts many times, and making a font with its metrics
-// costs many times more than printing a character in it.
+// The fonts the characters are printed in, kept from text to text. A
+// character's font differs from the others only in face, bold, italic and
+// pixel height. The font system makes each face in each style once; the
+// heights above 64 pixels the kast makes as copies of that one, a small part
+// of the cost of a font made anew (the lower heights, whose glyphs the font
+// system hints, it must make itself). Each font keeps what it learnt of the
+// characters printed in it (glyph and width).
 class Letterkast {
 public:
-    struct Lettertype {
-        QFont Font;
-        QFontMetrics Maten;
-    };
-    // The font of this description, as the surface's Print would make it.
-    const Lettertype &Neem(const Vb::FontSpec &spec);
+    Letterkast();
+    ~Letterkast();
+    Letterkast(const Letterkast &) = delete;
+    Letterkast &operator=(const Letterkast &) = delete;
 
-    // The most fonts kept at once (the four faces in four styles at 64 heights).
-    static constexpr std::size_t GrootsteAantal = 1024;
+    // The most fonts kept: the lists' sizes of 20 to 80 points are 81 pixel
+    // heights, 1 296 fonts in four faces and four styles. The kast is emptied
+    // when it holds more, before a text and never while it prints one.
+    static constexpr std::size_t GrootsteAantal = 4096;
+
+    // How many fonts the kast has made since it was made (a font found again
+    // is not made again).
+    int AantalGemaakt() const { return gemaakt_; }
+
+    // Makes, ahead of the texts to come, at most `hoeveel` of the fonts that
+    // these faces in every style at every pixel height of `klein` to `groot`
+    // points can ask for and the kast does not have yet, and says how many it
+    // made: 0 once it has them all (or when they would not all fit in the kast).
+    int MaakVooruit(const QStringList &namen, double klein, double groot, int hoeveel);
+
+    // Internals of the kast and of the printing (RegenboogTekst.cpp).
+    struct Gezicht;
+    struct Lettertype;
+    struct Tekst;
 
 private:
-    struct Sleutel {
-        QString Naam;
-        int Pixels;
-        bool Vet, Schuin, Onderstreept, Doorgestreept;
-        bool operator<(const Sleutel &o) const
-        {
-            return std::tie(Naam, Pixels, Vet, Schuin, Onderstreept, Doorgestreept) <
-                   std::tie(o.Naam, o.Pixels, o.Vet, o.Schuin, o.Onderstreept, o.Doorgestreept);
-        }
-    };
-    std::map<Sleutel, Lettertype> soorten_;
+    friend class Zetter;
+    friend void Teken(Vb::Surface &, const QString &, const Opmaak &, Letterkast &);
+    std::map<std::tuple<QString, bool, bool, bool, bool>, std::unique_ptr<Gezicht>> gezichten_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Lettertype>> soorten_;
+    std::unique_ptr<Tekst> tekst_;
+    // Where MaakVooruit goes on: the fonts it has gone through of these.
+    std::tuple<QStringList, double, double> vooruit_;
+    int vooruitGedaan_ = 0;
+    int gemaakt_ = 0;
 };
 
 // Prints one character at the surface's current position (its cell's top at
