@@ -70,18 +70,26 @@ bool Binnen(const QSize &size, const Leesgrens &grens)
     return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= grens.pixels;
 }
 
+namespace {
+// What `doe` makes of Qt's reader over the bytes, the format told by their contents.
+template <typename Doe> auto MetQtLezer(const QByteArray &bytes, Doe doe)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return doe(reader);
+}
+} // namespace
+
 QSize GedeclareerdeMaat(const QByteArray &bytes)
 {
     // Never Qt's JPEG reader: it keeps every comment and application segment in
     // a list it walks for each new one, so many small ones take minutes.
     if (JpegLib::IsJpeg(bytes))
         return JpegLib::Maat(bytes);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    return reader.size();
+    return MetQtLezer(bytes, [](QImageReader &reader) { return reader.size(); });
 }
 
 namespace {
@@ -127,12 +135,7 @@ QImage uitBytes(const QByteArray &bytes, const Leesgrens &grens, Leesfout &fout)
     } else if (BmpKop::IsBmp(bytes)) {
         img = BmpKop::Lees(bytes);
     } else {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setDecideFormatFromContent(true);
-        img = reader.read();
+        img = MetQtLezer(bytes, [](QImageReader &reader) { return reader.read(); });
     }
     if (img.isNull())
         return QImage();
