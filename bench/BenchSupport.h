@@ -82,4 +82,11 @@ int RegenboogVers(int minimaal, int maximaal, int pauzeMs);
 // waited; in ms and as ratios to one canvas copy, a line per pair.
 int RegenboogParen();
 
+// card_bench --lees <reader> <file>: one read of a picture file in this
+// freshly started program, as the background panel reads it on a click in its
+// list ("paneel"), as the import window loads it ("import"), or as the strips
+// and sheets read theirs ("plaatje"); prints whether it was read, the
+// processor time and the peak of memory above what the program held before.
+int LeesKosten(const std::string &reader, const QString &path);
+
 } // namespace BenchSupport

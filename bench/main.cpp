@@ -186,6 +186,8 @@ int main(int argc, char **argv)
         return BenchSupport::RegenboogParen();
     if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--regenboog-vers")
         return BenchSupport::RegenboogVers(std::atoi(argv[2]), std::atoi(argv[3]), argc == 5 ? std::atoi(argv[4]) : 0);
+    if (argc == 4 && std::string(argv[1]) == "--lees")
+        return BenchSupport::LeesKosten(argv[2], QString::fromLocal8Bit(argv[3]));
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -89,18 +89,27 @@ void Main::List1_Click()
         return;
     PlaatsKnop->hide();
     const QString path = BestandsLijst::Pad(item);
-    const QImage picture = Bibliotheek::LeesAfbeelding(path, Bibliotheek::PlaatjeGrens);
-    if (picture.isNull())
-        return; // unreadable: the preview stays as it was and nothing can be placed
-    BackPic->setPicture(picture);
+    // Placing takes the card's top-left part of the picture, and the preview
+    // shows it at its own size: no more of it is kept.
+    Beeldlezer::Deel deel;
+    Beeldlezer::Reden reden = Beeldlezer::Reden::Geen;
+    if (!Beeldlezer::LeesDeel(path, Bibliotheek::PlaatjeGrens, Pic->surface().image().size(), ExamplePic->size(), deel,
+                              &reden)) {
+        // Unreadable: the preview stays as it was and nothing can be placed;
+        // a picture past the bound says its size.
+        if (reden == Beeldlezer::Reden::BuitenGrens)
+            InfoLabel->setCaption(Bibliotheek::TeGrootRegel(deel.maat));
+        return;
+    }
+    BackPic->setPicture(deel.linksBoven);
     achtergrondGeladen_ = true;
-    ExamplePic->setPixmap(QPixmap::fromImage(picture));
+    ExamplePic->setPixmap(QPixmap::fromImage(deel.verkleind));
     PlaatsKnop->show();
     Label6->setCaption(item->text());
     const qint64 bytes = Files::FileLen(path);
     const QDateTime when = Files::FileDateTime(path);
     if (bytes >= 0 && when.isValid())
-        InfoLabel->setCaption(Bibliotheek::InfoRegel(picture.size(), bytes, when));
+        InfoLabel->setCaption(Bibliotheek::InfoRegel(deel.maat, bytes, when));
 }
 
 void Main::DeleteKnop_Click()

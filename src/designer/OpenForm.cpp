@@ -25,9 +25,9 @@ const Vensters::Registreer registreer("OpenForm", [] { return new OpenForm; });
 // (`geweigerd`); one that cannot be read is passed over in silence.
 QImage LeesOntwerp(const QString &path, bool &geweigerd)
 {
-    Bibliotheek::Leesfout fout = Bibliotheek::Leesfout::Geen;
-    const QImage design = Bibliotheek::LeesAfbeelding(path, Bibliotheek::OntwerpGrens, &fout);
-    geweigerd = fout == Bibliotheek::Leesfout::BuitenGrens;
+    Beeldlezer::Reden fout = Beeldlezer::Reden::Geen;
+    const QImage design = Beeldlezer::LeesAfbeelding(path, Bibliotheek::OntwerpGrens, &fout);
+    geweigerd = fout == Beeldlezer::Reden::BuitenGrens;
     if (geweigerd)
         Dialogs::MsgBox(QStringLiteral("Dit is géén orgineel ontwerp!"), Dialogs::vbCritical,
                         QStringLiteral("Foute Afbeelding"));

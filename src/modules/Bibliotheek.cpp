@@ -1,16 +1,9 @@
 #include "Bibliotheek.h"
 
-#include "platform/BmpKop.h"
-#include "platform/JpegLib.h"
-
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-
-#include <algorithm>
-#include <new>
 
 namespace Bibliotheek {
 
@@ -61,126 +54,15 @@ QString NietVerwijderdBericht(Verwijderd waarom, const QString &soort, const QSt
     return kan + QLatin1Char('!');
 }
 
-bool PastInGeheugen(const QSize &size) { return Binnen(size, ImportGrens); }
-
-bool Binnen(const QSize &size, const Leesgrens &grens)
-{
-    if (grens.maat.isValid())
-        return size == grens.maat;
-    return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= grens.pixels;
-}
-
-namespace {
-// What `doe` makes of Qt's reader over the bytes, the format told by their contents.
-template <typename Doe> auto MetQtLezer(const QByteArray &bytes, Doe doe)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    return doe(reader);
-}
-} // namespace
-
-QSize GedeclareerdeMaat(const QByteArray &bytes)
-{
-    // Never Qt's JPEG reader: it keeps every comment and application segment in
-    // a list it walks for each new one, so many small ones take minutes.
-    if (JpegLib::IsJpeg(bytes))
-        return JpegLib::Maat(bytes);
-    return MetQtLezer(bytes, [](QImageReader &reader) { return reader.size(); });
-}
-
-namespace {
-// A file longer than the largest picture a reader takes, at four bytes a
-// pixel, with a mebibyte for its headers, is no picture it could take.
-qint64 langsteBestand(const Leesgrens &grens) { return grens.pixels * 4 + (1 << 20); }
-
-// Qt's readers may take more room than the size they declare (a GIF's logical
-// screen is made whatever size its frames make it declare): while one reads
-// for a reader, Qt's limit on one picture is that reader's bound at four bytes
-// a pixel, never more than the program's own limit.
-class QtGrens {
-public:
-    explicit QtGrens(const Leesgrens &grens) : vorige_(QImageReader::allocationLimit())
-    {
-        const qint64 mb = std::max<qint64>(1, (grens.pixels * 4 + (1 << 20) - 1) >> 20);
-        QImageReader::setAllocationLimit(int(vorige_ > 0 ? std::min<qint64>(vorige_, mb) : mb));
-    }
-    ~QtGrens() { QImageReader::setAllocationLimit(vorige_); }
-    QtGrens(const QtGrens &) = delete;
-    QtGrens &operator=(const QtGrens &) = delete;
-
-private:
-    int vorige_;
-};
-
-QImage uitBytes(const QByteArray &bytes, const Leesgrens &grens, Leesfout &fout)
-{
-    fout = Leesfout::Onleesbaar;
-    // The size from the header decides before anything is decoded; a picture
-    // whose header tells no size is not read at all.
-    const QSize declared = GedeclareerdeMaat(bytes);
-    if (!declared.isValid())
-        return QImage();
-    if (!Binnen(declared, grens)) {
-        fout = Leesfout::BuitenGrens;
-        return QImage();
-    }
-    QImage img;
-    const QtGrens qtGrens(grens);
-    if (JpegLib::IsJpeg(bytes)) {
-        img = JpegLib::Lees(bytes, grens.pixels);
-    } else if (BmpKop::IsBmp(bytes)) {
-        img = BmpKop::Lees(bytes);
-    } else {
-        img = MetQtLezer(bytes, [](QImageReader &reader) { return reader.read(); });
-    }
-    if (img.isNull())
-        return QImage();
-    if (!Binnen(img.size(), grens)) {
-        fout = Leesfout::BuitenGrens;
-        return QImage();
-    }
-    fout = Leesfout::Geen;
-    return img;
-}
-
-// Under a limit on the program's memory a picture may not fit: it is then not
-// read, like any other picture that cannot be.
-template <typename Lezen> QImage zonderGeheugenfout(Leesfout *fout, Lezen lezen)
-{
-    Leesfout reden = Leesfout::Onleesbaar;
-    QImage img;
-    try {
-        img = lezen(reden);
-    } catch (const std::bad_alloc &) {
-        reden = Leesfout::Onleesbaar;
-        img = QImage();
-    }
-    if (fout)
-        *fout = reden;
-    return img;
-}
-} // namespace
-
-QImage LeesUitBytes(const QByteArray &bytes, const Leesgrens &grens, Leesfout *fout)
-{
-    return zonderGeheugenfout(fout, [&](Leesfout &reden) { return uitBytes(bytes, grens, reden); });
-}
-
-QImage LeesAfbeelding(const QString &path, const Leesgrens &grens, Leesfout *fout)
-{
-    return zonderGeheugenfout(fout, [&](Leesfout &reden) {
-        // Read whole and once: every check and the decoder see the same bytes.
-        QByteArray bytes;
-        reden = Leesfout::Onleesbaar;
-        return Files::ReadWhole(path, bytes, langsteBestand(grens)) ? uitBytes(bytes, grens, reden) : QImage();
-    });
-}
+bool PastInGeheugen(const QSize &size) { return Beeldlezer::Binnen(size, PlaatjeGrens); }
 
 bool IsOntwerpMaat(const QSize &size) { return size.width() == OntwerpBreedte && size.height() == OntwerpHoogte; }
+
+QString TeGrootRegel(const QSize &size)
+{
+    return QStringLiteral("Deze achtergrond is te groot om te laden: ") + QString::number(size.width()) +
+           QStringLiteral(" x ") + QString::number(size.height()) + QStringLiteral(" Pixels");
+}
 
 QString InfoRegel(const QSize &size, qint64 bytes, const QDateTime &when)
 {

@@ -5,7 +5,7 @@
 // and writing of the pictures, and the texts shown about them.
 
 #include "platform/Files.h"
-#include "platform/Omgeving.h"
+#include "platform/Beeldlezer.h"
 #include "platform/Vb.h"
 
 #include <QDateTime>
@@ -53,45 +53,23 @@ QString NietVerwijderdBericht(Verwijderd waarom, const QString &soort, const QSt
 // largest photos of today's phones (200 megapixels) fit, and so does a
 // 108-megapixel photo at 150 %. The import window holds two such pictures at
 // once, as read and as scaled.
-constexpr qint64 MaxPixels = Omgeving::MaxPixels;
+constexpr qint64 MaxPixels = Beeldlezer::MaxPixels;
 bool PastInGeheugen(const QSize &size);
 
-// What a reader of pictures takes, judged from the size a file declares before
-// anything of it is decoded: at most `pixels` pixels, and exactly `maat` when
-// that is valid.
-struct Leesgrens {
-    qint64 pixels;
-    QSize maat;
-};
-// A design is the whole card and nothing else.
-inline constexpr Leesgrens OntwerpGrens{qint64(OntwerpBreedte) * OntwerpHoogte, QSize(OntwerpBreedte, OntwerpHoogte)};
-// Backgrounds, clipart strips and picture sheets: 2^25 pixels (33.5
-// megapixels, 128 MiB at four bytes a pixel), so that an ordinary photo of 24
-// megapixels (6000 x 4000) copied into the library reads, and so do the 30
-// megapixels of many cameras, while a small file declaring a giant picture is
-// refused before it takes a gigabyte.
-inline constexpr Leesgrens PlaatjeGrens{qint64(1) << 25, QSize()};
-// The import window takes every picture the program can hold.
-inline constexpr Leesgrens ImportGrens{MaxPixels, QSize()};
-// The size falls within the bound.
-bool Binnen(const QSize &size, const Leesgrens &grens);
+// What the readers of pictures take (Beeldlezer.h). A design is the whole card
+// and nothing else.
+inline constexpr Beeldlezer::Grens OntwerpGrens{qint64(OntwerpBreedte) * OntwerpHoogte,
+                                                QSize(OntwerpBreedte, OntwerpHoogte)};
+// Every other picture, of any size the program can hold: backgrounds, clipart
+// strips, line-art pictures, picture sheets, QR codes and imported pictures.
+inline constexpr Beeldlezer::Grens PlaatjeGrens{MaxPixels, QSize()};
 
-// The size a picture's header declares, read without decoding it (a JPEG's by
-// the JPEG decoder itself); invalid when it cannot be read.
-QSize GedeclareerdeMaat(const QByteArray &bytes);
-
-// Why a picture was not read: it cannot be read (no regular file, no picture,
-// cut short or broken, more scans than its size allows, no memory left for
-// it), or its header declares a size past the reader's bound.
-enum class Leesfout { Geen, Onleesbaar, BuitenGrens };
-
-// A picture file read by its contents, within a reader's bound; the null image
-// when it is not read, and then the reason in `fout`.
-QImage LeesAfbeelding(const QString &path, const Leesgrens &grens, Leesfout *fout = nullptr);
-// The same for the bytes of a whole file.
-QImage LeesUitBytes(const QByteArray &bytes, const Leesgrens &grens, Leesfout *fout = nullptr);
 // Exactly the size of the card.
 bool IsOntwerpMaat(const QSize &size);
+
+// The status line about a background past the reader's bound:
+// "Deze achtergrond is te groot om te laden: 20000 x 15000 Pixels".
+QString TeGrootRegel(const QSize &size);
 
 // The status line about a background:
 // "560 x 360 Pixels  /  48213 Bytes  /  Date : 06-12-2018 09:05:07" (the date

@@ -10,7 +10,7 @@ namespace Plaatjesvel {
 
 bool Laad(Vb::Surface &houder, const QString &relatief, QSize minimum)
 {
-    const QImage vel = Bibliotheek::LeesAfbeelding(Files::InProgramFolder(relatief), Bibliotheek::PlaatjeGrens);
+    const QImage vel = Beeldlezer::LeesAfbeelding(Files::InProgramFolder(relatief), Bibliotheek::PlaatjeGrens);
     if (vel.isNull() || vel.width() < minimum.width() || vel.height() < minimum.height())
         return false;
     houder.setImage(vel);

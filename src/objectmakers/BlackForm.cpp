@@ -194,7 +194,7 @@ void BlackForm::List1_Click()
     const QListWidgetItem *item = BestandsLijst::Gekozen(List1);
     if (!item)
         return;
-    const QImage beeld = Bibliotheek::LeesAfbeelding(BestandsLijst::Pad(item), Bibliotheek::PlaatjeGrens);
+    const QImage beeld = Beeldlezer::LeesAfbeelding(BestandsLijst::Pad(item), Bibliotheek::PlaatjeGrens);
     geladen_ = !beeld.isNull();
     BackPic->setPicture(beeld);
     ScrollPicture();

@@ -175,7 +175,7 @@ void ClipartForm::Combo1_Change()
     // A name that is no strip file (yet: the user may still be typing it)
     // leaves the strip in view as it is.
     if (!pad.isEmpty() && Files::FileExists(pad)) {
-        const QImage strip = Bibliotheek::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens);
+        const QImage strip = Beeldlezer::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens);
         stripGeladen_ = !strip.isNull();
         if (stripGeladen_) {
             BackPic->setPicture(strip);

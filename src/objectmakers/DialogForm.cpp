@@ -43,6 +43,18 @@ const QString Onleesbaar = QStringLiteral("Fout bij het laden van de afbeelding!
 const QString TeGroot = QStringLiteral("Deze afbeelding is te groot om te laden!");
 const QString KlembordOnleesbaar = QStringLiteral("Fout bij het laden van de afbeelding van Clipboard!");
 const QString TeGrootVoorSchaal = QStringLiteral("Deze afbeelding is te groot voor deze vergroting!");
+const QString PastNiet = QStringLiteral("Deze afbeelding past niet in het geheugen!");
+
+// The message for a picture that was not read.
+const QString &Melding(Beeldlezer::Reden reden)
+{
+    switch (reden) {
+    case Beeldlezer::Reden::BuitenGrens:
+    case Beeldlezer::Reden::TeLang: return TeGroot;
+    case Beeldlezer::Reden::GeenGeheugen: return PastNiet;
+    default: return Onleesbaar;
+    }
+}
 
 void kleurLijst(QWidget *list)
 {
@@ -222,17 +234,16 @@ bool DialogForm::LaadBestand(const QString &path)
 {
     // A picture that cannot be held, or read, changes nothing of what is shown.
     Screen::SetMousePointer(Screen::vbHourglass);
-    Bibliotheek::Leesfout fout = Bibliotheek::Leesfout::Geen;
-    const QImage picture = Bibliotheek::LeesAfbeelding(path, Bibliotheek::ImportGrens, &fout);
-    if (picture.isNull()) {
+    Beeldlezer::Reden reden = Beeldlezer::Reden::Geen;
+    const QImage picture = Beeldlezer::LeesAfbeelding(path, Bibliotheek::PlaatjeGrens, &reden);
+    if (picture.isNull() || !Toon(picture)) {
         Screen::SetMousePointer(Screen::vbCustom);
-        Dialogs::MsgBox(fout == Bibliotheek::Leesfout::BuitenGrens ? TeGroot : Onleesbaar, Dialogs::vbExclamation);
+        Dialogs::MsgBox(Melding(picture.isNull() ? reden : Beeldlezer::Reden::GeenGeheugen), Dialogs::vbExclamation);
         return false;
     }
     Label4->setCaption(Importeren::BestandRegel(path));
     Label5->setCaption(Importeren::MaatRegel(picture.size(), Files::FileDateTime(path), Files::FileLen(path),
                                              QLocale().groupSeparator()));
-    Toon(picture);
     Screen::SetMousePointer(Screen::vbCustom);
     return true;
 }
@@ -251,23 +262,30 @@ void DialogForm::EditClipboard_Click()
         Dialogs::MsgBox(TeGroot, Dialogs::vbExclamation);
         return;
     }
-    Label5->setCaption(Importeren::KlembordRegel(picture.size()));
     Screen::SetMousePointer(Screen::vbHourglass);
-    Toon(picture);
+    const bool getoond = Toon(picture);
     Screen::SetMousePointer(Screen::vbCustom);
+    if (!getoond) {
+        Dialogs::MsgBox(PastNiet, Dialogs::vbExclamation);
+        return;
+    }
+    Label5->setCaption(Importeren::KlembordRegel(picture.size()));
     Dialogs::MsgBox(QStringLiteral("Afbeelding gecopyeerd van Clipboard..."), Dialogs::vbOKOnly);
 }
 
-void DialogForm::Toon(const QImage &picture)
+bool DialogForm::Toon(const QImage &picture)
 {
-    ZetSchaal(Importeren::Ware);
-    // Transparent parts of a picture show white, as in the picture box it is loaded into.
+    // Transparent parts of a picture show white, as in the picture box it is
+    // loaded into. Without the memory for that copy nothing changes.
     Vb::Surface opaque;
-    opaque.setImage(picture);
+    if (!opaque.setImage(picture))
+        return false;
+    ZetSchaal(Importeren::Ware);
     Orgineel = opaque.image();
     BackPic = Orgineel;
     ZetViewportMaat(Importeren::Viewport(BackPic.size()));
     ScrollPicture();
+    return true;
 }
 
 // ---------------------------------------------------------------- scale and viewport
@@ -294,7 +312,8 @@ void DialogForm::SizePic_Click(int index)
         return;
     }
     Screen::SetMousePointer(Screen::vbHourglass);
-    const QImage scaled = Orgineel.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled =
+        Orgineel.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     if (scaled.isNull()) {
         ZetSchaal(schaal_);
         Screen::SetMousePointer(Screen::vbCustom);
@@ -302,7 +321,7 @@ void DialogForm::SizePic_Click(int index)
         return;
     }
     ZetSchaal(index);
-    BackPic = scaled.convertToFormat(QImage::Format_RGB32);
+    BackPic = scaled;
     ZetViewportMaat(Importeren::Viewport(BackPic.size()));
     ScrollPicture();
     Screen::SetMousePointer(Screen::vbCustom);

@@ -87,8 +87,9 @@ private:
     void BouwBladeren();
     void BouwViewport();
     void BouwHulp();
-    // Shows a picture at 100 %, as a load from a file or the clipboard does.
-    void Toon(const QImage &picture);
+    // Shows a picture at 100 %, as a load from a file or the clipboard does;
+    // false, and nothing changed, when there is no memory for it.
+    bool Toon(const QImage &picture);
     void ZetViewportMaat(const QSize &size);
     void ZetSchaal(int index);
     int schaal_ = 0;

@@ -170,7 +170,7 @@ void QRCodeForm::FastKnop_Click()
     const QString pad = Doelbestand(naam);
     int uitkomst = QrLib::FastQRCode(Text1->text(), pad);
     if (uitkomst == QrLib::Gelukt) {
-        const QImage beeld = Bibliotheek::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens);
+        const QImage beeld = Beeldlezer::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens);
         if (beeld.isNull()) {
             uitkomst = QrLib::NietGeschreven;
         } else {
@@ -198,7 +198,7 @@ void QRCodeForm::GenerateKnop_Click()
     int uitkomst = QrLib::FullQRCode(-1, 0, Label7->BackColor(), 0, Text1->text(), Niveau(), Codering(), 0, 5, maat,
                                      maat, pad);
     if (uitkomst == QrLib::Gelukt) {
-        const QImage beeld = Bibliotheek::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens);
+        const QImage beeld = Beeldlezer::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens);
         if (beeld.isNull()) {
             uitkomst = QrLib::NietGeschreven;
         } else {

@@ -1,6 +1,7 @@
 #include "BmpKop.h"
 
-#include <QImageIOHandler>
+#include "QtLezer.h"
+
 #include <QList>
 #include <QtEndian>
 
@@ -31,7 +32,7 @@ constexpr std::uint32_t Rle8 = 1, Rle4 = 2, BitVelden = 3;
 constexpr std::uint32_t Os2Huffman = 3;
 
 // What the headers of a bitmap declare.
-struct Kop {
+struct Velden {
     std::int64_t pixelsVanaf = 0; // where the pixel data begins
     std::int64_t infoLengte = 0;
     std::int64_t breedte = 0, hoogte = 0; // a negative height: the rows run from the top down
@@ -42,7 +43,7 @@ struct Kop {
 
 // False when the bytes end inside the headers, or when the info header has a
 // length the format does not define: what lies in it is anyone's guess.
-bool leesKop(const QByteArray &b, Kop &k)
+bool leesKop(const QByteArray &b, Velden &k)
 {
     if (b.size() < BestandsKop + 4)
         return false;
@@ -79,7 +80,7 @@ bool leesKop(const QByteArray &b, Kop &k)
 // colour masks that follow a 40-byte header and the palette (three bytes an
 // entry after the oldest header, four after the others). A file that says
 // they begin earlier is read on from there, as Qt's reader does.
-std::int64_t naKoppen(const Kop &k)
+std::int64_t naKoppen(const Velden &k)
 {
     std::int64_t eind = BestandsKop + k.infoLengte;
     if (k.infoLengte == InfoKop && k.compressie == BitVelden && (k.bits == 16 || k.bits == 32))
@@ -90,20 +91,20 @@ std::int64_t naKoppen(const Kop &k)
 }
 
 // A picture at all: at least one pixel each way, each size a positive 32-bit number.
-bool maatMogelijk(const Kop &k)
+bool maatMogelijk(const Velden &k)
 {
     constexpr std::int64_t grootst = std::numeric_limits<std::int32_t>::max();
     return k.breedte >= 1 && k.breedte <= grootst && k.hoogte != 0 && std::llabs(k.hoogte) <= grootst;
 }
 
-bool isRle(const Kop &k) { return k.compressie == Rle8 || k.compressie == Rle4; }
+bool isRle(const Velden &k) { return k.compressie == Rle8 || k.compressie == Rle4; }
 
 // A compressed bitmap. Its codes come in pairs: a count and a colour (a run of
 // that many pixels; at 4 bits the colour's two halves alternate), or 0 and an
 // escape: 0 ends the line, 1 ends the bitmap, 2 jumps right and down by the next
 // two bytes, 3 to 255 gives that many pixels one by one, padded to whole 16-bit
 // words. Pixels past the end of a row or below the last row are dropped.
-QImage leesRle(const QByteArray &b, const Kop &k)
+QImage leesRle(const QByteArray &b, const Velden &k, bool *geenGeheugen)
 {
     const bool vier = k.compressie == Rle4;
     const int mogelijk = vier ? 16 : 256;
@@ -112,9 +113,12 @@ QImage leesRle(const QByteArray &b, const Kop &k)
     if (palet + 4 * kleuren > b.size())
         return QImage();
     const int breedte = int(k.breedte), hoogte = int(std::llabs(k.hoogte));
-    QImage beeld;
-    if (!QImageIOHandler::allocateImage(QSize(breedte, hoogte), QImage::Format_Indexed8, &beeld))
+    QImage beeld(breedte, hoogte, QImage::Format_Indexed8);
+    if (beeld.isNull()) {
+        if (geenGeheugen)
+            *geenGeheugen = true;
         return QImage();
+    }
     // The pixels the codes skip (a jump, the rest of a line, all after an early
     // end of the bitmap) keep index 0, the first colour of the palette: what a
     // bitmap shows that is decoded into freshly zeroed memory, as Windows gives
@@ -181,31 +185,64 @@ QImage leesRle(const QByteArray &b, const Kop &k)
 
 bool IsBmp(const QByteArray &begin) { return begin.size() >= 2 && begin[0] == 'B' && begin[1] == 'M'; }
 
-bool Heel(const QByteArray &begin, qint64 lengte)
+namespace {
+// The rows of an uncompressed bitmap (plain or with bit fields) have a fixed
+// length; those of a compressed one come as codes.
+bool ongecomprimeerd(const Velden &k) { return k.compressie == 0 || k.compressie == BitVelden || k.compressie == 6; }
+
+// A header that declares a picture a reader can make: sound sizes, and a bit
+// depth that goes with its compression.
+bool maakbaar(const Velden &k)
 {
-    if (!IsBmp(begin))
-        return true;
-    Kop k;
-    if (lengte < BestandsKop + 4 || !leesKop(begin, k) || !maatMogelijk(k))
+    if (!maatMogelijk(k))
         return false;
     if (isRle(k))
         return k.bits == (k.compressie == Rle8 ? 8 : 4);
-    // Uncompressed rows (plain or with bit fields) have a fixed length.
-    if (k.compressie != 0 && k.compressie != 3 && k.compressie != 6)
-        return true;
-    if (k.bits != 1 && k.bits != 2 && k.bits != 4 && k.bits != 8 && k.bits != 16 && k.bits != 24 && k.bits != 32)
-        return false;
-    // With the sizes and the depth in range a row's length fits easily; the rows
-    // together are compared by division, so nothing the header says can overflow.
-    const std::int64_t rij = (k.breedte * k.bits + 31) / 32 * 4;
-    const std::int64_t ruimte = lengte - std::max(k.pixelsVanaf, naKoppen(k));
-    return ruimte >= 0 && rij <= ruimte / std::llabs(k.hoogte);
+    if (!ongecomprimeerd(k))
+        return true; // only Qt's reader can tell
+    return k.bits == 1 || k.bits == 2 || k.bits == 4 || k.bits == 8 || k.bits == 16 || k.bits == 24 || k.bits == 32;
 }
 
-QImage Lees(const QByteArray &bestand)
+// A compressed bitmap's codes give at most 255 pixels for two bytes.
+constexpr std::int64_t PixelsPerCode = 255;
+} // namespace
+
+Kop LeesKop(const QByteArray &bestand)
 {
-    Kop k;
-    if (!IsBmp(bestand) || !Heel(bestand, bestand.size()) || !leesKop(bestand, k))
+    Kop uit;
+    Velden k;
+    if (!IsBmp(bestand) || !leesKop(bestand, k) || !maakbaar(k))
+        return uit;
+    uit.maat = QSize(int(k.breedte), int(std::llabs(k.hoogte)));
+    const std::int64_t pixels = k.breedte * std::llabs(k.hoogte);
+    if (isRle(k)) {
+        uit.minsteBytes = naKoppen(k) + 2 * ((pixels + PixelsPerCode - 1) / PixelsPerCode);
+    } else if (ongecomprimeerd(k)) {
+        // A row's length fits easily with the sizes and the depth in range;
+        // all the rows together may not, and then no file holds them.
+        const std::int64_t rij = (k.breedte * k.bits + 31) / 32 * 4;
+        const std::int64_t begin = std::max(k.pixelsVanaf, naKoppen(k));
+        const std::int64_t rijen = std::llabs(k.hoogte);
+        uit.minsteBytes = rij > (std::numeric_limits<std::int64_t>::max() - begin) / rijen
+                              ? std::numeric_limits<std::int64_t>::max()
+                              : begin + rij * rijen;
+    } else {
+        uit.minsteBytes = naKoppen(k);
+    }
+    return uit;
+}
+
+QImage Lees(const QByteArray &bestand, bool *geenGeheugen)
+{
+    if (geenGeheugen)
+        *geenGeheugen = false;
+    Velden k;
+    const Kop kop = LeesKop(bestand);
+    if (!kop.maat.isValid() || !leesKop(bestand, k))
+        return QImage();
+    // Rows of a fixed length must all be there: a bitmap cut short would be
+    // read with its missing rows filled from whatever memory held.
+    if (ongecomprimeerd(k) && bestand.size() < kop.minsteBytes)
         return QImage();
     // Qt's reader takes the oldest header's sizes for signed: a height past
     // 32767 would come out as fewer rows from the top down.
@@ -219,7 +256,7 @@ QImage Lees(const QByteArray &bestand)
             return QImage();
     }
     if (isRle(k))
-        return leesRle(bestand, k);
+        return leesRle(bestand, k, geenGeheugen);
     // Qt's reader knows the headers of 12, 40, 64, 108 and 124 bytes and takes
     // any other for the oldest: the short OS/2 header and those with the masks
     // inside get the fields they lack, as zeros, to become one it knows.
@@ -237,10 +274,10 @@ QImage Lees(const QByteArray &bestand)
         if (k.pixelsVanaf >= plek)
             qToLittleEndian<std::uint32_t>(std::uint32_t(k.pixelsVanaf + erbij), voorQt.data() + 10);
     }
-    QImage beeld;
-    if (!beeld.loadFromData(voorQt, "BMP"))
-        return QImage();
-    return beeld;
+    // Qt's reader tells no size for rows from the top down: the header's own counts.
+    QtLezer::Kop qt = QtLezer::LeesKop(voorQt, "bmp");
+    qt.maat = kop.maat;
+    return QtLezer::Lees(voorQt, qt, "bmp", geenGeheugen);
 }
 
 } // namespace BmpKop

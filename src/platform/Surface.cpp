@@ -95,24 +95,29 @@ void Surface::resize(int widthPx, int heightPx)
     changed();
 }
 
-void Surface::setImage(const QImage &picture)
+bool Surface::setImage(const QImage &picture)
 {
     if (picture.isNull() || picture.width() < 1 || picture.height() < 1) {
         clearPicture();
-        return;
+        return true;
     }
+    QImage opaque;
     if (picture.hasAlphaChannel()) {
         // Transparent parts of a picture (a GIF's transparent colour) show the back colour.
-        QImage opaque(picture.size(), QImage::Format_RGB32);
-        opaque.fill(ToQRgb(BackColor));
-        QPainter p(&opaque);
-        p.drawImage(0, 0, picture);
-        p.end();
-        img_ = opaque;
+        opaque = QImage(picture.size(), QImage::Format_RGB32);
+        if (!opaque.isNull()) {
+            opaque.fill(ToQRgb(BackColor));
+            QPainter p(&opaque);
+            p.drawImage(0, 0, picture);
+        }
     } else {
-        img_ = picture.convertToFormat(QImage::Format_RGB32);
+        opaque = picture.convertToFormat(QImage::Format_RGB32);
     }
+    if (opaque.isNull())
+        return false; // no memory for it: the picture stays as it was
+    img_ = opaque;
     changed();
+    return true;
 }
 
 void Surface::clearPicture()

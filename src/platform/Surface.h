@@ -63,8 +63,9 @@ public:
     // Resize the image, keeping what fits and filling new area with BackColor.
     void resize(int widthPx, int heightPx);
     // Replace the whole image (the picture box's Picture = ... with AutoSize);
-    // transparent parts of the picture take the BackColor.
-    void setImage(const QImage &picture);
+    // transparent parts of the picture take the BackColor. False, and the
+    // image as it was, when there is no memory for the picture's copy.
+    bool setImage(const QImage &picture);
     // The empty picture: the image is cleared to BackColor, size unchanged.
     void clearPicture();
     // Called after every change of the image (a picture box repaints itself).

@@ -36,7 +36,7 @@ TEST(ShippedTiles, ATwentyFourBitBitmapOfSixtyTiles)
     ASSERT_EQ(kop.size(), 30);
     EXPECT_EQ(kop.left(2), QByteArray("BM"));
     EXPECT_EQ(int(quint8(kop[28])), 24); // bits per pixel
-    const QImage blad = Bibliotheek::LeesAfbeelding(Blad(), PlaatjeGrens);
+    const QImage blad = Beeldlezer::LeesAfbeelding(Blad(), PlaatjeGrens);
     ASSERT_EQ(blad.size(), QSize(480, 200));
     std::vector<QImage> tegels;
     for (int i = 0; i < 60; ++i)
@@ -48,7 +48,7 @@ TEST(ShippedTiles, ATwentyFourBitBitmapOfSixtyTiles)
 
 TEST(ShippedTiles, EveryTileRepeatsWithoutASeam)
 {
-    const QImage blad = Bibliotheek::LeesAfbeelding(Blad(), PlaatjeGrens).convertToFormat(QImage::Format_RGB32);
+    const QImage blad = Beeldlezer::LeesAfbeelding(Blad(), PlaatjeGrens).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(blad.size(), QSize(480, 200));
     for (int i = 0; i < 60; ++i) {
         const QImage t = blad.copy(40 * (i % 12), 40 * (i / 12), 40, 40);
@@ -76,7 +76,7 @@ TEST(ShippedTiles, TheWindowCutsTheShippedSheet)
     folder.copyShipped(QStringLiteral("Data"));
     ScheidForm form;
     ASSERT_TRUE(form.BladGeladen());
-    const QImage blad = Bibliotheek::LeesAfbeelding(Blad(), PlaatjeGrens).convertToFormat(QImage::Format_RGB32);
+    const QImage blad = Beeldlezer::LeesAfbeelding(Blad(), PlaatjeGrens).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(form.Pic[0]->surface().image(), blad.copy(0, 0, 40, 40));
     EXPECT_EQ(form.Pic[59]->surface().image(), blad.copy(440, 160, 40, 40));
 }

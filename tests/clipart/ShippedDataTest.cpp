@@ -39,7 +39,7 @@ TEST(ShippedCliparts, SixStripsOfFiveCliparts)
     const auto strips = Files::FilesIn(shipped("Cliparts"), QStringLiteral("*.clp"));
     ASSERT_GE(strips.size(), 6u);
     for (const Files::Entry &e : strips) {
-        const QImage strip = Bibliotheek::LeesAfbeelding(e.path, PlaatjeGrens);
+        const QImage strip = Beeldlezer::LeesAfbeelding(e.path, PlaatjeGrens);
         ASSERT_EQ(strip.size(), QSize(825, 200)) << e.name.toStdString();
         for (int k = 0; k < 5; ++k) {
             const QRect cel(165 * k, 0, 165, 200);
@@ -68,7 +68,7 @@ TEST(ShippedCliparts, HardEdgesAgainstTheWhiteAroundThem)
     ASSERT_GE(strips.size(), 6u);
     for (const Files::Entry &e : strips) {
         Vb::Surface s;
-        s.setImage(Bibliotheek::LeesAfbeelding(e.path, PlaatjeGrens));
+        s.setImage(Beeldlezer::LeesAfbeelding(e.path, PlaatjeGrens));
         ASSERT_EQ(CountColour(s.image(), Merk), 0) << e.name.toStdString();
         // The white round the cliparts: everything the white edges reach.
         s.FillColor = Merk;
@@ -140,7 +140,7 @@ TEST(ShippedVectors, LineArtOfBlackOnWhiteMostlyLargerThanTheView)
     ASSERT_GE(platen.size(), 6u);
     int groter = 0, kleiner = 0;
     for (const Files::Entry &e : platen) {
-        const QImage plaat = Bibliotheek::LeesAfbeelding(e.path, PlaatjeGrens).convertToFormat(QImage::Format_RGB32);
+        const QImage plaat = Beeldlezer::LeesAfbeelding(e.path, PlaatjeGrens).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(plaat.isNull()) << e.name.toStdString();
         const int zwart = CountColour(plaat, Black);
         EXPECT_EQ(zwart + CountColour(plaat, White), plaat.width() * plaat.height()) << e.name.toStdString();

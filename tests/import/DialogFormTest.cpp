@@ -3,6 +3,7 @@
 // hand the result to the card.
 #include "ImportFixture.h"
 #include "JpegSupport.h"
+#include "PngSupport.h"
 #include "library/RleBmp.h"
 
 #include "button/VistaButton.h"
@@ -13,6 +14,8 @@
 #include "platform/Screen.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImageReader>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -30,75 +33,9 @@ namespace {
 
 const QString Onleesbaar = QStringLiteral("Fout bij het laden van de afbeelding!");
 const QString TeGroot = QStringLiteral("Deze afbeelding is te groot om te laden!");
+const QString PastNiet = QStringLiteral("Deze afbeelding past niet in het geheugen!");
 const QString ObjectHint =
     QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
-
-// A PNG of w x h black RGB pixels, made by hand: its pixel data is nothing but
-// zero bytes (a filter byte and the pixels of each row), which one DEFLATE
-// block of fixed codes writes as a zero and then copies of 258 bytes from one
-// byte back: some kilobytes for a picture of hundreds of megabytes.
-QByteArray ZwartePng(int w, int h)
-{
-    const qint64 rauw = qint64(h) * (1 + qint64(w) * 3);
-    QByteArray z("\x78\x01", 2);
-    quint32 buffer = 0;
-    int vol = 0;
-    auto bit = [&](quint32 b) {
-        buffer |= b << vol;
-        if (++vol == 8) {
-            z += char(buffer);
-            buffer = 0;
-            vol = 0;
-        }
-    };
-    auto code = [&](quint32 c, int lengte) { // a Huffman code, its highest bit first
-        for (int i = lengte - 1; i >= 0; --i)
-            bit((c >> i) & 1);
-    };
-    bit(1); // the last block,
-    bit(1); // of fixed codes
-    bit(0);
-    qint64 rest = rauw - 1;
-    code(0x30, 8); // the literal 0
-    for (; rest >= 258; rest -= 258) {
-        code(0xC5, 8); // length 258
-        code(0, 5);    // distance 1
-    }
-    for (; rest > 0; --rest)
-        code(0x30, 8);
-    code(0, 7); // end of block
-    while (vol)
-        bit(0);
-    auto be32 = [](QByteArray &b, quint32 v) {
-        for (int i = 3; i >= 0; --i)
-            b += char((v >> (8 * i)) & 255);
-    };
-    be32(z, quint32(rauw % 65521) << 16 | 1); // the Adler-32 of zero bytes
-    auto crc = [](const QByteArray &b) {
-        quint32 c = 0xFFFFFFFF;
-        for (const char ch : b) {
-            c ^= quint8(ch);
-            for (int k = 0; k < 8; ++k)
-                c = (c >> 1) ^ (0xEDB88320 & (0 - (c & 1)));
-        }
-        return ~c;
-    };
-    QByteArray png("\x89PNG\r\n\x1A\n", 8);
-    auto stuk = [&](const char *soort, const QByteArray &data) {
-        be32(png, quint32(data.size()));
-        const QByteArray inhoud = QByteArray(soort) + data;
-        png += inhoud;
-        be32(png, crc(inhoud));
-    };
-    QByteArray ihdr;
-    be32(ihdr, quint32(w));
-    be32(ihdr, quint32(h));
-    ihdr += QByteArray("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, no interlace
-    stuk("IHDR", ihdr);
-    stuk("IDAT", z);
-    stuk("IEND", QByteArray());
-    return png;
-}
 
 // A clipboard as a window system keeps it: the picture is the bytes of a
 // file, decoded by Qt's picture readers when the program asks for it.
@@ -526,6 +463,77 @@ TEST_F(DialogFormTest, AWindowSystemsClipboardPictureIsTakenFromTheStartOrSaysWh
     EXPECT_EQ(viewport(), shown);
 }
 
+TEST_F(DialogFormTest, UnderAMemoryLimitWhatDoesNotFitSaysSoAndChangesNothing)
+{
+    if (TestSupport::MetAdresSanitizer())
+        GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: a limit on it cannot be set here";
+    // A picture shown; a photo of 108 megapixels (432 MB as a picture) to
+    // load, and on the clipboard a picture of 6000 x 6000 with transparent
+    // parts, read but still to be made opaque (144 MB more).
+    schrijf(QStringLiteral("goed.bmp"), Plaatsbeeld(200, 100));
+    Schrijf(bestand(QStringLiteral("foto.jpg")), Telefoonfoto());
+    kies(QStringLiteral("goed.bmp"));
+    form->SizePic[4]->trigger();
+    QImage doorzichtig(6000, 6000, QImage::Format_ARGB32);
+    doorzichtig.fill(qRgba(10, 20, 30, 128));
+    QGuiApplication::clipboard()->setImage(doorzichtig);
+    doorzichtig = QImage();
+    const QString label4 = form->Label4->Caption(), label5 = form->Label5->Caption();
+    const QImage shown = viewport();
+    // In a child process whose address space may grow by 100 MB. The exit
+    // code: 32 and a bit for each thing that went wrong.
+    const int uitkomst = TestSupport::MetGeheugengrens(qint64(100) << 20, [&] {
+        int fouten = 32;
+        auto ongewijzigd = [&] {
+            return form->Label4->Caption() == label4 && form->Label5->Caption() == label5 &&
+                   form->Orgineel.size() == QSize(200, 100) && viewport() == shown && form->GekozenSchaal() == 4;
+        };
+        dialogs.answer(Dialogs::vbOK);
+        kies(QStringLiteral("foto.jpg"));
+        if (dialogs.requests.size() != 1 || dialogs.lastPrompt() != PastNiet)
+            fouten |= 1;
+        if (!ongewijzigd())
+            fouten |= 2;
+        dialogs.answer(Dialogs::vbOK);
+        form->EditClipboard->trigger();
+        if (dialogs.requests.size() != 2 || dialogs.lastPrompt() != PastNiet)
+            fouten |= 4;
+        if (!ongewijzigd())
+            fouten |= 8;
+        return fouten;
+    });
+    QGuiApplication::clipboard()->clear();
+    ASSERT_NE(uitkomst, -1) << "the window ended the program";
+    ASSERT_NE(uitkomst, -2) << "the limit could not be set";
+    ASSERT_GE(uitkomst, 32);
+    EXPECT_EQ(uitkomst & 1, 0) << "the photo did not say it does not fit";
+    EXPECT_EQ(uitkomst & 2, 0) << "the photo changed what is shown";
+    EXPECT_EQ(uitkomst & 4, 0) << "the clipboard did not say it does not fit";
+    EXPECT_EQ(uitkomst & 8, 0) << "the clipboard changed what is shown";
+}
+
+TEST_F(DialogFormTest, APhotoTakenUprightComesInUpright)
+{
+    // Stored on its side, 90 x 40, with the camera's note to turn it a quarter
+    // to the right: it comes in 40 x 90, as Qt's reader turns it.
+    QImage liggend(90, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 90; ++x)
+            liggend.setPixel(x, y, qRgb(x * 2, y * 5, 100));
+    const QByteArray jpeg = MetOrientatie(JpegBytes(liggend, false), 6);
+    Schrijf(bestand(QStringLiteral("staand.jpg")), jpeg);
+    kies(QStringLiteral("staand.jpg"));
+    EXPECT_TRUE(dialogs.requests.empty());
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    EXPECT_EQ(form->Orgineel, reader.read());
+    EXPECT_EQ(form->Orgineel.size(), QSize(40, 90));
+    EXPECT_TRUE(form->Label5->Caption().startsWith(QStringLiteral("Size... : 40 x 90 Pixels")));
+}
+
 TEST_F(DialogFormTest, TheHelpPageTakesThePanelsPlaceAndGivesItBackUnchanged)
 {
     schrijf(QStringLiteral("groot.bmp"), Plaatsbeeld(700, 500));
@@ -666,7 +674,7 @@ TEST_F(ImportFixture, FromTheBackgroundMenuToTheCardAndIntoTheLibrary)
     EXPECT_EQ(main->InfoLabel->Caption(), QStringLiteral("Maak een keuze uit jouw eigen achtergrond."));
     EXPECT_EQ(TestSupport::CountColour(kaart(), Vb::RGB(40, 160, 90), QRect(10, 10, 540, 340)), 540 * 340);
     const QImage saved =
-        Bibliotheek::LeesAfbeelding(folder.file(QStringLiteral("Achtergronden/Eigen/Vakantie.jpg")), PlaatjeGrens);
+        Beeldlezer::LeesAfbeelding(folder.file(QStringLiteral("Achtergronden/Eigen/Vakantie.jpg")), PlaatjeGrens);
     EXPECT_EQ(saved.size(), QSize(560, 360));
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("mydummy.bmp"))));
     // The library panel lists it.

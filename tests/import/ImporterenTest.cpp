@@ -18,7 +18,7 @@
 using namespace Importeren;
 using Bibliotheek::PastInGeheugen;
 using ImportTest::ReuzenJpeg;
-using Bibliotheek::ImportGrens;
+using Bibliotheek::PlaatjeGrens;
 
 namespace {
 
@@ -113,10 +113,11 @@ TEST(ImportLimiet, AHugeDeclaredSizeIsRefusedBeforeAnythingIsRead)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(ReuzenJpeg(60000, 50000));
     f.close();
-    EXPECT_EQ(Bibliotheek::GedeclareerdeMaat(ReuzenJpeg(60000, 50000)), QSize(60000, 50000));
-    Bibliotheek::Leesfout fout = Bibliotheek::Leesfout::Geen;
-    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(path, ImportGrens, &fout).isNull());
-    EXPECT_EQ(fout, Bibliotheek::Leesfout::BuitenGrens);
+    Beeldlezer::Reden fout = Beeldlezer::Reden::Geen;
+    QSize maat;
+    EXPECT_TRUE(Beeldlezer::LeesAfbeelding(path, PlaatjeGrens, &fout, &maat).isNull());
+    EXPECT_EQ(fout, Beeldlezer::Reden::BuitenGrens);
+    EXPECT_EQ(maat, QSize(60000, 50000));
     EXPECT_FALSE(PastInGeheugen(QSize(60000, 60000)));
     // The limit is 2^28 pixels: 16384 x 16384 and no more.
     EXPECT_TRUE(PastInGeheugen(QSize(16384, 16384)));
@@ -129,14 +130,14 @@ TEST(ImportLimiet, AHugeDeclaredSizeIsRefusedBeforeAnythingIsRead)
         EXPECT_TRUE(PastInGeheugen(DoelMaat(foto, item))) << item;
     EXPECT_EQ(DoelMaat(foto, 7), QSize(16000, 12000));
     EXPECT_FALSE(PastInGeheugen(DoelMaat(foto, 8)));
-    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(dir.filePath(QStringLiteral("niets.bmp")), ImportGrens, &fout)
+    EXPECT_TRUE(Beeldlezer::LeesAfbeelding(dir.filePath(QStringLiteral("niets.bmp")), PlaatjeGrens, &fout)
                     .isNull());
-    EXPECT_EQ(fout, Bibliotheek::Leesfout::Onleesbaar);
+    EXPECT_EQ(fout, Beeldlezer::Reden::Onleesbaar);
     // A pipe is no picture file: it is not opened (a read would wait for a writer).
     const QString pipe = dir.filePath(QStringLiteral("pijp.jpg"));
     ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
-    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pipe, ImportGrens, &fout).isNull());
-    EXPECT_EQ(fout, Bibliotheek::Leesfout::Onleesbaar);
+    EXPECT_TRUE(Beeldlezer::LeesAfbeelding(pipe, PlaatjeGrens, &fout).isNull());
+    EXPECT_EQ(fout, Beeldlezer::Reden::Onleesbaar);
 }
 
 TEST(ImportHelp, TwentyOneLinesWithTheirPlacesColoursAndWeights)

@@ -18,6 +18,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -28,13 +30,15 @@ namespace {
 
 // ---------------------------------------------------------------- references
 
-// What Qt's JPEG reader makes of the bytes: how every reader read them before.
+// What Qt's JPEG reader makes of the bytes, turned as their camera noted: how
+// every reader read them before, with the orientation applied.
 QImage qtLeest(const QByteArray &jpeg)
 {
     QBuffer buffer;
     buffer.setData(jpeg);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(true);
     return reader.read();
 }
 
@@ -116,9 +120,12 @@ QImage Verloop(int w, int h)
     return img;
 }
 
-// A CMYK JPEG as Photoshop writes them (an Adobe segment, the inks inverted),
-// plain or transformed to YCCK.
-QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag)
+// A JPEG written by libjpeg: w x h pixels of `componenten` components in
+// `invoer`, its settings as `zet` makes them after the defaults at quality
+// 90, each row as `rij` fills it.
+QByteArray Comprimeer(int w, int h, int componenten, J_COLOR_SPACE invoer,
+                      const std::function<void(jpeg_compress_struct &)> &zet,
+                      const std::function<void(int y, JSAMPLE *rij)> &rij)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr fout{};
@@ -129,22 +136,16 @@ QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag)
     jpeg_mem_dest(&c, &uit, &lengte);
     c.image_width = JDIMENSION(w);
     c.image_height = JDIMENSION(h);
-    c.input_components = 4;
-    c.in_color_space = JCS_CMYK;
+    c.input_components = componenten;
+    c.in_color_space = invoer;
     jpeg_set_defaults(&c);
-    jpeg_set_colorspace(&c, opslag);
     jpeg_set_quality(&c, 90, TRUE);
+    zet(c);
     jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> rij(std::size_t(w) * 4);
+    std::vector<JSAMPLE> buffer(std::size_t(w) * std::size_t(componenten));
     while (c.next_scanline < c.image_height) {
-        const int y = int(c.next_scanline);
-        for (int x = 0; x < w; ++x) {
-            rij[std::size_t(x) * 4 + 0] = JSAMPLE(255 - x * 200 / w);
-            rij[std::size_t(x) * 4 + 1] = JSAMPLE(255 - y * 200 / h);
-            rij[std::size_t(x) * 4 + 2] = JSAMPLE(128 + (x ^ y) % 100);
-            rij[std::size_t(x) * 4 + 3] = JSAMPLE(255 - (x + y) % 60);
-        }
-        JSAMPROW r = rij.data();
+        rij(int(c.next_scanline), buffer.data());
+        JSAMPROW r = buffer.data();
         jpeg_write_scanlines(&c, &r, 1);
     }
     jpeg_finish_compress(&c);
@@ -154,16 +155,38 @@ QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag)
     return bytes;
 }
 
-// The JPEG with an EXIF segment after its start that says the camera was held
-// on its side (orientation 6: turn a quarter to the right to view).
-QByteArray MetExifStand(const QByteArray &jpeg)
+// A CMYK JPEG as Photoshop writes them (an Adobe segment, the inks inverted),
+// plain or transformed to YCCK.
+QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag)
 {
-    QByteArray exif("Exif\0\0II*\0\x08\0\0\0\x01\0", 16);
-    exif += QByteArray("\x12\x01\x03\0\x01\0\0\0\x06\0\0\0", 12); // tag 0x0112, a short, one, 6
-    exif += QByteArray(4, '\0');                                  // no next directory
-    const int lengte = int(exif.size()) + 2;
-    return jpeg.left(2) + QByteArray("\xFF\xE1", 2) + char(lengte >> 8) + char(lengte & 255) + exif + jpeg.mid(2);
+    return Comprimeer(
+        w, h, 4, JCS_CMYK, [opslag](jpeg_compress_struct &c) { jpeg_set_colorspace(&c, opslag); },
+        [w, h](int y, JSAMPLE *rij) {
+            for (int x = 0; x < w; ++x) {
+                rij[x * 4 + 0] = JSAMPLE(255 - x * 200 / w);
+                rij[x * 4 + 1] = JSAMPLE(255 - y * 200 / h);
+                rij[x * 4 + 2] = JSAMPLE(128 + (x ^ y) % 100);
+                rij[x * 4 + 3] = JSAMPLE(255 - (x + y) % 60);
+            }
+        });
 }
+
+// A progressive JPEG coded arithmetically (ten scans, the colour at half resolution).
+QByteArray ArithmetischeJpeg(const QImage &beeld)
+{
+    const QImage rgb = beeld.convertToFormat(QImage::Format_RGB888);
+    return Comprimeer(
+        beeld.width(), beeld.height(), 3, JCS_RGB,
+        [](jpeg_compress_struct &c) {
+            c.arith_code = TRUE;
+            jpeg_simple_progression(&c);
+        },
+        [&rgb](int y, JSAMPLE *rij) { std::memcpy(rij, rgb.constScanLine(y), std::size_t(rgb.width()) * 3); });
+}
+
+// The JPEG with an EXIF segment that says the camera was held on its side
+// (orientation 6: turn a quarter to the right to view).
+QByteArray MetExifStand(const QByteArray &jpeg) { return ImportTest::MetOrientatie(jpeg, 6); }
 
 // A JPEG taken apart at its scans: everything before the first scan, then each
 // scan from its start-of-scan marker up to the next one (its coded data and the
@@ -241,13 +264,14 @@ TEST_F(JpegLezen, PixelForPixelWhatQtsOwnReaderMadeOfIt)
     for (const auto &[naam, bytes] : gevallen) {
         const QImage qt = qtLeest(bytes);
         ASSERT_FALSE(qt.isNull()) << naam.toStdString();
-        const QImage gelezen = JpegLib::Lees(bytes, Ruim);
+        const QImage gelezen = JpegLib::Lees(bytes);
         EXPECT_EQ(gelezen.format(), qt.format()) << naam.toStdString();
         EXPECT_EQ(gelezen, qt) << naam.toStdString();
-        EXPECT_EQ(JpegLib::Maat(bytes), qt.size()) << naam.toStdString();
+        EXPECT_EQ(JpegLib::LeesKop(bytes).getoond(), qt.size()) << naam.toStdString();
     }
-    // The orientation a camera noted is not applied: the picture stays as stored.
-    EXPECT_EQ(JpegLib::Lees(MetExifStand(basis), Ruim).size(), QSize(61, 37));
+    // The orientation a camera noted is applied: stored on its side, shown upright.
+    EXPECT_EQ(JpegLib::LeesKop(MetExifStand(basis)).maat, QSize(61, 37));
+    EXPECT_EQ(JpegLib::Lees(MetExifStand(basis)).size(), QSize(37, 61));
 }
 
 TEST_F(JpegLezen, CommentAndApplicationSegmentsArePassedOverNotKept)
@@ -260,44 +284,63 @@ TEST_F(JpegLezen, CommentAndApplicationSegmentsArePassedOverNotKept)
     for (int i = 0; i < 20000; ++i)
         vol += QByteArray("\xFF\xFE\x00\x02\xFF\xE1\x00\x02", 8);
     vol += jpeg.mid(2);
-    EXPECT_EQ(JpegLib::Maat(vol), QSize(24, 16));
-    const QImage gelezen = JpegLib::Lees(vol, Ruim);
-    EXPECT_EQ(gelezen, JpegLib::Lees(jpeg, Ruim));
+    EXPECT_EQ(JpegLib::LeesKop(vol).maat, QSize(24, 16));
+    const QImage gelezen = JpegLib::Lees(vol);
+    EXPECT_EQ(gelezen, JpegLib::Lees(jpeg));
     EXPECT_EQ(gelezen, qtLeest(jpeg));
     EXPECT_TRUE(gelezen.textKeys().isEmpty()); // nothing of the comments was kept
 }
 
-TEST_F(JpegLezen, TheScanLimitFollowsTheDeclaredSize)
+TEST_F(JpegLezen, TheScansPassOverNoMoreBlocksThanTheirBudget)
 {
-    // A budget of 2^35 pixel-scans, never more than 256 scans nor fewer than 32.
+    // Ten scans over 16 x 16 pixels with the colour at half resolution: four
+    // blocks of brightness and one of each colour, 32 blocks passed over in all
+    // (the first and the seventh scan pass over all six); arithmetically
+    // coded, each counts ten times.
+    const QImage verloop = Verloop(16, 16);
+    const QByteArray huffman = JpegBytes(verloop, true), arithmetisch = ArithmetischeJpeg(verloop);
     const struct {
-        qint64 pixels;
-        int scans;
-    } gevallen[] = {
-        {0, 256},
-        {8 * 8, 256},
-        {qint64(5600) * 5600, 256},
-        {qint64(1) << 27, 256},
-        {(qint64(1) << 27) + 1, 255},
-        {qint64(1) << 28, 128},
-        {qint64(1) << 30, 32},
-        {qint64(1) << 31, 32},
+        const char *naam;
+        const QByteArray &bytes;
+        qint64 werk;
+    } gevallen[] = {{"Huffman", huffman, 32}, {"arithmetic", arithmetisch, 320}};
+    for (const auto &g : gevallen) {
+        ASSERT_EQ(ongeremd(g.bytes).scans, 10) << g.naam;
+        const QImage qt = qtLeest(g.bytes);
+        ASSERT_FALSE(qt.isNull()) << g.naam;
+        EXPECT_EQ(JpegLib::Lees(g.bytes, {256, g.werk}), qt) << g.naam;
+        EXPECT_TRUE(JpegLib::Lees(g.bytes, {256, g.werk - 1}).isNull()) << g.naam;
+        EXPECT_TRUE(JpegLib::Lees(g.bytes, {9, g.werk}).isNull()) << g.naam;
+    }
+
+    // By default 2^25 blocks. The same scans declared over 4096 x 4096 pixels
+    // pass over 2^21 (2^18 blocks of brightness); each refinement of the
+    // brightness repeated after them over 2^18 more: 120 fit, the 121st not.
+    const Delen d = InScans(ImportTest::GrootVerklaard(huffman, 4096, 4096));
+    auto metHerhalingen = [&d](int n) {
+        Delen k = d;
+        for (int i = 0; i < n; ++i)
+            k.eind.prepend(ScanKop(d.scans.back()));
+        return k.heel();
     };
-    for (const auto &g : gevallen)
-        EXPECT_EQ(JpegLib::MaxScans(g.pixels), g.scans) << g.pixels;
-    // The file in small: its picture declares 16 x 16 pixels, and a
-    // comment segment of length 0 stands before 2000 empty scans.
-    const Delen d = InScans(JpegBytes(Verloop(16, 16), true));
-    QByteArray b = d.kop;
-    for (const QByteArray &s : d.scans)
+    EXPECT_EQ(JpegLib::Lees(metHerhalingen(120)).size(), QSize(4096, 4096));
+    EXPECT_TRUE(JpegLib::Lees(metHerhalingen(121)).isNull());
+
+    // And at most 256 scans, whatever the size: the file in small, a
+    // picture of 16 x 16 pixels with a comment segment of length 0 before
+    // 2000 empty scans.
+    const Delen klein = InScans(huffman);
+    QByteArray b = klein.kop;
+    for (const QByteArray &s : klein.scans)
         b += s;
     b += QByteArray("\xFF\xEF\x00\x00", 4);
     for (int i = 0; i < 2000; ++i)
-        b += ScanKop(d.scans.back());
-    b += d.eind;
+        b += ScanKop(klein.scans.back());
+    b += klein.eind;
     EXPECT_EQ(ongeremd(b).scans, 2010);
-    EXPECT_TRUE(JpegLib::Lees(b, Ruim).isNull());
-    EXPECT_EQ(JpegLib::Lees(b, Ruim, 2010), qtLeest(b));
+    EXPECT_TRUE(JpegLib::Lees(b).isNull());
+    EXPECT_EQ(JpegLib::Lees(b, {2010, Ruim}), qtLeest(b));
+    EXPECT_EQ(JpegLib::Lees(b, {2010, Ruim}).size(), QSize(16, 16));
 }
 
 TEST_F(JpegLezen, TheScanLimitCountsWhatTheDecoderMeetsOverMarkerChains)
@@ -400,7 +443,7 @@ TEST_F(JpegLezen, TheScanLimitCountsWhatTheDecoderMeetsOverMarkerChains)
         // The decoder without a limit reads exactly what Qt's reader read.
         ASSERT_EQ(o.gelezen, !qt.isNull()) << naam;
         for (int grens : grenzen) {
-            const QImage beeld = JpegLib::Lees(bytes, Ruim, grens);
+            const QImage beeld = JpegLib::Lees(bytes, {grens, Ruim});
             const bool verwacht = o.gelezen && o.scans <= grens;
             ASSERT_EQ(!beeld.isNull(), verwacht) << naam << ": " << o.scans << " scans, limit " << grens;
             if (verwacht) {

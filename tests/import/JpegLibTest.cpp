@@ -54,7 +54,7 @@ TEST_F(JpegLibTest, WritesTheBitmapAsAJpegAtTheGivenQuality)
     ASSERT_TRUE(JpegLib::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("uit.jpg")), 95));
     // The bitmap stays for the caller; nothing else is left beside the two.
     EXPECT_EQ(bestanden(), QStringList({QStringLiteral("in.bmp"), QStringLiteral("uit.jpg")}));
-    const QImage back = Bibliotheek::LeesAfbeelding(pad(QStringLiteral("uit.jpg")), PlaatjeGrens);
+    const QImage back = Beeldlezer::LeesAfbeelding(pad(QStringLiteral("uit.jpg")), PlaatjeGrens);
     ASSERT_EQ(back.size(), QSize(32, 32));
     const QImage want = blokken();
     auto binnen = [](int v) { return v % 16 >= 3 && v % 16 <= 12; };
@@ -112,7 +112,7 @@ TEST_F(JpegLibTest, ReplacesAnExistingFileButNeverWritesThroughALink)
     schrijf(QStringLiteral("in.bmp"), Bibliotheek::BmpBytes(blokken()));
     schrijf(QStringLiteral("oud.jpg"), QByteArray("oude inhoud"));
     ASSERT_TRUE(JpegLib::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("oud.jpg")), 95));
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad(QStringLiteral("oud.jpg")), PlaatjeGrens).size(), QSize(32, 32));
+    EXPECT_EQ(Beeldlezer::LeesAfbeelding(pad(QStringLiteral("oud.jpg")), PlaatjeGrens).size(), QSize(32, 32));
 
     // A link in the target's place: the file it points to keeps its bytes.
     schrijf(QStringLiteral("elders.txt"), QByteArray("niet aankomen"));

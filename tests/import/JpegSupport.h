@@ -47,8 +47,23 @@ inline std::vector<std::array<int, 64>> Kwantisatietabellen(const QString &path)
     return tables;
 }
 
-// A small JPEG whose frame header declares another size: a decoder that trusts
-// it would need that many pixels.
+// The JPEG with its frame header declaring another size: a decoder that
+// trusts it needs that many pixels, and finds the coded data of the small
+// picture ended long before.
+inline QByteArray GrootVerklaard(QByteArray b, int w, int h)
+{
+    for (qsizetype i = 2; i + 9 < b.size(); ++i)
+        if (uchar(b[i]) == 0xFF && (uchar(b[i + 1]) == 0xC0 || uchar(b[i + 1]) == 0xC2 || uchar(b[i + 1]) == 0xCA)) {
+            b[i + 5] = char(h >> 8);
+            b[i + 6] = char(h & 255);
+            b[i + 7] = char(w >> 8);
+            b[i + 8] = char(w & 255);
+            break;
+        }
+    return b;
+}
+
+// A small JPEG of one block whose frame header declares another size.
 inline QByteArray ReuzenJpeg(int w, int h)
 {
     QByteArray b;
@@ -57,15 +72,28 @@ inline QByteArray ReuzenJpeg(int w, int h)
     QImage img(8, 8, QImage::Format_RGB32);
     img.fill(qRgb(10, 20, 30));
     img.save(&buf, "JPEG");
-    for (qsizetype i = 2; i + 9 < b.size(); ++i)
-        if (uchar(b[i]) == 0xFF && (uchar(b[i + 1]) == 0xC0 || uchar(b[i + 1]) == 0xC2)) {
-            b[i + 5] = char(h >> 8);
-            b[i + 6] = char(h & 255);
-            b[i + 7] = char(w >> 8);
-            b[i + 8] = char(w & 255);
-            break;
-        }
-    return b;
+    return GrootVerklaard(b, w, h);
+}
+
+// The JPEG with an EXIF segment after its start that holds one directory with
+// the orientation tag (0x0112) as `soort` (3: a short) and `aantal` values
+// (1), in Intel's byte order or Motorola's: how a camera notes that it was
+// held otherwise than upright.
+inline QByteArray MetOrientatie(const QByteArray &jpeg, int orientatie, bool motorola = false, int soort = 3,
+                                int aantal = 1)
+{
+    auto u16 = [motorola](int v) {
+        return motorola ? QByteArray(1, char(v >> 8)) + char(v & 255) : QByteArray(1, char(v & 255)) + char(v >> 8);
+    };
+    auto u32 = [&u16, motorola](int v) { return motorola ? u16(v >> 16) + u16(v & 0xFFFF) : u16(v & 0xFFFF) + u16(v >> 16); };
+    QByteArray exif("Exif\0\0", 6);
+    exif += motorola ? QByteArray("MM") : QByteArray("II");
+    exif += u16(0x2A) + u32(8);                                       // the first directory right after
+    exif += u16(1);                                                   // of one entry
+    exif += u16(0x0112) + u16(soort) + u32(aantal) + u16(orientatie) + u16(0);
+    exif += u32(0);                                                   // no next directory
+    const int lengte = int(exif.size()) + 2;
+    return jpeg.left(2) + QByteArray("\xFF\xE1", 2) + char(lengte >> 8) + char(lengte & 255) + exif + jpeg.mid(2);
 }
 
 // A picture as JPEG bytes, progressive (ten scans for colour, six for grey) or not.

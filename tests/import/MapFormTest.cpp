@@ -144,7 +144,7 @@ TEST_F(MapFormTest, SavesAJpegAtQuality95OfThePicturesSize)
     // The name keeps its spaces, before the extension.
     const QString path = achtergrond(QStringLiteral("Zakelijk/ Golf .jpg"));
     ASSERT_TRUE(QFileInfo(path).isFile());
-    const QImage saved = Bibliotheek::LeesAfbeelding(path, PlaatjeGrens);
+    const QImage saved = Beeldlezer::LeesAfbeelding(path, PlaatjeGrens);
     ASSERT_EQ(saved.size(), QSize(300, 200));
     const QRgb mid = saved.pixel(150, 100);
     EXPECT_LE(std::abs(qRed(mid) - 20) + std::abs(qGreen(mid) - 90) + std::abs(qBlue(mid) - 160), 6);
@@ -175,7 +175,7 @@ TEST_F(MapFormTest, AnExistingNameIsReplacedOnlyAfterYes)
     dialogs.answer(Dialogs::vbYes);
     bewaar(QStringLiteral("Feest"), QStringLiteral("Zon"));
     EXPECT_EQ(dialogs.requests.size(), 2u);
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(zon, PlaatjeGrens).size(), QSize(300, 200));
+    EXPECT_EQ(Beeldlezer::LeesAfbeelding(zon, PlaatjeGrens).size(), QSize(300, 200));
     EXPECT_EQ(rommel(achtergrond(QStringLiteral("Feest"))), QStringList());
     // The name is compared as the file system does: "zon" is another file here.
     open();
@@ -392,7 +392,7 @@ TEST_F(MapFormTest, ALinkedCategoryTakesNewBackgroundsAndALinkedLibraryLosesNone
     bewaar(QStringLiteral("Gedeeld"), QStringLiteral("Sneeuw"));
     EXPECT_EQ(form->result(), QDialog::Accepted);
     const QString sneeuw = QDir(elders.path()).filePath(QStringLiteral("Sneeuw.jpg"));
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(sneeuw, PlaatjeGrens).size(), QSize(300, 200));
+    EXPECT_EQ(Beeldlezer::LeesAfbeelding(sneeuw, PlaatjeGrens).size(), QSize(300, 200));
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("mydummy.bmp"))));
     EXPECT_TRUE(dialogs.requests.empty());
 

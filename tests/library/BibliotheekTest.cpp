@@ -22,7 +22,6 @@ using TestSupport::PixelAt;
 using Vb::RGB;
 using Bibliotheek::PlaatjeGrens;
 using Bibliotheek::OntwerpGrens;
-using Bibliotheek::ImportGrens;
 
 namespace {
 
@@ -168,13 +167,13 @@ TEST_F(BibliotheekFolders, ABitmapCutShortReadsAsNothing)
     for (const auto &g : gevallen) {
         const QString pad = folder.file(QString::fromLatin1(g.naam));
         Schrijf(pad, heel.left(g.lengte));
-        EXPECT_EQ(!Bibliotheek::LeesAfbeelding(pad, PlaatjeGrens).isNull(), g.leesbaar) << g.naam;
+        EXPECT_EQ(!Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens).isNull(), g.leesbaar) << g.naam;
     }
     // One bit and eight bits a pixel, whole: their rows are padded to four bytes.
     for (const QImage::Format formaat : {QImage::Format_Mono, QImage::Format_Indexed8}) {
         const QString pad = folder.file(QStringLiteral("Smal.bmp"));
         SchrijfBeeld(pad, Effen(13, 5, qRgb(0, 0, 0)).convertToFormat(formaat), "BMP");
-        EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad, PlaatjeGrens).size(), QSize(13, 5)) << formaat;
+        EXPECT_EQ(Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens).size(), QSize(13, 5)) << formaat;
     }
 }
 
@@ -192,11 +191,11 @@ TEST_F(BibliotheekFolders, ACompressedBitmapReadsWholeOrAsNothing)
     for (const auto &g : gevallen) {
         const QString pad = folder.file(QString::fromLatin1(g.naam));
         Schrijf(pad, heel.left(g.lengte));
-        EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pad, PlaatjeGrens).isNull()) << g.naam;
+        EXPECT_TRUE(Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens).isNull()) << g.naam;
     }
     const QString pad = folder.file(QStringLiteral("Heel.bmp"));
     Schrijf(pad, heel);
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad, PlaatjeGrens).convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens).convertToFormat(QImage::Format_RGB32),
               RleOntwerp().convertToFormat(QImage::Format_RGB32));
 }
 
@@ -204,16 +203,16 @@ TEST_F(BibliotheekFolders, AJpegOfMoreScansThanAPictureHasReadsAsNothing)
 {
     // Ten scans of its own and more repeated: up to the limit it reads, past it not.
     const QString pad = folder.file(QStringLiteral("Scans.jpg"));
-    Schrijf(pad, ImportTest::ScanRijkeJpeg(JpegLib::MaxScans(8 * 8) - 10));
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad, PlaatjeGrens).convertToFormat(QImage::Format_RGB32),
+    Schrijf(pad, ImportTest::ScanRijkeJpeg(JpegLib::Scangrens{}.scans - 10));
+    EXPECT_EQ(Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens).convertToFormat(QImage::Format_RGB32),
               Effen(8, 8, qRgb(128, 128, 128)));
-    Schrijf(pad, ImportTest::ScanRijkeJpeg(JpegLib::MaxScans(8 * 8) - 9));
-    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pad, PlaatjeGrens).isNull());
+    Schrijf(pad, ImportTest::ScanRijkeJpeg(JpegLib::Scangrens{}.scans - 9));
+    EXPECT_TRUE(Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens).isNull());
     Schrijf(pad, ImportTest::ScanRijkeJpeg(10000));
-    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pad, PlaatjeGrens).isNull());
+    EXPECT_TRUE(Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens).isNull());
     // A progressive picture of its own reads.
     Schrijf(pad, ImportTest::JpegBytes(Effen(24, 16, qRgb(128, 128, 128)), true));
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(pad, PlaatjeGrens).convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens).convertToFormat(QImage::Format_RGB32),
               Effen(24, 16, qRgb(128, 128, 128)));
 }
 
@@ -221,74 +220,15 @@ TEST_F(BibliotheekFolders, APhotoOfTodaysPhonesIsReadAndALargerOneIsNot)
 {
     const QString pad = folder.file(QStringLiteral("Foto.jpg"));
     Schrijf(pad, ImportTest::Telefoonfoto());
-    const QImage foto = Bibliotheek::LeesAfbeelding(pad, ImportGrens);
+    const QImage foto = Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens);
     ASSERT_EQ(foto.size(), QSize(12000, 9000));
     for (const QPoint p : {QPoint(0, 0), QPoint(11999, 0), QPoint(6000, 4500), QPoint(0, 8999), QPoint(11999, 8999)})
         EXPECT_EQ(foto.pixel(p), qRgb(128, 128, 128)) << p.x() << "," << p.y();
     // Past 2^28 pixels a picture is refused by its header, before it is decoded.
     Schrijf(pad, ImportTest::ReuzenJpeg(16385, 16384));
-    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pad, ImportGrens).isNull());
+    EXPECT_TRUE(Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens).isNull());
     EXPECT_TRUE(Bibliotheek::PastInGeheugen(QSize(16384, 16384)));
     EXPECT_FALSE(Bibliotheek::PastInGeheugen(QSize(16385, 16384)));
-}
-
-TEST_F(BibliotheekFolders, EachReaderTakesWhatItsUseNeedsJudgedFromTheHeader)
-{
-    using Bibliotheek::Leesfout;
-    // Small files that declare their size: JPEGs of one block whose header
-    // says more, and compressed bitmaps of nothing but their end code.
-    const QByteArray rleEinde("\x00\x01", 2);
-    const struct {
-        const char *naam;
-        QByteArray bytes;
-        QSize maat;
-    } bestanden[] = {
-        {"Kaart.bmp", Bibliotheek::BmpBytes(Effen(560, 360, qRgb(1, 2, 3))), {560, 360}},
-        {"Breder.bmp", Bibliotheek::BmpBytes(Effen(561, 360, qRgb(1, 2, 3))), {561, 360}},
-        {"Kaart.jpg", ImportTest::ReuzenJpeg(560, 360), {560, 360}},
-        {"Hoog.jpg", ImportTest::ReuzenJpeg(360, 560), {360, 560}},
-        {"Grens.jpg", ImportTest::ReuzenJpeg(8192, 4096), {8192, 4096}},      // 2^25 pixels
-        {"NetTeGroot.jpg", ImportTest::ReuzenJpeg(8193, 4096), {8193, 4096}}, // one column more
-        {"NetTeGroot.bmp", RleBmp(8, 8193, 4096, rleEinde), {8193, 4096}},
-        {"Grootst.jpg", ImportTest::ReuzenJpeg(16384, 16384), {16384, 16384}}, // 2^28 pixels in 629 bytes
-        {"Reus.jpg", ImportTest::ReuzenJpeg(16385, 16384), {16385, 16384}},
-        {"Reus.bmp", RleBmp(8, 16385, 16384, rleEinde), QSize()}, // Qt's bitmap header reader stops at 2^28 pixels
-    };
-    // Read ("+"), refused from the header ("-") or unreadable ("x"): by the
-    // design window, by the background panel, strips and sheets, and by the
-    // import window. The import window's largest picture is only judged here,
-    // not decoded.
-    const struct {
-        const char *naam;
-        const Bibliotheek::Leesgrens &grens;
-        const char *uitkomst;
-    } lezers[] = {
-        {"design", OntwerpGrens, "+-+------x"},
-        {"background", PlaatjeGrens, "+++++----x"},
-        {"import", ImportGrens, "+++++++.-x"},
-    };
-    for (const auto &b : bestanden) {
-        Schrijf(folder.file(QString::fromLatin1(b.naam)), b.bytes);
-        EXPECT_EQ(Bibliotheek::GedeclareerdeMaat(b.bytes), b.maat) << b.naam;
-    }
-    for (const auto &l : lezers) {
-        for (std::size_t i = 0; i < std::size(bestanden); ++i) {
-            const auto &b = bestanden[i];
-            const char verwacht = l.uitkomst[i];
-            const std::string wie = std::string(l.naam) + ": " + b.naam;
-            EXPECT_EQ(Bibliotheek::Binnen(b.maat, l.grens), verwacht == '+' || verwacht == '.') << wie;
-            if (verwacht == '.')
-                continue;
-            Leesfout fout = Leesfout::Geen;
-            const QImage beeld =
-                Bibliotheek::LeesAfbeelding(folder.file(QString::fromLatin1(b.naam)), l.grens, &fout);
-            EXPECT_EQ(beeld.isNull() ? QSize() : beeld.size(), verwacht == '+' ? b.maat : QSize()) << wie;
-            const Leesfout reden = verwacht == '+'   ? Leesfout::Geen
-                                   : verwacht == '-' ? Leesfout::BuitenGrens
-                                                     : Leesfout::Onleesbaar;
-            EXPECT_EQ(fout, reden) << wie;
-        }
-    }
 }
 
 TEST_F(BibliotheekFolders, AQtReaderTakesNoMoreRoomThanTheBoundWhateverItsHeaderSays)
@@ -303,14 +243,16 @@ TEST_F(BibliotheekFolders, AQtReaderTakesNoMoreRoomThanTheBoundWhateverItsHeader
     gif += QByteArray("\x02\x07\x84\x1F\xA9\xC2\x3D\x00\x3B\x00\x3B", 11);     // its codes, the end
     const QString pad = folder.file(QStringLiteral("Scherm.gif"));
     Schrijf(pad, gif);
-    ASSERT_EQ(Bibliotheek::GedeclareerdeMaat(gif), QSize(6, 1023));
+    QSize maat;
+    Beeldlezer::LeesUitBytes(gif, PlaatjeGrens, nullptr, &maat);
+    ASSERT_EQ(maat, QSize(6, 1023));
     // In a child process, whose peak of memory starts where this one stands.
     const pid_t kind = ::fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
         rusage voor{}, na{};
         ::getrusage(RUSAGE_SELF, &voor);
-        const QImage beeld = Bibliotheek::LeesAfbeelding(pad, PlaatjeGrens);
+        const QImage beeld = Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens);
         ::getrusage(RUSAGE_SELF, &na);
         // The exit code: the mebibytes taken (ru_maxrss counts kibibytes), at most 100.
         ::_exit(beeld.isNull() ? int(std::min<long>((na.ru_maxrss - voor.ru_maxrss) >> 10, 100)) : 101);
@@ -322,24 +264,14 @@ TEST_F(BibliotheekFolders, AQtReaderTakesNoMoreRoomThanTheBoundWhateverItsHeader
     EXPECT_LT(WEXITSTATUS(status), 32) << "mebibytes taken while reading";
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MET_ADRESSANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MET_ADRESSANITIZER 1
-#endif
-#endif
-
 TEST_F(BibliotheekFolders, UnderAMemoryLimitWhatDoesNotFitIsNotReadAndTheProgramGoesOn)
 {
-#ifdef MET_ADRESSANITIZER
-    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: a limit on it cannot be set here";
-#else
-    // A JPEG of 629 bytes declaring 16384 x 16384 pixels, which only the import
-    // window takes; a file of 512 MiB that holds nothing (its blocks are never
-    // written); and a shipped background.
-    const QString reus = folder.file(QStringLiteral("Reus.jpg")), leeg = folder.file(QStringLiteral("Leeg.bmp"));
-    Schrijf(reus, ImportTest::ReuzenJpeg(16384, 16384));
+    if (TestSupport::MetAdresSanitizer())
+        GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: a limit on it cannot be set here";
+    // A photo of 108 megapixels (432 MB as a picture), a file of 512 MiB that
+    // holds nothing (its blocks are never written), and a shipped background.
+    const QString foto = folder.file(QStringLiteral("Foto.jpg")), leeg = folder.file(QStringLiteral("Leeg.bmp"));
+    Schrijf(foto, ImportTest::Telefoonfoto());
     {
         QFile f(leeg);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -348,69 +280,57 @@ TEST_F(BibliotheekFolders, UnderAMemoryLimitWhatDoesNotFitIsNotReadAndTheProgram
     const QString diagonaal =
         QDir(TestSupport::ShippedProgramFolder()).filePath(QStringLiteral("Achtergronden/Patronen/Diagonaal.jpg"));
     // In a child process whose address space may grow by 300 MB: the readers
-    // must not end it, whatever does not fit.
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        long pages = 0;
-        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(statm, "%ld", &pages) != 1)
-                pages = 0;
-            std::fclose(statm);
-        }
-        rlimit grens{};
-        grens.rlim_cur = grens.rlim_max = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t(300) << 20);
-        if (pages == 0 || ::setrlimit(RLIMIT_AS, &grens) != 0)
-            ::_exit(10);
-        // The exit code tells what was read wrongly (32 and more), or that a
-        // reader threw (11); the child never returns into the test.
-        int uitkomst = 32;
-        try {
-            if (!Bibliotheek::LeesAfbeelding(reus, ImportGrens).isNull())
-                uitkomst |= 1;
-            if (!Bibliotheek::LeesAfbeelding(leeg, ImportGrens).isNull())
-                uitkomst |= 2;
-            if (Bibliotheek::LeesAfbeelding(diagonaal, PlaatjeGrens).size() != QSize(560, 360))
-                uitkomst |= 4;
-        } catch (...) {
-            ::_exit(11);
-        }
-        ::_exit(uitkomst);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status)) << "a reader ended the program (signal " << WTERMSIG(status) << ")";
-    ASSERT_NE(WEXITSTATUS(status), 10) << "the limit could not be set";
-    ASSERT_NE(WEXITSTATUS(status), 11) << "a reader threw";
-    ASSERT_GE(WEXITSTATUS(status), 32);
-    EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the giant JPEG was read";
-    EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the empty file was read";
-    EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "Diagonaal was not read";
-#endif
+    // must not end it, whatever does not fit, and say so. The exit code: 32
+    // and a bit for each thing read wrongly.
+    const int uitkomst = TestSupport::MetGeheugengrens(qint64(300) << 20, [&] {
+        using Beeldlezer::Reden;
+        int fouten = 32;
+        Reden reden = Reden::Geen;
+        if (!Beeldlezer::LeesAfbeelding(foto, PlaatjeGrens, &reden).isNull() || reden != Reden::GeenGeheugen)
+            fouten |= 1;
+        if (!Beeldlezer::LeesAfbeelding(leeg, PlaatjeGrens, &reden).isNull() || reden != Reden::GeenGeheugen)
+            fouten |= 2;
+        if (Beeldlezer::LeesAfbeelding(diagonaal, PlaatjeGrens).size() != QSize(560, 360))
+            fouten |= 4;
+        // The panel holds of the photo only what it shows.
+        Beeldlezer::Deel deel;
+        if (!Beeldlezer::LeesDeel(foto, PlaatjeGrens, QSize(560, 360), QSize(217, 132), deel) ||
+            deel.maat != QSize(12000, 9000) || deel.linksBoven.pixel(559, 359) != qRgb(128, 128, 128))
+            fouten |= 8;
+        return fouten;
+    });
+    ASSERT_NE(uitkomst, -1) << "a reader ended the program";
+    ASSERT_NE(uitkomst, -2) << "the limit could not be set";
+    ASSERT_NE(uitkomst, 254) << "a reader threw";
+    ASSERT_GE(uitkomst, 32);
+    EXPECT_EQ(uitkomst & 1, 0) << "the photo was read whole, or not as one that does not fit";
+    EXPECT_EQ(uitkomst & 2, 0) << "the empty file was read, or not as one that does not fit";
+    EXPECT_EQ(uitkomst & 4, 0) << "Diagonaal was not read";
+    EXPECT_EQ(uitkomst & 8, 0) << "the panel did not read the photo";
 }
 
 TEST_F(BibliotheekFolders, OnlyRegularFilesAreRead)
 {
     const QString pijp = folder.file(QStringLiteral("Pijp.bmp"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pijp).constData(), 0644), 0);
-    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(pijp, PlaatjeGrens).isNull()); // opening it would wait for a writer
+    EXPECT_TRUE(Beeldlezer::LeesAfbeelding(pijp, PlaatjeGrens).isNull()); // opening it would wait for a writer
     // A link to a picture is read as the picture.
     SchrijfBeeld(folder.file(QStringLiteral("Echt.bmp")), Effen(4, 3, qRgb(1, 2, 3)), "BMP");
     ASSERT_TRUE(QFile::link(folder.file(QStringLiteral("Echt.bmp")), folder.file(QStringLiteral("Link.bmp"))));
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(folder.file(QStringLiteral("Link.bmp")), PlaatjeGrens).size(), QSize(4, 3));
+    EXPECT_EQ(Beeldlezer::LeesAfbeelding(folder.file(QStringLiteral("Link.bmp")), PlaatjeGrens).size(), QSize(4, 3));
 }
 
 TEST_F(BibliotheekFolders, UnreadablePicturesReadAsNothing)
 {
     const QString kapot = folder.file(QStringLiteral("Kapot.jpg"));
     Schrijf(kapot, QByteArray("\xFF\xD8\xFF\xE0 dit is geen jpeg", 22));
-    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(kapot, PlaatjeGrens).isNull());
-    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(folder.file(QStringLiteral("Weg.jpg")), PlaatjeGrens).isNull());
-    EXPECT_TRUE(Bibliotheek::LeesAfbeelding(folder.path(), PlaatjeGrens).isNull());
+    EXPECT_TRUE(Beeldlezer::LeesAfbeelding(kapot, PlaatjeGrens).isNull());
+    EXPECT_TRUE(Beeldlezer::LeesAfbeelding(folder.file(QStringLiteral("Weg.jpg")), PlaatjeGrens).isNull());
+    EXPECT_TRUE(Beeldlezer::LeesAfbeelding(folder.path(), PlaatjeGrens).isNull());
     // Read by contents: a bitmap under a ".jpg" name is still a picture.
     const QString bmp = folder.file(QStringLiteral("Echt.jpg"));
     SchrijfBeeld(bmp, Effen(4, 3, qRgb(1, 2, 3)), "BMP");
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(bmp, PlaatjeGrens).size(), QSize(4, 3));
+    EXPECT_EQ(Beeldlezer::LeesAfbeelding(bmp, PlaatjeGrens).size(), QSize(4, 3));
 }
 
 TEST_F(BibliotheekFolders, DeletesOnlyInTheProgramsOwnFolders)

@@ -9,7 +9,9 @@
 #include "designer/Vensters.h"
 #include "modules/Bibliotheek.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImageReader>
 #include <QListWidget>
 #include <QMenu>
 
@@ -113,7 +115,8 @@ TEST_F(LibraryPanelTest, PreviewShowsTheInfoLineAndOffersPlaatsen)
                                               QStringLiteral(" Bytes  /  Date : 06-12-2018 09:05:07"));
     EXPECT_FALSE(main->PlaatsKnop->isHidden());
     EXPECT_EQ(main->Label6->Caption(), QStringLiteral("Foto"));
-    EXPECT_EQ(main->ExamplePic->pixmap().size(), QSize(560, 360));
+    // The preview holds the picture at its own size.
+    EXPECT_EQ(main->ExamplePic->pixmap().size(), QSize(217, 132));
     EXPECT_EQ(main->BackPic->surface().image().size(), QSize(560, 360));
     EXPECT_TRUE(dialogs.requests.empty());
 }
@@ -122,20 +125,54 @@ TEST_F(LibraryPanelTest, ACorruptOrGiantPictureShowsNoPreviewAndNoPlaatsen)
 {
     jpeg(QStringLiteral("Zomer/Goed.jpg"), Effen(560, 360, qRgb(200, 240, 250)));
     Schrijf(achtergrond(QStringLiteral("Zomer/Kapot.jpg")), QByteArray("\xFF\xD8\xFF\xE0 kapot", 10));
-    // 629 bytes whose header declares 8193 x 4096 pixels, past what a background may hold.
-    Schrijf(achtergrond(QStringLiteral("Zomer/Reus.jpg")), ImportTest::ReuzenJpeg(8193, 4096));
+    // 629 bytes whose header declares 8193 x 4096 pixels: more blocks than the
+    // file has bits, no picture at all.
+    Schrijf(achtergrond(QStringLiteral("Zomer/Leeg.jpg")), ImportTest::ReuzenJpeg(8193, 4096));
+    // And one declaring more than the program holds, which says its size.
+    Schrijf(achtergrond(QStringLiteral("Zomer/Reus.jpg")), ImportTest::ReuzenJpeg(16385, 16384));
     menu(1);
-    for (const char *naam : {"Kapot", "Reus"}) {
+    const struct {
+        const char *naam;
+        const char *info; // nullptr: the status line stays
+    } gevallen[] = {
+        {"Kapot", nullptr},
+        {"Leeg", nullptr},
+        {"Reus", "Deze achtergrond is te groot om te laden: 16385 x 16384 Pixels"},
+    };
+    for (const auto &g : gevallen) {
         kies(QStringLiteral("Goed"));
         const qint64 preview = previewKey();
         const QString info = main->InfoLabel->Caption();
-        kies(QString::fromLatin1(naam));
-        EXPECT_TRUE(main->PlaatsKnop->isHidden()) << naam;
-        EXPECT_EQ(previewKey(), preview) << naam;
-        EXPECT_EQ(main->InfoLabel->Caption(), info) << naam;
-        EXPECT_EQ(main->Label6->Caption(), QStringLiteral("Goed")) << naam;
+        kies(QString::fromLatin1(g.naam));
+        EXPECT_TRUE(main->PlaatsKnop->isHidden()) << g.naam;
+        EXPECT_EQ(previewKey(), preview) << g.naam;
+        EXPECT_EQ(main->InfoLabel->Caption(), g.info ? QString::fromLatin1(g.info) : info) << g.naam;
+        EXPECT_EQ(main->Label6->Caption(), QStringLiteral("Goed")) << g.naam;
     }
     EXPECT_TRUE(dialogs.requests.empty());
+}
+
+TEST_F(LibraryPanelTest, APhotoTakenUprightShowsUprightWithItsSize)
+{
+    // Stored on its side, 90 x 40, with the camera's note to turn it a
+    // quarter to the right: the panel shows and places it 40 x 90.
+    QImage liggend(90, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 90; ++x)
+            liggend.setPixel(x, y, qRgb(x * 2, y * 5, 100));
+    const QByteArray jpeg = ImportTest::MetOrientatie(ImportTest::JpegBytes(liggend, false), 6);
+    Schrijf(achtergrond(QStringLiteral("Zomer/Staand.jpg")), jpeg);
+    menu(1);
+    kies(QStringLiteral("Staand"));
+    EXPECT_TRUE(main->InfoLabel->Caption().startsWith(QStringLiteral("40 x 90 Pixels  /  ")))
+        << main->InfoLabel->Caption().toStdString();
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    EXPECT_EQ(main->BackPic->surface().image(), reader.read());
+    EXPECT_FALSE(main->PlaatsKnop->isHidden());
 }
 
 TEST_F(LibraryPanelTest, PlaatsenAsksThenReplacesTheCardWithUndo)

@@ -146,7 +146,7 @@ TEST_F(SaveFormTest, ADesignSavedUnderItsOwnNameReplacesItsOwnFile)
         emit f->SaveKnop->Click();
     });
     EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("HOOFDLETTERS.BMP")});
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("HOOFDLETTERS.BMP")), OntwerpGrens), card);
+    EXPECT_EQ(Beeldlezer::LeesAfbeelding(ontwerp(QStringLiteral("HOOFDLETTERS.BMP")), OntwerpGrens), card);
 }
 
 TEST_F(SaveFormTest, ADesignFileThatIsALinkIsNotWrittenThrough)
@@ -192,7 +192,7 @@ TEST_F(SaveFormTest, TheProgressWaitsItsStepsAndRunsTo100WithTheFileAlreadyCompl
                 ++groen;
             if (standen.empty())
                 compleetVoorDeEersteWacht =
-                    Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Voortgang.bmp")), OntwerpGrens) == card;
+                    Beeldlezer::LeesAfbeelding(ontwerp(QStringLiteral("Voortgang.bmp")), OntwerpGrens) == card;
             standen.push_back({f->Label1->Caption(), groen, Screen::MousePointer(), !f->Bar->isHidden(),
                                f->Text1->isHidden(), f->Bezig()});
         };
@@ -251,7 +251,7 @@ TEST_F(SaveFormTest, TheButtonsAndCloseBoxDoNothingWhileTheProgressRuns)
     EXPECT_EQ(pogingen, 172); // one run: a second click started none
     EXPECT_EQ(wachttijden.gevraagd.size(), 172u);
     EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("Oud.bmp")});
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Oud.bmp")), OntwerpGrens), card);
+    EXPECT_EQ(Beeldlezer::LeesAfbeelding(ontwerp(QStringLiteral("Oud.bmp")), OntwerpGrens), card);
 }
 
 TEST_F(SaveFormTest, AFullDiskShowsTheFailureAndKeepsTheOldDesign)
@@ -271,7 +271,7 @@ TEST_F(SaveFormTest, AFullDiskShowsTheFailureAndKeepsTheOldDesign)
     });
     EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
     EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("Kaart.bmp")});
-    EXPECT_EQ(Bibliotheek::LeesAfbeelding(ontwerp(QStringLiteral("Kaart.bmp")), OntwerpGrens),
+    EXPECT_EQ(Beeldlezer::LeesAfbeelding(ontwerp(QStringLiteral("Kaart.bmp")), OntwerpGrens),
               Effen(560, 360, qRgb(1, 2, 3)));
 }
 

@@ -2,6 +2,7 @@
 // compressed bitmaps decoded pixel for pixel from small hand-made codes.
 #include "platform/BmpKop.h"
 
+#include "KleineBitmap.h"
 #include "library/RleBmp.h"
 
 #include <QBuffer>
@@ -17,6 +18,8 @@
 
 using LibraryTest::RleBmp;
 using LibraryTest::RleKleur;
+using PlatformTest::kleineBitmap;
+using PlatformTest::Zes;
 
 namespace {
 
@@ -45,50 +48,60 @@ QByteArray bitmap(std::int32_t w, std::int32_t h, int bits, int compressie, int 
     return b.left(lengte);
 }
 
-TEST(BmpKop, HeadersDeclaringNoPossiblePictureAreRefusedBeforeAnyArithmetic)
+TEST(BmpKop, WhatTheHeadersDeclareAndTheFewestBytesThatCarryIt)
 {
+    // Whether the headers declare a possible picture (`maat`: its size), and
+    // whether the file holds the bytes such a picture needs at the least
+    // (`heel`): all of its rows after the headers and the palette, or for
+    // codes, two bytes for every 255 pixels after the palette.
     constexpr std::int32_t groot = std::numeric_limits<std::int32_t>::max();
     const struct {
         const char *naam;
         std::int32_t w, h;
         int bits, compressie, lengte, info;
+        QSize maat;
         bool heel;
         int vanaf = 54;
     } gevallen[] = {
-        {"24 bits, 4 x 3, whole", 4, 3, 24, 0, 54 + 36, 40, true},
-        {"24 bits, one byte short", 4, 3, 24, 0, 54 + 35, 40, false},
-        {"top-down, whole", 4, -3, 24, 0, 54 + 36, 40, true},
-        {"1 bit, rows padded to four bytes, after the palette", 13, 5, 1, 0, 62 + 20, 40, true, 62},
-        {"1 bit, rows said to begin inside the palette", 13, 5, 1, 0, 54 + 20, 40, false},
-        {"1 bit, rows said to begin at byte 0", 13, 5, 1, 0, 54 + 20, 40, false, 0},
-        {"bit fields, whole after the masks", 4, 3, 32, 3, 66 + 48, 40, true, 66},
-        {"bit fields, rows said to begin on the masks", 4, 3, 32, 3, 54 + 48, 40, false},
-        {"oldest header, whole", 4, 3, 24, 0, 54 + 36, 12, true},
-        {"oldest header, short", 4, 3, 24, 0, 54 + 35, 12, false},
-        {"oldest header, rows said to begin inside it", 4, 3, 24, 0, 26 + 35, 12, false, 20},
-        {"largest sizes, 65535 bits (70 bytes)", groot, groot, 65535, 0, 70, 40, false},
-        {"largest sizes, 32 bits", groot, groot, 32, 0, 70, 40, false},
-        {"largest sizes, top-down", groot, -groot, 32, 0, 70, 40, false},
-        {"height -2^31", 4, std::numeric_limits<std::int32_t>::min(), 24, 0, 1000, 40, false},
-        {"width 0", 0, 3, 24, 0, 1000, 40, false},
-        {"negative width", -4, 3, 24, 0, 1000, 40, false},
-        {"height 0", 4, 0, 24, 0, 1000, 40, false},
-        {"oldest header, width 0", 0, 3, 24, 0, 1000, 12, false},
-        {"0 bits", 4, 3, 0, 0, 1000, 40, false},
-        {"3 bits", 4, 3, 3, 0, 1000, 40, false},
-        {"64 bits", 4, 3, 64, 0, 1000, 40, false},
-        {"8-bit codes at 8 bits", 4, 3, 8, 1, 60, 40, true},
-        {"4-bit codes at 4 bits", 4, 3, 4, 2, 60, 40, true},
-        {"8-bit codes at 4 bits", 4, 3, 4, 1, 60, 40, false},
-        {"4-bit codes at 24 bits", 4, 3, 24, 2, 60, 40, false},
-        {"codes for the largest sizes", groot, groot, 4, 2, 70, 40, true}, // only the decoder can tell
-        {"codes with a width 0", 0, 3, 8, 1, 60, 40, false},
+        {"24 bits, 4 x 3, whole", 4, 3, 24, 0, 54 + 36, 40, {4, 3}, true},
+        {"24 bits, one byte short", 4, 3, 24, 0, 54 + 35, 40, {4, 3}, false},
+        {"top-down, whole", 4, -3, 24, 0, 54 + 36, 40, {4, 3}, true},
+        {"top-down, one byte short", 4, -3, 24, 0, 54 + 35, 40, {4, 3}, false},
+        {"1 bit, rows padded to four bytes, after the palette", 13, 5, 1, 0, 62 + 20, 40, {13, 5}, true, 62},
+        {"1 bit, rows said to begin inside the palette", 13, 5, 1, 0, 54 + 20, 40, {13, 5}, false},
+        {"1 bit, rows said to begin at byte 0", 13, 5, 1, 0, 54 + 20, 40, {13, 5}, false, 0},
+        {"bit fields, whole after the masks", 4, 3, 32, 3, 66 + 48, 40, {4, 3}, true, 66},
+        {"bit fields, rows said to begin on the masks", 4, 3, 32, 3, 54 + 48, 40, {4, 3}, false},
+        {"oldest header, whole", 4, 3, 24, 0, 54 + 36, 12, {4, 3}, true},
+        {"oldest header, short", 4, 3, 24, 0, 54 + 35, 12, {4, 3}, false},
+        {"oldest header, rows said to begin inside it", 4, 3, 24, 0, 26 + 35, 12, {4, 3}, false, 20},
+        {"largest sizes, 65535 bits (70 bytes)", groot, groot, 65535, 0, 70, 40, {}, false},
+        {"largest sizes, 32 bits", groot, groot, 32, 0, 70, 40, {groot, groot}, false},
+        {"largest sizes, top-down", groot, -groot, 32, 0, 70, 40, {groot, groot}, false},
+        {"height -2^31", 4, std::numeric_limits<std::int32_t>::min(), 24, 0, 1000, 40, {}, false},
+        {"width 0", 0, 3, 24, 0, 1000, 40, {}, false},
+        {"negative width", -4, 3, 24, 0, 1000, 40, {}, false},
+        {"height 0", 4, 0, 24, 0, 1000, 40, {}, false},
+        {"oldest header, width 0", 0, 3, 24, 0, 1000, 12, {}, false},
+        {"0 bits", 4, 3, 0, 0, 1000, 40, {}, false},
+        {"3 bits", 4, 3, 3, 0, 1000, 40, {}, false},
+        {"64 bits", 4, 3, 64, 0, 1000, 40, {}, false},
+        {"8-bit codes after the whole palette", 4, 3, 8, 1, 54 + 1024 + 2, 40, {4, 3}, true},
+        {"8-bit codes inside the palette", 4, 3, 8, 1, 54 + 1024 + 1, 40, {4, 3}, false},
+        {"4-bit codes, 255 pixels in two bytes", 255, 1, 4, 2, 54 + 64 + 2, 40, {255, 1}, true},
+        {"4-bit codes, 256 pixels in two bytes", 256, 1, 4, 2, 54 + 64 + 2, 40, {256, 1}, false},
+        {"4-bit codes, 256 pixels in four bytes", 256, 1, 4, 2, 54 + 64 + 4, 40, {256, 1}, true},
+        {"8-bit codes at 4 bits", 4, 3, 4, 1, 60, 40, {}, false},
+        {"4-bit codes at 24 bits", 4, 3, 24, 2, 60, 40, {}, false},
+        {"codes for the largest sizes", groot, groot, 4, 2, 70, 40, {groot, groot}, false},
+        {"codes with a width 0", 0, 3, 8, 1, 60, 40, {}, false},
     };
     for (const auto &g : gevallen) {
         const QByteArray b = bitmap(g.w, g.h, g.bits, g.compressie, g.lengte, g.info, g.vanaf);
-        EXPECT_EQ(BmpKop::Heel(b, b.size()), g.heel) << g.naam;
-        EXPECT_EQ(BmpKop::Heel(b.left(BmpKop::KopLengte), b.size()), g.heel) << g.naam;
-        if (!g.heel) {
+        const BmpKop::Kop kop = BmpKop::LeesKop(b);
+        EXPECT_EQ(kop.maat, g.maat) << g.naam;
+        EXPECT_EQ(kop.maat.isValid() && b.size() >= kop.minsteBytes, g.heel) << g.naam;
+        if (!g.heel && g.compressie == 0) {
             EXPECT_TRUE(BmpKop::Lees(b).isNull()) << g.naam;
         }
     }
@@ -125,6 +138,13 @@ TEST(BmpKop, CompressedBitmapsDefineEveryPixelOrReadAsNothing)
         {"8 bits: a line ended early", 8, 4, 2, codes({1, 3, 0, 0, 2, 4, 0, 1}), {"4400", "3000"}},
         {"8 bits: the bitmap ended early", 8, 3, 2, codes({3, 5, 0, 1}), {"000", "555"}},
         {"8 bits: a run past the row's end is cut", 8, 3, 2, codes({5, 7, 0, 0, 1, 8, 0, 1}), {"800", "777"}},
+        // Rows without padding: the pixel after a row is the next row's first,
+        // and after the last row in memory the picture ends.
+        {"8 bits: runs past the ends of unpadded rows", 8, 4, 2, codes({6, 7, 0, 0, 6, 8, 0, 1}), {"8888", "7777"}},
+        {"8 bits: pixels one by one past the end of an unpadded row", 8, 4, 2,
+         codes({4, 7, 0, 0, 0, 6, 8, 8, 8, 8, 9, 9, 0, 1}), {"8888", "7777"}},
+        {"4 bits: runs past the ends of unpadded rows", 4, 8, 2, codes({10, 0x12, 0, 0, 10, 0x34, 0, 1}),
+         {"34343434", "12121212"}},
         {"8 bits: a jump below the last row", 8, 2, 1, codes({0, 2, 0, 5, 1, 9, 0, 1}), {"00"}},
         {"8 bits: an index past the palette", 8, 2, 1, codes({1, 1, 1, 5, 0, 1}), {"1z"}, 2},
         {"4 bits: a run alternates, odd width", 4, 5, 1, codes({5, 0x12, 0, 1}), {"12121"}},
@@ -155,89 +175,6 @@ TEST(BmpKop, CompressedBitmapsDefineEveryPixelOrReadAsNothing)
     }
 }
 
-// The six colours of the small pictures below, top row first: each channel
-// full or empty, so that 5 or 6 bits of a 16-bit pixel hold it exactly.
-const QRgb Zes[6] = {qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(0, 0, 255),
-                     qRgb(255, 255, 0), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-
-// A bitmap of 3 x 2 pixels whose info header is `info` bytes long, with its
-// fields where a header of that length has them: the sizes (16 bits in the
-// oldest header of 12 bytes, 32 in the others), planes and depth; from 40 bytes
-// on the compression and the palette's size (0: all 16); from 52 on the red,
-// green and blue masks, from 56 on the alpha mask. `bits`:
-//   24: the six colours as they are;
-//    4: palette indices 0 .. 5 into 16 entries RleKleur(i), of three bytes
-//       after the oldest header, of four after the others;
-//   16: bit fields 5-6-5, their masks after a header of 40 bytes, else in it;
-//   32: bit fields with alpha 0x80, the masks in the header.
-// `zet` changes the finished file (its size field follows the change).
-QByteArray kleineBitmap(quint32 info, int bits, const std::function<void(QByteArray &)> &zet = {})
-{
-    const int w = 3, h = 2;
-    const int kop = 14 + int(std::min<quint32>(info, 124));
-    QByteArray b(kop, '\0');
-    auto le32 = [&b](int at, quint32 v) { qToLittleEndian(v, b.data() + at); };
-    auto le16 = [&b](int at, quint16 v) { qToLittleEndian(v, b.data() + at); };
-    b[0] = 'B';
-    b[1] = 'M';
-    le32(14, info);
-    if (info == 12) {
-        le16(18, w);
-        le16(20, h);
-        le16(22, 1);
-        le16(24, quint16(bits));
-    } else {
-        le32(18, w);
-        le32(22, h);
-        le16(26, 1);
-        le16(28, quint16(bits));
-        if (info >= 40)
-            le32(30, bits == 16 || bits == 32 ? 3 : 0);
-    }
-    if (bits == 16 || bits == 32) {
-        if (info == 40)
-            b.resize(b.size() + 12, '\0');
-        const quint32 maskers[4] = {bits == 16 ? 0xF800u : 0xFF0000u, bits == 16 ? 0x07E0u : 0xFF00u,
-                                    bits == 16 ? 0x001Fu : 0xFFu, bits == 16 ? 0u : 0xFF000000u};
-        for (int i = 0; i < 4; ++i)
-            if (54 + 4 * i + 4 <= b.size())
-                le32(54 + 4 * i, maskers[i]);
-    }
-    if (bits == 4)
-        for (int i = 0; i < 16; ++i) {
-            const QRgb c = RleKleur(i);
-            b.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
-            if (info != 12)
-                b.append('\0');
-        }
-    le32(10, quint32(b.size()));
-    for (int y = h - 1; y >= 0; --y) {
-        QByteArray rij;
-        for (int x = 0; x < w; ++x) {
-            const int i = y * w + x;
-            const QRgb c = Zes[i];
-            if (bits == 24)
-                rij.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
-            else if (bits == 32)
-                rij.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append(char(0x80));
-            else if (bits == 16) {
-                const quint16 v = quint16((qRed(c) >> 3) << 11 | (qGreen(c) >> 2) << 5 | qBlue(c) >> 3);
-                rij.append(char(v & 0xFF)).append(char(v >> 8));
-            } else if (x % 2 == 0)
-                rij.append(char(i << 4));
-            else
-                rij.back() = char(rij.back() | i);
-        }
-        while (rij.size() % 4)
-            rij.append('\0');
-        b += rij;
-    }
-    if (zet)
-        zet(b);
-    le32(2, quint32(b.size()));
-    return b;
-}
-
 TEST(BmpKop, EveryInfoHeaderTheFormatDefinesIsReadPixelForPixel)
 {
     const struct {
@@ -249,7 +186,8 @@ TEST(BmpKop, EveryInfoHeaderTheFormatDefinesIsReadPixelForPixel)
     for (const auto &g : gevallen) {
         const QByteArray b = kleineBitmap(g.info, g.bits);
         const std::string naam = std::to_string(g.info) + "-byte header, " + std::to_string(g.bits) + " bits";
-        EXPECT_TRUE(BmpKop::Heel(b, b.size())) << naam;
+        EXPECT_EQ(BmpKop::LeesKop(b).maat, QSize(3, 2)) << naam;
+        EXPECT_GE(b.size(), BmpKop::LeesKop(b).minsteBytes) << naam;
         const QImage beeld = BmpKop::Lees(b);
         EXPECT_EQ(beeld.size(), QSize(3, 2)) << naam;
         if (beeld.size() != QSize(3, 2))
@@ -307,7 +245,7 @@ TEST(BmpKop, InfoHeadersOfOtherLengthsAndOs2BitmapsThatCannotBeShownReadAsNothin
         qToLittleEndian<quint16>(360, b.data() + 20);
         qToLittleEndian<quint16>(1, b.data() + 22);
         qToLittleEndian<quint16>(24, b.data() + 24);
-        EXPECT_FALSE(BmpKop::Heel(b, b.size())) << "info header of " << lengte << " bytes";
+        EXPECT_FALSE(BmpKop::LeesKop(b).maat.isValid()) << "info header of " << lengte << " bytes";
         EXPECT_TRUE(BmpKop::Lees(b).isNull()) << "info header of " << lengte << " bytes";
     }
 }

@@ -139,7 +139,7 @@ TEST_F(QRCodeFormTest, GenerateWritesTheNamedFileAndShowsItAtItsOwnSize)
     EXPECT_EQ(dialogs.requests.back().buttons, Dialogs::vbOKOnly);
 
     // The folder was made; the file holds the 125-pixel code on white.
-    const QImage code = Bibliotheek::LeesAfbeelding(bestand(QStringLiteral("Voorbeeld")), PlaatjeGrens);
+    const QImage code = Beeldlezer::LeesAfbeelding(bestand(QStringLiteral("Voorbeeld")), PlaatjeGrens);
     ASSERT_EQ(code.size(), QSize(125, 125));
     EXPECT_EQ(QrTest::Lees(bestand(QStringLiteral("Voorbeeld"))), Url);
     // The view: the code in its top-left corner, the background beyond.
@@ -188,7 +188,7 @@ TEST_F(QRCodeFormTest, EachSizeLevelAndEncodingReadsBackWithTheLargestModules)
                 const std::string geval = form->Text2->text().toStdString();
                 EXPECT_EQ(QrTest::Lees(pad), tekst) << geval;
 
-                const QImage beeld = Bibliotheek::LeesAfbeelding(pad, PlaatjeGrens);
+                const QImage beeld = Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens);
                 ASSERT_EQ(beeld.size(), QSize(maat, maat)) << geval;
                 const auto symbool = QrLib::Codeer(tekst, niveau, codering);
                 ASSERT_TRUE(symbool) << geval;
@@ -220,7 +220,7 @@ TEST_F(QRCodeFormTest, SlidersColourTheSwatchAndTheNextCode)
 
     form->Text1->setText(Url);
     genereer(form->GenerateKnop);
-    const QImage code = Bibliotheek::LeesAfbeelding(bestand(QStringLiteral("Voorbeeld")), PlaatjeGrens);
+    const QImage code = Beeldlezer::LeesAfbeelding(bestand(QStringLiteral("Voorbeeld")), PlaatjeGrens);
     EXPECT_EQ(PixelAt(code, 0, 0), Red);
     EXPECT_EQ(TestSupport::CountColour(code, Red) + TestSupport::CountColour(code, Black), 125 * 125);
     EXPECT_EQ(PixelAt(view(), 0, 0), Red);
@@ -240,7 +240,7 @@ TEST_F(QRCodeFormTest, FastIgnoresTheChoicesAndCoversTheWholeView)
     genereer(form->FastKnop);
     EXPECT_EQ(dialogs.requests.back().prompt, bevestiging(QStringLiteral("Voorbeeld")));
 
-    const QImage code = Bibliotheek::LeesAfbeelding(bestand(QStringLiteral("Voorbeeld")), PlaatjeGrens);
+    const QImage code = Beeldlezer::LeesAfbeelding(bestand(QStringLiteral("Voorbeeld")), PlaatjeGrens);
     ASSERT_EQ(code.size(), QSize(200, 200));
     EXPECT_EQ(TestSupport::CountColour(code, White) + TestSupport::CountColour(code, Black), 200 * 200);
     EXPECT_EQ(form->BackPic->surface().image().size(), QSize(200, 200));

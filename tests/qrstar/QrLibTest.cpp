@@ -54,7 +54,7 @@ TEST_F(QrLibTest, EveryLevelAndSizeReadsBackToTheExactText)
                 const QString bestand = pad(QStringLiteral("code"));
                 ASSERT_EQ(full(tekst, niveau, QrLib::Automatisch, maat, bestand), QrLib::Gelukt)
                     << tekst.toStdString() << " level " << niveau << " size " << maat;
-                const QImage beeld = Bibliotheek::LeesAfbeelding(bestand, PlaatjeGrens);
+                const QImage beeld = Beeldlezer::LeesAfbeelding(bestand, PlaatjeGrens);
                 ASSERT_EQ(beeld.size(), QSize(maat, maat));
                 EXPECT_EQ(QrTest::Lees(bestand), tekst) << tekst.toStdString() << " level " << niveau << " size " << maat;
             }
@@ -106,7 +106,7 @@ TEST_F(QrLibTest, TheBackgroundColourLandsInTheFileAndTheCodeIsBlack)
     const Vb::Color rood = RGB(255, 0, 0);
     const QString bestand = pad(QStringLiteral("rood"));
     ASSERT_EQ(full(Url, 0, QrLib::Automatisch, 125, bestand, rood), QrLib::Gelukt);
-    const QImage beeld = Bibliotheek::LeesAfbeelding(bestand, PlaatjeGrens);
+    const QImage beeld = Beeldlezer::LeesAfbeelding(bestand, PlaatjeGrens);
     ASSERT_EQ(beeld.size(), QSize(125, 125));
     EXPECT_EQ(PixelAt(beeld, 0, 0), rood);
     EXPECT_EQ(PixelAt(beeld, 124, 124), rood);
@@ -160,7 +160,7 @@ TEST_F(QrLibTest, TheCodeFillsItsSquareWithinTheStandardQuietZone)
     ASSERT_EQ(breedte(Cijfers, 0, QrLib::Numeriek), 21);
     const QString bestand = pad(QStringLiteral("vijf"));
     ASSERT_EQ(full(Cijfers, 0, QrLib::Numeriek, 150, bestand), QrLib::Gelukt);
-    const QImage beeld = Bibliotheek::LeesAfbeelding(bestand, PlaatjeGrens);
+    const QImage beeld = Beeldlezer::LeesAfbeelding(bestand, PlaatjeGrens);
     ASSERT_EQ(beeld.size(), QSize(150, 150));
     EXPECT_EQ(QrTest::Lees(bestand), Cijfers);
     // Areas of one colour: the quiet zone, white, 22 pixels above and left and
@@ -192,7 +192,7 @@ TEST_F(QrLibTest, FastCodeIsTwoHundredSquareWithModulesOfTwoPixelsAtLeast)
 {
     const QString bestand = pad(QStringLiteral("snel"));
     ASSERT_EQ(QrLib::FastQRCode(Euro, bestand), QrLib::Gelukt);
-    const QImage beeld = Bibliotheek::LeesAfbeelding(bestand, PlaatjeGrens);
+    const QImage beeld = Beeldlezer::LeesAfbeelding(bestand, PlaatjeGrens);
     ASSERT_EQ(beeld.size(), QSize(200, 200));
     EXPECT_EQ(PixelAt(beeld, 0, 0), White);
     EXPECT_EQ(QrTest::Lees(bestand), Euro);

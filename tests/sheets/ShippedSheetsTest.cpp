@@ -47,7 +47,7 @@ void isBitmap24(const QString &path)
 TEST(ShippedSheets, ArrowSheetHoldsEightyDistinctPicturesEachInsideItsCell)
 {
     isBitmap24(shipped(QStringLiteral("Arrows.arr")));
-    const QImage sheet = Bibliotheek::LeesAfbeelding(shipped(QStringLiteral("Arrows.arr")), PlaatjeGrens);
+    const QImage sheet = Beeldlezer::LeesAfbeelding(shipped(QStringLiteral("Arrows.arr")), PlaatjeGrens);
     ASSERT_EQ(sheet.size(), QSize(400, 2000));
     std::set<QByteArray> seen;
     for (int n = 0; n < 80; ++n) {
@@ -67,7 +67,7 @@ TEST(ShippedSheets, ArrowSheetHoldsEightyDistinctPicturesEachInsideItsCell)
 TEST(ShippedSheets, LogoSheetHoldsFortyFiveDistinctLogosOnItsPitch)
 {
     isBitmap24(shipped(QStringLiteral("logo.arr")));
-    const QImage sheet = Bibliotheek::LeesAfbeelding(shipped(QStringLiteral("logo.arr")), PlaatjeGrens)
+    const QImage sheet = Beeldlezer::LeesAfbeelding(shipped(QStringLiteral("logo.arr")), PlaatjeGrens)
                              .convertToFormat(QImage::Format_RGB32);
     ASSERT_GE(sheet.width(), 530);
     ASSERT_GE(sheet.height(), 290);

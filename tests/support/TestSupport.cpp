@@ -13,6 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QDir>
@@ -170,6 +176,50 @@ void Klik(QWidget *w, QPoint p, Qt::MouseButton button)
 {
     Muis(w, QEvent::MouseButtonPress, button, button, p);
     Muis(w, QEvent::MouseButtonRelease, button, Qt::NoButton, p);
+}
+
+int MetGeheugengrens(qint64 ruimte, const std::function<int()> &kind)
+{
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return -2;
+    if (pid == 0) {
+        long pages = 0;
+        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        rlimit grens{};
+        grens.rlim_cur = grens.rlim_max = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + rlim_t(ruimte);
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &grens) != 0)
+            ::_exit(253);
+        int uitkomst = 254;
+        try {
+            uitkomst = kind();
+        } catch (...) {
+        }
+        ::_exit(uitkomst);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status) == 253 ? -2 : WEXITSTATUS(status);
+}
+
+bool MetAdresSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
 }
 
 QString ShippedProgramFolder() { return QStringLiteral(PROGRAM_DIR); }

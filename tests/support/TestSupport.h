@@ -126,6 +126,16 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
+// Runs `kind` in a child process whose address space may grow by `ruimte`
+// bytes past what it holds when it starts, and gives what the child ended
+// with: what `kind` returned (0 to 255), 254 when it threw, -1 when it was
+// ended (the program stopped on what did not fit), -2 when the limit could
+// not be set. The child never returns into the test.
+int MetGeheugengrens(qint64 ruimte, const std::function<int()> &kind);
+// AddressSanitizer reserves terabytes of address space: under it no limit on
+// the address space can be set.
+bool MetAdresSanitizer();
+
 // The built program's folder with its shipped data.
 QString ShippedProgramFolder();
 

@@ -37,7 +37,7 @@ void choose(QListWidget *list, const QString &text)
 
 QImage achtergrond(const Scenes::Context &ctx, const char *name)
 {
-    return Bibliotheek::LeesAfbeelding(QDir(ctx.folder).filePath(QStringLiteral("Achtergronden/") +
+    return Beeldlezer::LeesAfbeelding(QDir(ctx.folder).filePath(QStringLiteral("Achtergronden/") +
                                                                   QString::fromLatin1(name) + QStringLiteral(".jpg")),
                                      Bibliotheek::PlaatjeGrens);
 }

@@ -64,7 +64,7 @@ bool PrintAlleAchtergronden(Papier &p, const QString &bibliotheek, const QString
     Screen::SetMousePointer(Screen::vbHourglass);
     for (const QString &categorie : categorieen) {
         for (const Files::Entry &bestand : Files::FilesIn(Map(bibliotheek, categorie), patroon)) {
-            const QImage plaatje = Bibliotheek::LeesAfbeelding(bestand.path, Bibliotheek::PlaatjeGrens);
+            const QImage plaatje = Beeldlezer::LeesAfbeelding(bestand.path, Bibliotheek::PlaatjeGrens);
             if (plaatje.isNull())
                 continue; // an unreadable picture is left out, the grid goes on
             p.PaintPicture(plaatje, x, y, DuimBreedte, DuimHoogte);

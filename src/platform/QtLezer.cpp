@@ -1,0 +1,72 @@
+#include "QtLezer.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
+#include <limits>
+
+namespace QtLezer {
+
+namespace {
+// What `doe` makes of Qt's reader over the bytes.
+template <typename Doe> auto MetLezer(const QByteArray &bytes, const char *formaat, Doe doe)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, formaat);
+    if (!formaat)
+        reader.setDecideFormatFromContent(true);
+    return doe(reader);
+}
+
+// Qt's limit on one picture, for as long as this lives.
+class Limiet {
+public:
+    explicit Limiet(qint64 bytes) : vorige_(QImageReader::allocationLimit())
+    {
+        const qint64 mb = std::max<qint64>(1, (bytes + (1 << 20) - 1) >> 20);
+        QImageReader::setAllocationLimit(int(std::min<qint64>(mb, std::numeric_limits<int>::max())));
+    }
+    ~Limiet() { QImageReader::setAllocationLimit(vorige_); }
+    Limiet(const Limiet &) = delete;
+    Limiet &operator=(const Limiet &) = delete;
+
+private:
+    int vorige_;
+};
+} // namespace
+
+Kop LeesKop(const QByteArray &bytes, const char *formaat)
+{
+    return MetLezer(bytes, formaat, [](QImageReader &reader) { return Kop{reader.size(), reader.imageFormat()}; });
+}
+
+int BitsPerPixel(const Kop &kop)
+{
+    return kop.vorm == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(kop.vorm).bitsPerPixel();
+}
+
+QImage Lees(const QByteArray &bytes, const Kop &kop, const char *formaat, bool *geenGeheugen)
+{
+    if (geenGeheugen)
+        *geenGeheugen = false;
+    if (!kop.maat.isValid() || kop.maat.isEmpty())
+        return QImage();
+    QImage beeld;
+    if (kop.vorm != QImage::Format_Invalid) {
+        beeld = QImage(kop.maat, kop.vorm);
+        if (beeld.isNull()) {
+            if (geenGeheugen)
+                *geenGeheugen = true;
+            return QImage();
+        }
+        beeld.fill(0);
+    }
+    const Limiet limiet(qint64(kop.maat.width()) * kop.maat.height() * BitsPerPixel(kop) / 8);
+    const bool gelezen = MetLezer(bytes, formaat, [&beeld](QImageReader &reader) { return reader.read(&beeld); });
+    return gelezen ? beeld : QImage();
+}
+
+} // namespace QtLezer

@@ -1,0 +1,36 @@
+#pragma once
+// Pictures in the formats Qt's readers know, read by them as the picture
+// reader (Beeldlezer.h) reads every picture: the size and the form a reader
+// declares from its header, then the read into a cleared picture of that size
+// and form, which the reader fills, so that a pixel it leaves unwritten (the
+// transparent colour of a 16-bit PNG) is transparent black, never whatever
+// memory held before.
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+namespace QtLezer {
+
+struct Kop {
+    QSize maat; // invalid when the reader tells none
+    QImage::Format vorm = QImage::Format_Invalid; // the form it makes; invalid when it does not tell
+};
+// The header as Qt's reader of that format reads it (`formaat` as Qt names
+// it; nullptr: the format told by the contents).
+Kop LeesKop(const QByteArray &bytes, const char *formaat = nullptr);
+
+// The bits a pixel takes in the picture the reader makes: its form's, or 32
+// where it does not tell (the readers that do not, of GIF and WebP, make
+// 32-bit pictures).
+int BitsPerPixel(const Kop &kop);
+
+// The picture of the bytes, read into a cleared picture of the header's size
+// and form (the header read as above, its size possibly one's own). While it
+// reads, Qt's limit on one picture stands at the bytes of that picture, so
+// that a reader which makes more than it declares stops. The null image when
+// it cannot be read; `geenGeheugen` is set when the cleared picture could not
+// be made.
+QImage Lees(const QByteArray &bytes, const Kop &kop, const char *formaat = nullptr, bool *geenGeheugen = nullptr);
+
+} // namespace QtLezer
