@@ -46,24 +46,26 @@ void CijfersUitgelegd(QTextLayout &layout, const QFont &font, int extra)
     layout.endLayout();
 }
 
-bool HeeftCijferpaar(const QString &tekst)
+// How many digits another digit follows in `tekst`.
+int Cijferparen(const QString &tekst)
 {
+    int paren = 0;
     for (int i = 0; i + 1 < tekst.size(); ++i)
         if (tekst[i].isDigit() && tekst[i + 1].isDigit())
-            return true;
-    return false;
+            ++paren;
+    return paren;
 }
 } // namespace
 
-bool VbLabel::spreidtCijfers() const { return cijferafstand_ > 0 && !wordWrap() && HeeftCijferpaar(text()); }
+bool VbLabel::spreidtCijfers() const { return cijferafstand_ > 0 && !wordWrap() && Cijferparen(text()) > 0; }
 
 int VbLabel::regelBreedte(const QString &regel) const
 {
-    if (!spreidtCijfers())
-        return QFontMetrics(font()).horizontalAdvance(regel);
-    QTextLayout layout(regel);
-    CijfersUitgelegd(layout, font(), cijferafstand_);
-    return int(std::ceil(layout.lineAt(0).naturalTextWidth()));
+    // The text's own advance, and the room after each digit that another
+    // digit follows: the width the layout of paintEvent gives the line, without
+    // the cost of that layout at every change of the caption.
+    const int breedte = QFontMetrics(font()).horizontalAdvance(regel);
+    return spreidtCijfers() ? breedte + cijferafstand_ * Cijferparen(regel) : breedte;
 }
 
 void VbLabel::fit()
