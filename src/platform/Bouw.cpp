@@ -6,76 +6,18 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QHash>
-#include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 
 #include <algorithm>
-#include <climits>
 
 namespace Bouw {
-
-namespace {
-
-// The spacing in whole pixels that `font` (a pixel-sized one, drawn in two
-// colours) needs between its characters for any two digits to keep a blank
-// pixel column between them. Measured on the digits as they are drawn, once a
-// font; above the small sizes a pixel decides nothing, and such a font needs
-// none.
-int Cijferruimte(const QFont &font)
-{
-    QFont kaal = font;
-    kaal.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    if (kaal.pixelSize() <= 0 || kaal.pixelSize() > 48)
-        return 0;
-    static QHash<QString, int> gemeten;
-    auto bekend = gemeten.constFind(kaal.key());
-    if (bekend == gemeten.constEnd()) {
-        // Each digit alone, its pen at `pen`: how far its ink reaches past its
-        // advance on the right, and how far it stays from its pen on the left.
-        const QFontMetrics fm(kaal);
-        const int pen = fm.height();
-        QImage beeld(3 * pen + fm.maxWidth(), 3 * pen, QImage::Format_RGB32);
-        int uitsteek = INT_MIN, inspring = INT_MAX;
-        for (char cijfer = '0'; cijfer <= '9'; ++cijfer) {
-            const QString tekst(QChar::fromLatin1(cijfer));
-            beeld.fill(Qt::white);
-            {
-                QPainter p(&beeld);
-                p.setFont(kaal);
-                p.setPen(Qt::black);
-                p.drawText(pen, pen + fm.ascent(), tekst);
-            }
-            int links = beeld.width(), rechts = -1;
-            for (int y = 0; y < beeld.height(); ++y) {
-                const auto *rij = reinterpret_cast<const QRgb *>(beeld.constScanLine(y));
-                for (int x = 0; x < beeld.width(); ++x)
-                    if (rij[x] != 0xFFFFFFFF) {
-                        links = std::min(links, x);
-                        rechts = std::max(rechts, x);
-                    }
-            }
-            if (rechts < 0)
-                continue;
-            uitsteek = std::max(uitsteek, rechts + 1 - pen - fm.horizontalAdvance(tekst));
-            inspring = std::min(inspring, links - pen);
-        }
-        // A blank column between the last ink of one digit and the first of the next.
-        bekend = gemeten.insert(kaal.key(), uitsteek == INT_MIN ? 0 : std::max(0, uitsteek - inspring + 1));
-    }
-    return *bekend;
-}
-
-} // namespace
 
 void Cijferafstand(QWidget *control)
 {
     // A label spaces its digits only; a box or a list that holds a number
     // spaces every character.
     if (auto *label = qobject_cast<VbLabel *>(control)) {
-        label->setCijferafstand(Cijferruimte(label->font()));
+        label->MeetCijferafstand();
         return;
     }
     QFont f = control->font();

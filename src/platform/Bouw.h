@@ -57,7 +57,8 @@ QCheckBox *Vinkje(QWidget *parent, const QString &caption, Vb::Color back, doubl
 // a pixel past them, so that "90" or "180" run together; the control's font
 // gets the spacing between characters that leaves a blank pixel column
 // between any two digits as they are drawn (a label: between its digits only,
-// so that the words beside a number keep their letters together).
+// so that the words beside a number keep their letters together, measured
+// again whenever its font changes).
 void Cijferafstand(QWidget *control);
 // A horizontal scroll bar from min to max at value (no notification yet);
 // a click on the track moves it a tenth of its range.

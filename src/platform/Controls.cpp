@@ -4,11 +4,14 @@
 #include "PictureBox.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 VbLabel::VbLabel(QWidget *parent, const QString &caption) : QLabel(caption, parent)
@@ -46,24 +49,26 @@ void CijfersUitgelegd(QTextLayout &layout, const QFont &font, int extra)
     layout.endLayout();
 }
 
-bool HeeftCijferpaar(const QString &tekst)
+// How many digits another digit follows in `tekst`.
+int Cijferparen(const QString &tekst)
 {
+    int paren = 0;
     for (int i = 0; i + 1 < tekst.size(); ++i)
         if (tekst[i].isDigit() && tekst[i + 1].isDigit())
-            return true;
-    return false;
+            ++paren;
+    return paren;
 }
 } // namespace
 
-bool VbLabel::spreidtCijfers() const { return cijferafstand_ > 0 && !wordWrap() && HeeftCijferpaar(text()); }
+bool VbLabel::spreidtCijfers() const { return cijferafstand_ > 0 && !wordWrap() && Cijferparen(text()) > 0; }
 
 int VbLabel::regelBreedte(const QString &regel) const
 {
-    if (!spreidtCijfers())
-        return QFontMetrics(font()).horizontalAdvance(regel);
-    QTextLayout layout(regel);
-    CijfersUitgelegd(layout, font(), cijferafstand_);
-    return int(std::ceil(layout.lineAt(0).naturalTextWidth()));
+    // The text's own advance, and the room after each digit that another
+    // digit follows: the width the layout of paintEvent gives the line, without
+    // the cost of that layout at every change of the caption.
+    const int breedte = QFontMetrics(font()).horizontalAdvance(regel);
+    return spreidtCijfers() ? breedte + cijferafstand_ * Cijferparen(regel) : breedte;
 }
 
 void VbLabel::fit()
@@ -79,11 +84,23 @@ void VbLabel::fit()
     resize(QSize(breedste + rand, sizeHint().height()).expandedTo(QSize(1, 1)));
 }
 
-void VbLabel::setCijferafstand(int pixels)
+void VbLabel::zetCijferafstand(int pixels)
 {
     cijferafstand_ = std::max(0, pixels);
     fit();
     update();
+}
+
+void VbLabel::setCijferafstand(int pixels)
+{
+    cijfersMeten_ = false;
+    zetCijferafstand(pixels);
+}
+
+void VbLabel::MeetCijferafstand()
+{
+    cijfersMeten_ = true;
+    zetCijferafstand(Cijferruimte(font()));
 }
 
 void VbLabel::paintEvent(QPaintEvent *e)
@@ -165,7 +182,11 @@ void VbLabel::setBorderSingle(bool on)
 void VbLabel::changeEvent(QEvent *e)
 {
     QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange)
+    if (e->type() != QEvent::FontChange)
+        return;
+    if (cijfersMeten_)
+        zetCijferafstand(Cijferruimte(font()));
+    else
         fit();
 }
 
@@ -189,6 +210,52 @@ void VbLabel::mouseReleaseEvent(QMouseEvent *e)
     if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit Click();
     pressed_ = false;
+}
+
+// Measured on the digits as they are drawn, once a font; above the small
+// sizes a pixel decides nothing, and such a font needs none.
+int Cijferruimte(const QFont &font)
+{
+    QFont kaal = font;
+    kaal.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    if (kaal.pixelSize() <= 0 || kaal.pixelSize() > 48)
+        return 0;
+    static QHash<QString, int> gemeten;
+    auto bekend = gemeten.constFind(kaal.key());
+    if (bekend == gemeten.constEnd()) {
+        // Each digit alone, its pen at `pen`: how far its ink reaches past its
+        // advance on the right, and how far it stays from its pen on the left.
+        const QFontMetrics fm(kaal);
+        const int pen = fm.height();
+        QImage beeld(3 * pen + fm.maxWidth(), 3 * pen, QImage::Format_RGB32);
+        int uitsteek = INT_MIN, inspring = INT_MAX;
+        for (char cijfer = '0'; cijfer <= '9'; ++cijfer) {
+            const QString tekst(QChar::fromLatin1(cijfer));
+            beeld.fill(Qt::white);
+            {
+                QPainter p(&beeld);
+                p.setFont(kaal);
+                p.setPen(Qt::black);
+                p.drawText(pen, pen + fm.ascent(), tekst);
+            }
+            int links = beeld.width(), rechts = -1;
+            for (int y = 0; y < beeld.height(); ++y) {
+                const auto *rij = reinterpret_cast<const QRgb *>(beeld.constScanLine(y));
+                for (int x = 0; x < beeld.width(); ++x)
+                    if (rij[x] != 0xFFFFFFFF) {
+                        links = std::min(links, x);
+                        rechts = std::max(rechts, x);
+                    }
+            }
+            if (rechts < 0)
+                continue;
+            uitsteek = std::max(uitsteek, rechts + 1 - pen - fm.horizontalAdvance(tekst));
+            inspring = std::min(inspring, links - pen);
+        }
+        // A blank column between the last ink of one digit and the first of the next.
+        bekend = gemeten.insert(kaal.key(), uitsteek == INT_MIN ? 0 : std::max(0, uitsteek - inspring + 1));
+    }
+    return *bekend;
 }
 
 FrameBox::FrameBox(QWidget *parent, const QString &caption) : QFrame(parent), caption_(caption)

@@ -35,6 +35,9 @@ public:
     // font's digits would touch; the other characters keep their places.
     void setCijferafstand(int pixels);
     int Cijferafstand() const { return cijferafstand_; }
+    // The room between digits that the label's font needs (Cijferruimte),
+    // measured now and again whenever its font changes.
+    void MeetCijferafstand();
 
 signals:
     void MouseDown(int button, int shift, double x, double y);
@@ -51,6 +54,7 @@ protected:
 
 private:
     void fit();
+    void zetCijferafstand(int pixels);
     bool spreidtCijfers() const;
     int regelBreedte(const QString &regel) const;
     Vb::Color back_ = 0xFFFFFF;
@@ -60,7 +64,13 @@ private:
     bool autoSize_ = false;
     bool pressed_ = false;
     int cijferafstand_ = 0;
+    bool cijfersMeten_ = false;
 };
+
+// The spacing in whole pixels that `font` (a pixel-sized one, drawn in two
+// colours) needs between its characters for any two digits to keep a blank
+// pixel column between them; 0 for a font that needs none.
+int Cijferruimte(const QFont &font);
 
 class FrameBox : public QFrame {
     Q_OBJECT

@@ -16,6 +16,9 @@ static Answer showMessage(const Request &r)
     QString text = r.prompt;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     box.setText(text);
+    // The text can be selected and copied: a message that gives an address
+    // to type over does not make its user type it.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     switch (r.buttons & 0x70) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vbQuestion: box.setIcon(QMessageBox::Question); break;

@@ -49,13 +49,14 @@ AfdrukForm::AfdrukForm(QWidget *parent) : Form(parent)
 
 void AfdrukForm::BouwBesturing()
 {
-    // The preview at its landscape size, and the paper hint under it.
+    // The preview at its landscape size, and the paper hint under it, in a
+    // box of five lines: the note of the background catalogue needs them all.
     Label2 = new VbLabel(this);
     Label2->setBackColor(RGB(128, 128, 128));
     Picture1 = new PictureBox(this);
     Picture1->surface().ScaleMode = Vb::vbTwips;
     Staand(false);
-    Label3 = Bouw::Uitleg(this, PapierHint(), 210, 2490, 2850, 900);
+    Label3 = Bouw::Uitleg(this, PapierHint(), 210, 2490, 2850, 1050);
 
     // The printers, the current one shown (filling the list raises nothing).
     Label1 = Bouw::Bijschrift(this, QStringLiteral("Printer Keuze"), 3360, 165, 0);

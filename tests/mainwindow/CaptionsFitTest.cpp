@@ -1,9 +1,11 @@
 // Every caption a window shows fits the control that shows it: a label's
 // text (wrapped where the label wraps) within the label, a check box's or
-// option's text beside its box, a frame's caption within its frame, a
-// button's caption on its face. And no other control lies over the text a
-// caption shows. Each window is opened as the program opens it, with the
-// program's data, and looked at in its load state.
+// option's text beside its box, a frame's caption within its frame. What a
+// caption draws lies whole within its window, cut by none of the controls
+// that hold it, and no other control lies over it. Each window is opened as
+// the program opens it, with the program's data, and looked at in its load
+// state and after each of its options is chosen and each check box ticked,
+// as these change what the captions say and which of them show.
 #include "support/WegFixture.h"
 
 #include "button/VistaButton.h"
@@ -20,6 +22,8 @@
 #include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -71,6 +75,23 @@ QString Overloop(const QWidget *widget)
         const QRect inkt = fm.tightBoundingRect(knop->text());
         if (inkt.right() >= vak.width())
             return QStringLiteral("box \"%1\" needs %2 in %3").arg(knop->text()).arg(inkt.right() + 1).arg(vak.width());
+        if (fm.height() > vak.height())
+            return QStringLiteral("box \"%1\" needs a height of %2 in %3")
+                .arg(knop->text())
+                .arg(fm.height())
+                .arg(vak.height());
+        return {};
+    }
+    if (const auto *kader = qobject_cast<const FrameBox *>(widget); kader && !kader->Caption().isEmpty()) {
+        // The caption stands 8 pixels in, on the frame's top line.
+        const int nodig = 8 + fm.horizontalAdvance(kader->Caption());
+        if (nodig > kader->width() || fm.height() > kader->height())
+            return QStringLiteral("frame \"%1\" needs %2 x %3 in %4 x %5")
+                .arg(kader->Caption())
+                .arg(nodig)
+                .arg(fm.height())
+                .arg(kader->width())
+                .arg(kader->height());
         return {};
     }
     return {};
@@ -161,36 +182,70 @@ QString Naam(const QWidget *w)
     return naam;
 }
 
-// The visible controls that lie over part of a visible caption's text.
-QStringList Bedekkingen(QWidget *venster)
+// A visible control that shows a caption, with the ink of its text in the
+// window's coordinates: all of it, and the part that shows within the
+// controls that hold it.
+struct Opschrift {
+    QWidget *w;
+    QRect heel;
+    QRect zichtbaar;
+};
+
+QList<QWidget *> Zichtbaar(QWidget *venster)
 {
     QList<QWidget *> zichtbaar;
     for (QWidget *w : venster->findChildren<QWidget *>())
         if (w->window() == venster && w->isVisibleTo(venster))
             zichtbaar << w;
-    QStringList fout;
+    return zichtbaar;
+}
+
+QList<Opschrift> Opschriften(QWidget *venster, const QList<QWidget *> &zichtbaar)
+{
+    QList<Opschrift> opschriften;
     for (QWidget *w : zichtbaar) {
-        const QRect inkt = InVenster(w, Inkt(w));
-        if (inkt.isEmpty())
+        const QRect inkt = Inkt(w);
+        if (!inkt.isEmpty())
+            opschriften.append({w, inkt.translated(w->mapTo(venster, QPoint(0, 0))), InVenster(w, inkt)});
+    }
+    return opschriften;
+}
+
+QString Plek(const QRect &r) { return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The visible controls that lie over part of a visible caption's text.
+QStringList Bedekkingen(const QList<QWidget *> &zichtbaar, const QList<Opschrift> &opschriften)
+{
+    QStringList fout;
+    for (const Opschrift &o : opschriften) {
+        if (o.zichtbaar.isEmpty())
             continue;
         for (const QWidget *ander : zichtbaar) {
-            if (ander == w || !Boven(ander, w))
+            if (ander == o.w || !Boven(ander, o.w))
                 continue;
-            const QRect over = InVenster(ander, ander->rect()).intersected(inkt);
+            const QRect over = InVenster(ander, ander->rect()).intersected(o.zichtbaar);
             if (!over.isEmpty())
-                fout << QStringLiteral("%1 (text at %2,%3 %4 x %5) lies under %6 at %7,%8 %9 x %10")
-                            .arg(Naam(w))
-                            .arg(inkt.x())
-                            .arg(inkt.y())
-                            .arg(inkt.width())
-                            .arg(inkt.height())
-                            .arg(Naam(ander))
-                            .arg(over.x())
-                            .arg(over.y())
-                            .arg(over.width())
-                            .arg(over.height());
+                fout << QStringLiteral("%1 (text at %2) lies under %3 at %4")
+                            .arg(Naam(o.w), Plek(o.zichtbaar), Naam(ander), Plek(over));
         }
     }
+    return fout;
+}
+
+QStringList Bedekkingen(QWidget *venster)
+{
+    const QList<QWidget *> zichtbaar = Zichtbaar(venster);
+    return Bedekkingen(zichtbaar, Opschriften(venster, zichtbaar));
+}
+
+// The visible captions whose text the window, or a control that holds them, cuts.
+QStringList Afgesneden(const QList<Opschrift> &opschriften)
+{
+    QStringList fout;
+    for (const Opschrift &o : opschriften)
+        if (o.zichtbaar != o.heel)
+            fout << QStringLiteral("%1 (text at %2) shows only %3 within its window")
+                        .arg(Naam(o.w), Plek(o.heel), o.zichtbaar.isEmpty() ? QStringLiteral("nothing") : Plek(o.zichtbaar));
     return fout;
 }
 
@@ -201,7 +256,41 @@ QStringList Overlopen(QWidget *venster)
     for (QWidget *w : venster->findChildren<QWidget *>())
             if (const QString o = Overloop(w); !o.isEmpty())
                 fout << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), o);
-    return fout + Bedekkingen(venster);
+    const QList<QWidget *> zichtbaar = Zichtbaar(venster);
+    const QList<Opschrift> opschriften = Opschriften(venster, zichtbaar);
+    return fout + Afgesneden(opschriften) + Bedekkingen(zichtbaar, opschriften);
+}
+
+// Looks at the window as it is, then after each choice its user can make
+// that changes what it shows: each visible option chosen in turn, each
+// visible check box ticked or unticked (and set back after the look).
+// `kijk` gets what was chosen.
+void ElkeKeuze(QWidget *venster, const std::function<void(const QString &)> &kijk)
+{
+    kijk(QStringLiteral("as it opens"));
+    for (QAbstractButton *knop : venster->findChildren<QAbstractButton *>()) {
+        const bool optie = qobject_cast<QRadioButton *>(knop) != nullptr;
+        const bool vinkje = qobject_cast<QCheckBox *>(knop) != nullptr;
+        if (!(optie || vinkje) || knop->window() != venster || !knop->isVisibleTo(venster) || !knop->isEnabled())
+            continue;
+        knop->click();
+        kijk(QStringLiteral("with \"%1\" %2")
+                 .arg(knop->text(), !vinkje ? QStringLiteral("chosen")
+                                            : (knop->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked"))));
+        if (vinkje)
+            knop->click();
+    }
+}
+
+// The window's captions that do not fit, as it is and after each of its choices.
+QStringList OverlopenBijElkeKeuze(QWidget *venster)
+{
+    QStringList fout;
+    ElkeKeuze(venster, [&](const QString &keuze) {
+        for (const QString &o : Overlopen(venster))
+            fout << keuze + QStringLiteral(": ") + o;
+    });
+    return fout;
 }
 
 class CaptionsFit : public TestSupport::WegFixture {};
@@ -247,6 +336,46 @@ TEST(CaptionsCovered, OnlyWhereAControlIsPaintedOverTheText)
     EXPECT_EQ(Bedekkingen(&venster).size(), 0);
 }
 
+// A caption is cut where its window or a panel that holds it ends before its
+// text does, and where an option gives a label more text than it holds.
+TEST(CaptionsCut, WhereItsWindowOrPanelEndsOrAnOptionOverfillsItsLabel)
+{
+    QWidget venster;
+    venster.resize(200, 100);
+    auto *paneel = new QWidget(&venster);
+    paneel->setGeometry(0, 0, 120, 100);
+    auto *label = new VbLabel(paneel, QStringLiteral("Tekst"));
+    const int breedte = label->fontMetrics().horizontalAdvance(label->text());
+    const struct {
+        const char *waar;
+        QPoint plek;
+        bool afgesneden;
+    } gevallen[] = {
+        {"whole within the panel", {10, 10}, false},
+        {"past the panel's right edge", {120 - breedte / 2, 10}, true},
+        {"past the window's bottom edge", {10, 95}, true},
+        {"past the window's left edge", {-3, 10}, true},
+    };
+    for (const auto &g : gevallen) {
+        label->setGeometry(QRect(g.plek, QSize(breedte + 10, 20)));
+        EXPECT_EQ(Overlopen(&venster).size(), g.afgesneden ? 1 : 0) << g.waar;
+    }
+
+    label->setGeometry(10, 10, 100, 20);
+    label->setWordWrap(true);
+    auto *kort = new QRadioButton(QStringLiteral("Kort"), &venster);
+    auto *lang = new QRadioButton(QStringLiteral("Lang"), &venster);
+    kort->setGeometry(130, 10, 60, 20);
+    lang->setGeometry(130, 40, 60, 20);
+    QObject::connect(lang, &QRadioButton::toggled, label, [label](bool aan) {
+        label->setCaption(aan ? QStringLiteral("Een tekst die drie regels van deze breedte vraagt") : QStringLiteral("Tekst"));
+    });
+    venster.show();
+    const QStringList fout = OverlopenBijElkeKeuze(&venster);
+    ASSERT_EQ(fout.size(), 1) << fout.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fout[0].startsWith(QStringLiteral("with \"Lang\" chosen: "))) << fout[0].toStdString();
+}
+
 TEST_F(CaptionsFit, InEveryToolWindow)
 {
     folder.copyShipped(QStringLiteral("Data"));
@@ -257,7 +386,7 @@ TEST_F(CaptionsFit, InEveryToolWindow)
         std::unique_ptr<QDialog> venster(Vensters::Maak(naam));
         ASSERT_TRUE(venster) << naam.toStdString();
         venster->show();
-        const QStringList overlopen = Overlopen(venster.get());
+        const QStringList overlopen = OverlopenBijElkeKeuze(venster.get());
         EXPECT_TRUE(overlopen.isEmpty()) << naam.toStdString() << ":\n  "
                                          << overlopen.join(QStringLiteral("\n  ")).toStdString();
         venster->hide();
@@ -268,7 +397,7 @@ TEST_F(CaptionsFit, InTheMainWindow)
 {
     folder.copyShipped(QStringLiteral("Achtergronden"));
     metHoofdvenster();
-    const QStringList overlopen = Overlopen(main.get());
+    const QStringList overlopen = OverlopenBijElkeKeuze(main.get());
     EXPECT_TRUE(overlopen.isEmpty()) << overlopen.join(QStringLiteral("\n  ")).toStdString();
 }
 

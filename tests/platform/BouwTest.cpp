@@ -155,6 +155,41 @@ TEST(Cijferafstand, ACaptionThatSizesItselfGrowsWithTheRoomBetweenItsDigits)
     EXPECT_EQ(vak->font().letterSpacing(), ruimte);
 }
 
+// A caption whose font changes after it is made takes the room the new font
+// needs between its digits, as a caption made in that font has it, and
+// sizes itself to it; whichever way the font is given.
+TEST(Cijferafstand, ACaptionWhoseFontChangesTakesTheRoomOfItsNewFont)
+{
+    const Vb::FontSpec gewoon, vet{QStringLiteral("MS Sans Serif"), 8.25, true},
+        groot{QStringLiteral("MS Sans Serif"), 24, true};
+    const struct {
+        const char *wat;
+        Vb::FontSpec van, naar;
+        bool alsQFont; // given as a QFont, not as the platform's font record
+    } gevallen[] = {
+        {"regular to bold", gewoon, vet, false},
+        {"bold to regular", vet, gewoon, false},
+        {"bold to large", vet, groot, false},
+        {"large to bold", groot, vet, false},
+        {"regular to bold, as a QFont", gewoon, vet, true},
+        {"bold to large, as a QFont", vet, groot, true},
+    };
+    const QString tekst = QStringLiteral("180 x 100");
+    for (const auto &g : gevallen) {
+        QWidget venster;
+        VbLabel *label = Bouw::Bijschrift(&venster, tekst, 0, 0, 0, g.van);
+        const int nodig = Bouw::Bijschrift(&venster, tekst, 0, 300, 0, g.naar)->Cijferafstand();
+        ASSERT_NE(label->Cijferafstand(), nodig) << g.wat << ": the two fonts need the same room";
+        if (g.alsQFont)
+            label->setFont(g.naar.toQFont());
+        else
+            label->setFontSpec(g.naar);
+        EXPECT_EQ(label->Cijferafstand(), nodig) << g.wat;
+        // Four digits follow another one: 8 after 1, 0 after 8, 0 after 1, 0 after 0.
+        EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance(tekst) + 4 * nodig) << g.wat;
+    }
+}
+
 TEST(Willekeur, ASequenceComesFirstThenTheGeneratorGoesOn)
 {
     Willekeur::ZetReeks({0.0f, 0.5f, 0.99f, 1.0f, -3.0f});

@@ -1,18 +1,25 @@
 // Message and input boxes: one replaceable answerer, and the real boxes with
-// their Dutch buttons.
+// their Dutch buttons and a message text that can be selected and copied.
 #include "support/TestSupport.h"
 
+#include "modules/Algemeen.h"
 #include "platform/Dialogs.h"
 #include "platform/DialogsUi.h"
 #include "platform/Form.h"
+#include "platform/Shell.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest-spi.h>
@@ -188,6 +195,56 @@ TEST_F(RealBoxes, MessageBoxIconsFollowTheButtonsValue)
         EXPECT_EQ(icon, c.icon) << c.buttons;
         EXPECT_EQ(title, QStringLiteral("Fout"));
     }
+}
+
+namespace {
+
+// A style that offers a message box's text no selection, as the style of a
+// desktop may do.
+class GeenSelectie : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_MessageBox_TextInteractionFlags)
+            return Qt::LinksAccessibleByMouse;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+// Where nothing could open a page or a document, the message gives its
+// address; its user selects that text and copies it, with the mouse or the
+// keys, whatever the style offers.
+TEST_F(RealBoxes, TheAddressOfWhatCouldNotOpenCanBeSelectedAndCopied)
+{
+    const QString stijl = QApplication::style()->name();
+    QApplication::setStyle(new GeenSelectie(QStyleFactory::create(stijl)));
+    const QString adres = QStringLiteral("https://www.divudevuvove.nl/software");
+    Shell::SetOpener([](const QString &) { return false; });
+    Qt::TextInteractionFlags vlaggen;
+    QString gekopieerd;
+    QApplication::clipboard()->clear();
+    whenOpen<QMessageBox>([&](QMessageBox *box) {
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            vlaggen = label->textInteractionFlags();
+            // Dragged over from its first letter to past its last, then copied.
+            TestSupport::Sleep(label, QPoint(label->contentsRect().left(), label->height() / 4),
+                               QPoint(label->width() - 1, label->height() - 1));
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            gekopieerd = QApplication::clipboard()->text();
+        }
+        box->buttons().front()->click();
+    });
+    Algemeen::OpenDocument(adres);
+    Shell::SetOpener(nullptr);
+    QApplication::setStyle(stijl);
+    EXPECT_TRUE(vlaggen.testFlag(Qt::TextSelectableByMouse));
+    EXPECT_TRUE(vlaggen.testFlag(Qt::TextSelectableByKeyboard));
+    EXPECT_EQ(gekopieerd, Algemeen::NietGeopendTekst(adres).replace(Dialogs::CrLf(), QStringLiteral("\n")));
 }
 
 TEST_F(RealBoxes, ClosingAQuestionAnswersNoOrCancel)
