@@ -298,6 +298,14 @@ private:
     QString achtergrondPad_;                                 // the library's category folder being listed
     bool achtergrondGeladen_ = false;                        // a background is in BackPic
 
+    // dragging the floating object or text
+    // The press takes hold at (x, y); each move with the left button then
+    // shifts the control by the pointer's way since, in pixels of the canvas:
+    // `perPixel` is how many of the control's mouse units make one (the
+    // object reports pixels, the text twips).
+    static void PakVast(double x, double y);
+    static void Sleep(QWidget &wie, int button, double x, double y, double perPixel);
+
     // floating text
     // Prints the lines of Text1 into the target as TextLabel shows them: the
     // first line's cell top at (x, y), aligned within the label's width, plain
