@@ -50,9 +50,6 @@ public:
     explicit Main(QWidget *parent = nullptr);
     ~Main() override;
 
-    // The single instance (null before it is made and after it is gone).
-    static Main *Instance();
-
     // Opens a tool window modally; it is created afresh and deleted after it closes.
     int ToonModaal(QDialog *window);
     // ---- the card as the tool windows see it (Kaart) -------------------------

@@ -89,12 +89,18 @@ private:
 // CurrentY), exactly as the surface's Print does but in a font of the kast,
 // and moves on by its width; when the position then lies within the
 // reserve + 10 of the right edge, the next character starts a new line.
+// The window prints whole texts with Teken; the tests print with this one
+// character after character, the plain way that Teken, which leaves out
+// what cannot show, must give the same picture as.
 void PrintRegenboogLetter(Vb::Surface &pic, const QString &ch, const Opmaak &opmaak, Letterkast &kast);
 
 // Clears the surface and prints the whole text from (10, 10). Every character
 // takes its five draws, but once the lines have run so far below the surface
 // that nothing of them can show, the characters are no longer laid out.
 void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak, Letterkast &kast);
+// The same in a kast of its own that keeps nothing from earlier texts: the
+// tests' picture of a text to which the window's kast, kept from text to
+// text, must make no difference.
 void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak);
 
 } // namespace RegenboogTekst
