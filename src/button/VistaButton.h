@@ -46,7 +46,10 @@ public:
     // Loading a stored button: the values go straight into the fields.
     void ReadProperties(const Properties &p);
 
-    // Properties (each write repaints, except PictureOffset).
+    // Properties (each write repaints, except PictureOffset). No window writes
+    // one at run time (its buttons come from ReadProperties) and few read one;
+    // the pairs stay whole as the control's interface, and its tests check
+    // what each write does to the face.
     QString Caption() const { return caption_; }
     void setCaption(const QString &c);
     Vb::Color ForeColor() const { return foreColor_; }
@@ -70,10 +73,11 @@ public:
     int PictureOffset() const { return pictureOffset_; }
     void setPictureOffset(int v);
 
+    // The state the face is painted in, and what gives it; read by the tests.
     int ButtonState() const { return state_; }
     bool IsPressed() const { return isPressed_; }
     bool HasFocus() const { return hasFocus_; }
-    // The painted face (the persistent image of the button's surface).
+    // The painted face (the persistent image of the button's surface); read by the tests.
     const QImage &face() const { return surface_.image(); }
 
 signals:

@@ -41,7 +41,8 @@ public:
     void PrintKnop_Click();
     void OkKnop_Click();
 
-    // The text picture's top in the viewport, in pixels (0 at the top, down to -SchuifBereik).
+    // The text picture's top in the viewport, in pixels (0 at the top, down to
+    // -SchuifBereik). Read by the tests only, to see where a drag has put it.
     int SlideTop() const;
     // The inner height of the viewport in pixels.
     int ViewportHeight() const;

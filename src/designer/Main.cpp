@@ -30,8 +30,6 @@ using Layout::Place;
 using Vb::RGB;
 
 namespace {
-Main *instance = nullptr;
-
 constexpr Vb::Color WindowColour = 220 + 256 * 220 + 65536 * 190; // RGB(220, 220, 190)
 
 // The window's outer size in twips; its client area holds the controls.
@@ -50,13 +48,10 @@ FrameBox *frame(QWidget *parent, double left, double top, double width, double h
 QComboBox *darkCombo(QWidget *parent) { return Bouw::Lijst(parent, RGB(0, 40, 0), RGB(240, 240, 240)); }
 } // namespace
 
-Main *Main::Instance() { return instance; }
-
 QString Main::MeerSoftwareAdres() { return Algemeen::MeerSoftwareAdres(); }
 
 Main::Main(QWidget *parent) : QMainWindow(parent)
 {
-    instance = this;
     // The caption, the colour, the menus and the fixed size of the working area.
     setWindowTitle(QStringLiteral("Divudevuvove"));
     central_ = new QWidget(this);
@@ -89,11 +84,7 @@ Main::Main(QWidget *parent) : QMainWindow(parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
-Main::~Main()
-{
-    if (instance == this)
-        instance = nullptr;
-}
+Main::~Main() = default;
 
 void Main::BouwBovenbalk()
 {

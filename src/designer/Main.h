@@ -50,9 +50,6 @@ public:
     explicit Main(QWidget *parent = nullptr);
     ~Main() override;
 
-    // The single instance (null before it is made and after it is gone).
-    static Main *Instance();
-
     // Opens a tool window modally; it is created afresh and deleted after it closes.
     int ToonModaal(QDialog *window);
     // ---- the card as the tool windows see it (Kaart) -------------------------
@@ -297,6 +294,14 @@ private:
     QImage alphaBron_;                                       // the card the alphablend panel blends from
     QString achtergrondPad_;                                 // the library's category folder being listed
     bool achtergrondGeladen_ = false;                        // a background is in BackPic
+
+    // dragging the floating object or text
+    // The press takes hold at (x, y); each move with the left button then
+    // shifts the control by the pointer's way since, in pixels of the canvas:
+    // `perPixel` is how many of the control's mouse units make one (the
+    // object reports pixels, the text twips).
+    static void PakVast(double x, double y);
+    static void Sleep(QWidget &wie, int button, double x, double y, double perPixel);
 
     // floating text
     // Prints the lines of Text1 into the target as TextLabel shows them: the

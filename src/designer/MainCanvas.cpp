@@ -329,21 +329,25 @@ void Main::Pic_MouseUp(int button, int, double x, double y)
 int Main::ClipPicBinnenBreedte() const { return std::max(0, ClipPic->width() - 2 * ClipPic->borderStyle()); }
 int Main::ClipPicBinnenHoogte() const { return std::max(0, ClipPic->height() - 2 * ClipPic->borderStyle()); }
 
-void Main::ClipPic_MouseDown(int, int, double x, double y)
+void Main::PakVast(double x, double y)
 {
     Algemeen::SleepStartX = x;
     Algemeen::SleepStartY = Vb::CLng(y);
 }
 
-void Main::ClipPic_MouseMove(int button, int, double x, double y)
+void Main::Sleep(QWidget &wie, int button, double x, double y, double perPixel)
 {
     if (button != Vb::vbLeftButton)
         return;
-    // No limit: the object may be dragged partly or wholly off the canvas.
-    Algemeen::SleepLinks = (x - Algemeen::SleepStartX) + ClipPic->x();
-    Algemeen::SleepBoven = Vb::CLng((y - Algemeen::SleepStartY) + ClipPic->y());
-    ClipPic->move(Vb::CLng(Algemeen::SleepLinks), Algemeen::SleepBoven);
+    // No limit: the object or text may be dragged partly or wholly off the canvas.
+    Algemeen::SleepLinks = (x - Algemeen::SleepStartX) / perPixel + wie.x();
+    Algemeen::SleepBoven = Vb::CLng((y - Algemeen::SleepStartY) / perPixel + wie.y());
+    wie.move(Vb::CLng(Algemeen::SleepLinks), Algemeen::SleepBoven);
 }
+
+void Main::ClipPic_MouseDown(int, int, double x, double y) { PakVast(x, y); }
+
+void Main::ClipPic_MouseMove(int button, int, double x, double y) { Sleep(*ClipPic, button, x, y, 1); }
 
 void Main::ClipPic_MouseUp(int button, int, double, double)
 {

@@ -21,20 +21,12 @@ void Main::KoppelTekst()
     connect(TextLabel, &VbLabel::MouseUp, this, &Main::TextLabel_MouseUp);
 }
 
-void Main::TextLabel_MouseDown(int, int, double x, double y)
-{
-    Algemeen::SleepStartX = x;
-    Algemeen::SleepStartY = Vb::CLng(y);
-}
+void Main::TextLabel_MouseDown(int, int, double x, double y) { PakVast(x, y); }
 
+// A drag moves by whole pixels (both positions are whole pixels in twips).
 void Main::TextLabel_MouseMove(int button, int, double x, double y)
 {
-    if (button != Vb::vbLeftButton)
-        return;
-    Algemeen::SleepLinks = (x - Algemeen::SleepStartX) / Vb::TwipsPerPixel + TextLabel->x();
-    Algemeen::SleepBoven = Vb::CLng((y - Algemeen::SleepStartY) / Vb::TwipsPerPixel + TextLabel->y());
-    // A drag moves by whole pixels (both positions are whole pixels in twips).
-    TextLabel->move(Vb::CLng(Algemeen::SleepLinks), Algemeen::SleepBoven);
+    Sleep(*TextLabel, button, x, y, Vb::TwipsPerPixel);
 }
 
 void Main::TextLabel_MouseUp(int button, int shift, double x, double y)

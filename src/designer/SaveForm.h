@@ -23,7 +23,8 @@ public:
     void SaveKnop_Click();
     void CancelKnop_Click();
 
-    // True while the progress bar runs: the buttons and the close box do nothing then.
+    // True while the progress bar runs: the buttons and the close box do
+    // nothing then. Read by the tests only.
     bool Bezig() const { return bezig_; }
 
 public slots:

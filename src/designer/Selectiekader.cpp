@@ -84,8 +84,6 @@ void Selectiekader::BewaarMaat()
 
 void Selectiekader::Verberg() { layer_->setVisible(false); }
 
-bool Selectiekader::Gemarkeerd() const { return layer_->Visible(); }
-
 QString Selectiekader::GeenSelectieTekst()
 {
     return QStringLiteral("Selecteer met ingedrukte linkermuisknop een rechthoek") + Dialogs::CrLf() +

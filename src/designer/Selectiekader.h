@@ -70,8 +70,6 @@ public:
     void Verberg();
 
     Shape *Layer() const { return layer_; }
-    // True once the band has been shown: something was marked since the window opened.
-    bool Gemarkeerd() const;
     // The size noted at the last left release (0 before any).
     double SelectieBreedte() const { return breedte_; }
     std::int16_t SelectieHoogte() const { return hoogte_; }

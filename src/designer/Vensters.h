@@ -19,6 +19,7 @@ struct Registreer {
 
 // A new instance of the named window, or nullptr when this build has none.
 QDialog *Maak(const QString &naam);
+// For the tests, which visit every window this build has and leave out what it lacks.
 bool Bestaat(const QString &naam);
 // The names of every window this build has, in alphabetical order.
 QStringList Namen();

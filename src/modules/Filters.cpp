@@ -126,20 +126,6 @@ void spiegel(const Surface &bron, Surface &doel, bool verticaal)
 
 } // namespace
 
-void SplitsRGB(Color c, std::int16_t &r, std::int16_t &g, std::int16_t &b)
-{
-    r = std::int16_t(Vb::Red(c));
-    g = std::int16_t(Vb::Green(c));
-    b = std::int16_t(Vb::Blue(c));
-}
-
-void SplitsRGBLong(Color c, std::int32_t &r, std::int32_t &g, std::int32_t &b)
-{
-    r = c & 255;
-    g = (c / 256) & 255;
-    b = (c / 65536) & 255;
-}
-
 void FlipVertikaal(Surface &box) { spiegel(box, box, true); }
 void FlipHorizontaal(Surface &box) { spiegel(box, box, false); }
 void FlipVertikaal(const Surface &bron, Surface &doel) { spiegel(bron, doel, true); }
@@ -245,7 +231,6 @@ void Raster(Surface &box, int stap)
     box.changed();
 }
 
-void Neoneffect(Surface &box) { Neoneffect(box, box); }
 
 void Neoneffect(const Surface &bron, Surface &doel)
 {

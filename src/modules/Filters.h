@@ -25,11 +25,6 @@ namespace Filters {
 using Vb::Color;
 using Vb::Surface;
 
-// Channel split of the grey filter: R = c Mod 256, G = (c \ 256) Mod 256, B = c \ 65536.
-void SplitsRGB(Color c, std::int16_t &r, std::int16_t &g, std::int16_t &b);
-// Channel split of the border: the exact bytes R = c And 255, G = (c \ 256) And 255, B = (c \ 65536) And 255.
-void SplitsRGBLong(Color c, std::int32_t &r, std::int32_t &g, std::int32_t &b);
-
 // Turns the image upside down (row y takes row H - 1 - y), by one mirroring block copy onto itself.
 void FlipVertikaal(Surface &box);
 // Mirrors the image left to right (column x takes column W - 1 - x).
@@ -51,6 +46,8 @@ void KleurWisseling(Surface &box, int modus);
 
 // Sepia tint: R' = R; G' = |G - 40|, or 0 when that exceeds R; B' = |B - 80|,
 // or 0 when that exceeds G'. Meant for a grey picture (the filter menu greys first).
+// The program runs it only inside GrijsSepia; it stays on its own as the step
+// the tests check the tint's rule on, for any colour, and hold GrijsSepia to.
 void Sepia(Surface &box);
 // The filter menu's sepia in one pass: Grijswaarden(bron, doel) and then Sepia(doel). Hourglass.
 void GrijsSepia(const Surface &bron, Surface &doel);
@@ -76,9 +73,8 @@ void Pentekening(Surface &pic, const Surface &undoPic);
 // Sets the box's DrawWidth to 1 (it stays 1). A step below 1 draws nothing. Hourglass.
 void Raster(Surface &box, int stap);
 
-// Neon: each channel c becomes |2 * (255 - 3c)| / 5 * 3, rounded, capped at 255.
-void Neoneffect(Surface &box);
-// The same from `bron` into every pixel of `doel` (of the same size, or the same surface).
+// Neon: each channel c of `bron` becomes |2 * (255 - 3c)| / 5 * 3, rounded,
+// capped at 255, in every pixel of `doel` (of the same size, or the same surface).
 void Neoneffect(const Surface &bron, Surface &doel);
 
 // Fade toward white: every pixel of the band reads `undoPic` and is written

@@ -86,7 +86,8 @@ struct HoekPlan {
     // The running sum at column 0 of picture row y (0 the top row) of a block h rows high.
     std::int64_t rijBegin(int y, int h) const;
     // The table index of picture pixel (x, y): (rijBegin + x * sI) \ 1000, before
-    // the painter holds it inside the table.
+    // the painter holds it inside the table. The painter adds sI along a row
+    // instead; the tests hold its pixels to this rule.
     std::int64_t index(int x, int y, int h) const;
 };
 // An empty table for w < 1 or h < 1.

@@ -17,11 +17,13 @@ namespace {
 // at a comma or at a line end (CR LF, CR or LF), a quoted field runs to its
 // closing quote (without the quotes). Blanks before a field are skipped; a
 // field that ends at once (",," or a comma before a line end, an empty line)
-// is the empty text.
+// is the empty text. Of bytes that are only the start of the file, the field
+// that runs to their end may go on in the file: it is not read.
 class Velden {
 public:
-    explicit Velden(const QByteArray &bytes) : s_(QString::fromLatin1(bytes)) {}
-    // False at the end of the file, where no field begins.
+    Velden(const QByteArray &bytes, bool heel) : s_(QString::fromLatin1(bytes)), heel_(heel) {}
+    // False at the end of the file, where no field begins, and where the
+    // bytes end before the field does.
     bool volgende(QString &veld)
     {
         while (i_ < s_.size() && (s_[i_] == u' ' || s_[i_] == u'\t'))
@@ -43,6 +45,8 @@ public:
                 veld += s_[i_++];
             veld = veld.trimmed();
         }
+        if (i_ >= s_.size() && !heel_)
+            return false;
         // The separator ends this field: a comma, or one line end.
         if (i_ < s_.size() && s_[i_] == u',') {
             ++i_;
@@ -59,16 +63,20 @@ public:
 private:
     static bool scheiding(QChar c) { return c == u',' || c == u'\r' || c == u'\n'; }
     QString s_;
+    bool heel_;
     qsizetype i_ = 0;
 };
 } // namespace
 
 bool LeesInstellingen(const QString &path)
 {
+    // A settings file is a few lines, and what follows the sixth value does
+    // not count: only the start of a longer file is read.
     QByteArray bytes;
-    if (!Files::ReadWhole(path, bytes, 64 * 1024)) // a settings file is a few lines
+    bool heel = false;
+    if (!Files::ReadStart(path, bytes, 64 * 1024, heel))
         return false;
-    Velden velden(bytes);
+    Velden velden(bytes, heel);
     QString veld;
     for (int i = 0; i < 3; ++i)
         if (!velden.volgende(veld))

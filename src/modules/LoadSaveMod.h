@@ -11,6 +11,8 @@ QString InstellingenPad(); // program folder + "Divudevuvove.ini"
 
 // Reads the six print settings into Algemeen. Returns false when the file is
 // missing or ends before the sixth value; the values read before that stay.
+// Only the first 64 KB of a file are read: a value that ends past them is
+// read as missing.
 bool LeesInstellingen(const QString &path);
 // Writes the file with the values Algemeen holds. Returns false when it
 // cannot be written (nothing is shown; an old file stays as it was).

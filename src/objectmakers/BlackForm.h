@@ -36,7 +36,7 @@ public:
     // and to the left of the pointer.
     static constexpr int GumGrootte = 20;
 
-    // The states of one opening.
+    // The states of one opening (read by the tests).
     enum class Staat { Leeg, Bekijken, Uitsnede };
     Staat Toestand() const { return staat_; }
 

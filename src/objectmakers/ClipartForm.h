@@ -59,10 +59,8 @@ public:
     // Asks for a threshold and turns the box's picture black and white; an
     // empty, cancelled or non-numeric answer leaves it as it is.
     void ZwartWit(PictureBox *box);
-    // Stamps the clipart's non-white pixels onto the card at (200, 100).
-    void ConvertClipart();
-
-    // A strip is loaded: the view shows it and a press picks from it.
+    // A strip is loaded: the view shows it and a press picks from it. Read by
+    // the tests only: what a press would pick from shows nowhere on screen.
     bool StripGeladen() const { return stripGeladen_; }
 
 private:

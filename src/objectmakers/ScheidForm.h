@@ -44,9 +44,9 @@ public:
     void ExportKnop_Click();
     void CancelKnop_Click();
 
-    // The sheet was read and cut.
+    // Read by the tests only: the sheet was read and cut, and the tile the
+    // strips were last built from (-1 before the first click).
     bool BladGeladen() const { return bladGeladen_; }
-    // The tile the strips were last built from (-1 before the first click).
     int GekozenTegel() const { return gekozen_; }
 
     void done(int result) override;

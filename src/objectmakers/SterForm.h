@@ -51,7 +51,8 @@ public:
     // Clears the drawing area and draws the figure.
     void TekenSter();
 
-    // The rubber band of the drawing area, which follows the area's mouse.
+    // The rubber band of the drawing area, which follows the area's mouse (the
+    // tests read its marked size).
     const Selectiekader &Kader() const { return *kader_; }
 
 private:

@@ -263,12 +263,6 @@ FrameBox::FrameBox(QWidget *parent, const QString &caption) : QFrame(parent), ca
     setBackColor(back_);
 }
 
-void FrameBox::setCaption(const QString &c)
-{
-    caption_ = c;
-    update();
-}
-
 void FrameBox::setBackColor(Vb::Color c)
 {
     back_ = c;

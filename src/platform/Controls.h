@@ -29,11 +29,13 @@ public:
     void setVbAlignment(int a);
     // Sizes itself to its caption (every line, no wrapping).
     void setAutoSizeCaption(bool on);
+    // Read by the caption test: a label that sizes itself must hold its caption whole.
     bool AutoSizeCaption() const { return autoSize_; }
     void setBorderSingle(bool on);
     // Pixels drawn between two digits that follow each other, where the
     // font's digits would touch; the other characters keep their places.
     void setCijferafstand(int pixels);
+    // Read by the tests only: the width and the pixels they measure follow from this room.
     int Cijferafstand() const { return cijferafstand_; }
     // The room between digits that the label's font needs (Cijferruimte),
     // measured now and again whenever its font changes.
@@ -76,10 +78,9 @@ class FrameBox : public QFrame {
     Q_OBJECT
 public:
     explicit FrameBox(QWidget *parent = nullptr, const QString &caption = QString());
-    void setCaption(const QString &c);
+    // Read by the caption test, which finds every frame's caption on its window.
     QString Caption() const { return caption_; }
     void setBackColor(Vb::Color c);
-    Vb::Color BackColor() const { return back_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -11,8 +11,6 @@ static Answerer &answerer()
 QString ProgramTitle() { return QStringLiteral("Divudevuvove"); }
 
 void SetAnswerer(Answerer a) { answerer() = std::move(a); }
-bool HasAnswerer() { return bool(answerer()); }
-Answerer CurrentAnswerer() { return answerer(); }
 
 static QString titleOr(const QString &title) { return title.isEmpty() ? ProgramTitle() : title; }
 

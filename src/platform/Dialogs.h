@@ -43,8 +43,6 @@ struct Answer {
 
 using Answerer = std::function<Answer(const Request &)>;
 void SetAnswerer(Answerer answerer);
-bool HasAnswerer();
-Answerer CurrentAnswerer();
 
 // Returns the button chosen. Without an answerer: the safe choice (OK for an
 // OK-only box, otherwise Cancel or No).

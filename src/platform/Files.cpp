@@ -96,33 +96,62 @@ bool IsSymLink(const QString &path)
 
 bool FileExists(const QString &path) { return IsRegularFile(path); }
 
-bool ReadWhole(const QString &path, QByteArray &bytes, qint64 maxBytes)
+// Opens a regular file for reading and gives its length, -1 for anything
+// else or when it cannot be opened.
+static qint64 openRegular(const QString &path, QFile &f)
 {
-    bytes.clear();
     // A pipe, a device or a folder would block or mean nothing: only regular files are read.
     if (!IsRegularFile(path))
-        return false;
-    QFile f(path);
+        return -1;
+    f.setFileName(path);
     if (!f.open(QIODevice::ReadOnly))
-        return false;
-    // The length of the file that is open, whatever the path names by now; the
-    // buffer takes what the file holds, never the most it may hold.
+        return -1;
+    // The length of the file that is open, whatever the path names by now.
     struct stat st {};
-    if (::fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode) || (maxBytes >= 0 && st.st_size > maxBytes))
-        return false;
-    bytes.resize(qsizetype(st.st_size));
+    if (::fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return st.st_size;
+}
+
+// Reads at most `n` bytes from the start of an open file; fewer when it has
+// shrunk since. The buffer takes what is read, never the most it may hold.
+static bool readStart(QFile &f, QByteArray &bytes, qint64 n)
+{
+    bytes.resize(qsizetype(n));
     qint64 gelezen = 0;
-    while (gelezen < st.st_size) {
-        const qint64 n = f.read(bytes.data() + gelezen, st.st_size - gelezen);
-        if (n <= 0)
+    while (gelezen < n) {
+        const qint64 r = f.read(bytes.data() + gelezen, n - gelezen);
+        if (r <= 0)
             break;
-        gelezen += n;
+        gelezen += r;
     }
     if (f.error() != QFileDevice::NoError) {
         bytes.clear();
         return false;
     }
-    bytes.truncate(qsizetype(gelezen)); // a file that has shrunk since
+    bytes.truncate(qsizetype(gelezen));
+    return true;
+}
+
+bool ReadWhole(const QString &path, QByteArray &bytes, qint64 maxBytes)
+{
+    bytes.clear();
+    QFile f;
+    const qint64 size = openRegular(path, f);
+    if (size < 0 || (maxBytes >= 0 && size > maxBytes))
+        return false;
+    return readStart(f, bytes, size);
+}
+
+bool ReadStart(const QString &path, QByteArray &bytes, qint64 maxBytes, bool &whole)
+{
+    bytes.clear();
+    whole = false;
+    QFile f;
+    const qint64 size = openRegular(path, f);
+    if (size < 0 || !readStart(f, bytes, std::min(size, std::max<qint64>(0, maxBytes))))
+        return false;
+    whole = size <= maxBytes;
     return true;
 }
 

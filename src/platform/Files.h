@@ -39,6 +39,9 @@ bool FileExists(const QString &path); // a regular file is there
 // or when it holds more than maxBytes (unless that is -1). The buffer is sized
 // to the file: it may throw std::bad_alloc when the file does not fit.
 bool ReadWhole(const QString &path, QByteArray &bytes, qint64 maxBytes = -1);
+// Reads the first maxBytes of a regular file, or all of a shorter one; false
+// as ReadWhole. `whole` says whether the bytes are the whole file.
+bool ReadStart(const QString &path, QByteArray &bytes, qint64 maxBytes, bool &whole);
 // Deletes a regular file; a symbolic link, a folder or anything else is left
 // alone and gives false.
 bool RemoveFile(const QString &path);

@@ -84,6 +84,7 @@ QAction *Show(QMenu *menu, const QPoint &globalPos);
 void QueueChoice(std::function<QAction *(QMenu *)> chooser);
 // Used when no choice is queued (tests close every unexpected menu this way).
 void SetFallback(std::function<QAction *(QMenu *)> chooser);
+// The harness empties the queue after each test and fails one that left a choice unused.
 void ClearChoices();
 int PendingChoices();
 // The action of a menu (or of its submenus) with this caption, for choosers.
@@ -98,6 +99,7 @@ int Show(QDialog *dialog);
 void QueueDriver(std::function<void(QDialog *)> driver);
 // Used when no driver is queued (tests close every unexpected window this way).
 void SetFallback(std::function<void(QDialog *)> driver);
+// The harness empties the queue after each test and fails one that left a driver unused.
 void ClearDrivers();
 int PendingDrivers();
 } // namespace Modal

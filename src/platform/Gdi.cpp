@@ -770,20 +770,6 @@ int magnitude(int v) { return v < 0 ? (v == std::numeric_limits<int>::min() ? st
 
 } // namespace
 
-bool Rectangle(Surface &dc, int l, int t, int r, int b)
-{
-    if (insideBox(l, t, r, b))
-        drawShape(dc, Raster::roundRectShape(l, t, r, b, 0, 0, Raster::RowsFor(dc.image().rect(), dc.DrawWidth)));
-    return true;
-}
-
-bool Ellipse(Surface &dc, int l, int t, int r, int b)
-{
-    if (insideBox(l, t, r, b))
-        drawShape(dc, Raster::ellipseShape(l, t, r, b, Raster::RowsFor(dc.image().rect(), dc.DrawWidth)));
-    return true;
-}
-
 bool RoundRect(Surface &dc, int l, int t, int r, int b, int cornerW, int cornerH)
 {
     if (insideBox(l, t, r, b))

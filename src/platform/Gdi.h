@@ -4,7 +4,7 @@
 // is the pen, its FillColor and FillStyle the brush, its DrawWidth the pen width.
 //
 // Rectangles passed as (left, top, right, bottom) leave out their right and
-// bottom edge, as the platform's Rectangle, Ellipse and RoundRect do.
+// bottom edge, as the platform's RoundRect does.
 
 #include "Surface.h"
 
@@ -39,7 +39,6 @@ constexpr int FLOODFILLSURFACE = 1; // fill the area of exactly this colour
 Color GetPixel(const Surface &dc, int x, int y);
 // Returns the colour set, or -1 outside the surface.
 Color SetPixel(Surface &dc, int x, int y, Color c);
-inline bool SetPixelV(Surface &dc, int x, int y, Color c) { return SetPixel(dc, x, y, c) != CLR_INVALID; }
 
 // --- flood fill -----------------------------------------------------------
 // 4-connected span fill with the surface's FillColor (its brush). Returns
@@ -63,6 +62,9 @@ bool StretchBltImage(QImage &dst, int x, int y, int w, int h, const QImage &src,
 // d[i] = s[n - 1 - i]: a row of pixels mirrored into another that does not overlap it.
 void ReverseCopy(QRgb *d, const QRgb *s, int n);
 // Constant-alpha blend: dst = src * a/255 + dst * (255 - a)/255, rounded.
+// The program blends through Filters::AlphablendOpKleur, which gives the same
+// pixels over a plain colour in one pass; this is the call the tests and the
+// bench hold that one to.
 bool AlphaBlend(Surface &dst, int x, int y, int w, int h, const Surface &src, int sx, int sy, int sw, int sh,
                 int constantAlpha);
 // Copy with one colour left out: source pixels equal to key leave dst as it was.
@@ -89,8 +91,6 @@ TriVertex MakeVertex(int x, int y, Color c);
 
 // --- shapes with pen and brush -------------------------------------------
 // Pen: ForeColor and DrawWidth of the surface; brush: FillColor when FillStyle is solid.
-bool Rectangle(Surface &dc, int l, int t, int r, int b);
-bool Ellipse(Surface &dc, int l, int t, int r, int b);
 // Corner ellipse width and height are diameters.
 bool RoundRect(Surface &dc, int l, int t, int r, int b, int cornerW, int cornerH);
 

@@ -35,7 +35,7 @@ public:
     // leaves the list as it was: false. A double click or Enter on a line opens
     // its folder; on the open folder's line it reads the folder again.
     bool setPath(const QString &folder);
-    // The open folder's line.
+    // The open folder's line (the tests: which line the list marks as open).
     int OpenIndex() const { return open_; }
 
 signals:

@@ -84,10 +84,6 @@ QSizeF Papier::Vel(int orientation)
     return orientation == vbPRORLandscape ? twips.transposed() : twips;
 }
 
-double Papier::ScaleWidth() const { return Vel(orientation_).width(); }
-
-double Papier::ScaleHeight() const { return Vel(orientation_).height(); }
-
 void Papier::record(const QString &op, double x, double y, double w, double h, const QString &text,
                     const QString &font, Vb::Color c)
 {

@@ -32,6 +32,7 @@ public:
 
     // --- properties ----------------------------------------------------
     int ScaleMode = Vb::vbTwips; // only twips are used on paper
+    // Read by the tests: the orientation a job prints in is fixed once it has begun.
     int Orientation() const { return orientation_; }
     void setOrientation(int o); // ignored once the job has started
     QString FontName = QStringLiteral("Arial");
@@ -42,8 +43,6 @@ public:
     double CurrentX = 0;
     double CurrentY = 0;
     int DrawWidth = 1;
-    double ScaleWidth() const; // the printable area in twips (A4)
-    double ScaleHeight() const;
     // The printable area of a sheet in an orientation, in twips (A4).
     static QSizeF Vel(int orientation);
 
@@ -58,11 +57,12 @@ public:
     // be opened or the document could not be finished). A job whose device
     // choice was cancelled printed nothing and returns true.
     bool EndDoc();
-    bool Started() const { return painter_ != nullptr; }
     // Pages of the current (or last ended) document that carry a drawing.
+    // Only the tests count them, beside the pages of the file printed.
     int PagesPrinted() const { return pages_; }
 
     // --- recording ------------------------------------------------------
+    // For the tests: what a job drew, in order, in the units it was given.
     struct Call {
         QString op;          // "Print", "PaintPicture", "Line", "Box", "NewPage", "EndDoc", "Orientation"
         double x = 0, y = 0; // twips

@@ -49,6 +49,8 @@ private:
 // A windowless line (a guide line), in the box's scale.
 class LineShape {
 public:
+    // The getters are read by the tests only: a guide line is painted over
+    // the image, never into it.
     bool Visible() const { return visible_; }
     void setVisible(bool v);
     void setPoints(double x1, double y1, double x2, double y2);
@@ -91,7 +93,8 @@ public:
     Shape *addShape(int kind = Shape::Rectangle);
     LineShape *addLine();
 
-    // What a user sees of the box: the image with the windowless children over it.
+    // What a user sees of the box: the image with the windowless children over
+    // it. Read by the tests only: the box paints it straight onto the screen.
     QImage composed() const;
 
 signals:

@@ -35,7 +35,7 @@ public:
     // The file the PDF printer writes, fixed for every job to come (tests,
     // benchmarks); the empty text lets the asker choose again.
     void SetOutputFile(const QString &pdfPath);
-    QString OutputFile() const { return outputFile_; }
+    QString OutputFile() const { return outputFile_; } // the tests see the file fixed or left free
     // Chooses the PDF file when a job starts and no file was fixed: gets the
     // last file as a suggestion, returns the file or the empty text to cancel.
     using OutputAsker = std::function<QString(const QString &suggestion)>;

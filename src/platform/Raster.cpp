@@ -148,13 +148,6 @@ RowShape roundRectShape(int l, int t, int r, int b, int cw, int ch, ShapeRows ro
     return s;
 }
 
-void fillShape(Coverage &cov, const RowShape &s)
-{
-    for (std::size_t i = 0; i < s.first.size(); ++i)
-        if (s.first[i] <= s.last[i])
-            cov.span(s.top + int(i), s.first[i], s.last[i]);
-}
-
 namespace {
 
 // Calls f(y, from, to) for the runs of outline pixels of every row, each run

@@ -120,7 +120,6 @@ bool insideEllipse(double x, double y, double l, double t, double r, double b);
 RowShape ellipseShape(int l, int t, int r, int b, ShapeRows rows = {});
 // A rectangle [l..r] x [t..b] (inclusive) with corner ellipses of cw x ch pixels.
 RowShape roundRectShape(int l, int t, int r, int b, int cw, int ch, ShapeRows rows = {});
-void fillShape(Coverage &cov, const RowShape &s);
 // The one-pixel outline (shape pixels with a 4-neighbour outside), stamped with a pen of width w.
 void outlineShape(Coverage &cov, const RowShape &s, int w);
 // A shape on an image: filled with `fill` when given, then outlined with a

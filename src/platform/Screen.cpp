@@ -39,7 +39,6 @@ void SetTestCursor(std::optional<QPoint> pos) { testCursor() = pos; }
 void UseDevicePixels() { qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); }
 
 int TwipsPerPixelX() { return Vb::TwipsPerPixel; }
-int TwipsPerPixelY() { return Vb::TwipsPerPixel; }
 
 static QSize screenSize()
 {

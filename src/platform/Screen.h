@@ -14,6 +14,7 @@ constexpr int vbCustom = 99;
 // One value for the whole screen, not a stack: 11 shows the hourglass,
 // every other value the normal pointer.
 void SetMousePointer(int value);
+// Read by the tests only: which pointer the windows asked for, also offscreen.
 int MousePointer();
 
 // Called before the application object is made: windows are laid out in
@@ -28,7 +29,6 @@ QPoint CursorPos();
 void SetTestCursor(std::optional<QPoint> pos);
 
 int TwipsPerPixelX(); // 15 on every screen: the program works in device pixels
-int TwipsPerPixelY();
 int WidthPixels();    // the primary screen's size in device pixels (0 without a screen)
 int HeightPixels();
 

@@ -112,7 +112,7 @@ public:
     // CurrentX returns to 0 and CurrentY moves down one text height; without,
     // CurrentX moves to the text's end.
     void Print(const QString &text, bool newline = true);
-    double TextWidth(const QString &text) const;  // in scale units
+    double TextWidth(const QString &text) const;  // in scale units (the tests: how far Print moves)
     double TextHeight(const QString &text) const; // in scale units
     // PaintPicture src, x, y[, w, h[, sx, sy, sw, sh[, rop]]]: all in this surface's scale
     // for the destination and in pixels of the source; -1 for w/h/sw/sh means "whole".

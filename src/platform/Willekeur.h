@@ -19,7 +19,7 @@ void Sla(long long n);
 // Tests: the next calls of Rnd return these numbers, in order; afterwards
 // the generator goes on. A number outside [0, 1) is clamped into it.
 void ZetReeks(std::vector<float> reeks);
-// How many numbers of the sequence are still to come.
+// How many numbers of the sequence are still to come (tests: every draw was taken).
 int Resterend();
 
 } // namespace Willekeur

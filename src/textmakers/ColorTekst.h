@@ -60,6 +60,8 @@ public:
     std::int16_t MinimaleGrootte = 0;
     std::int16_t MaximaleGrootte = 0;
     float RegelHoogte = 0;
+    // Read by the tests only: the band's marked size, and how many fonts the
+    // kast has made (that a font is made once shows only in the time it takes).
     const Selectiekader &Kader() const { return *kader_; }
     const RegenboogTekst::Letterkast &Kast() const { return *kast_; }
 

@@ -78,7 +78,7 @@ public:
     void ExportKnop_Click();
     void CancelKnop_Click();
 
-    // The band's size at the last left release.
+    // The band's size at the last left release (read by the tests).
     double SelectieBreedte() const { return kader_->SelectieBreedte(); }
     std::int16_t SelectieHoogte() const { return kader_->SelectieHoogte(); }
 

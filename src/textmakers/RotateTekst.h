@@ -58,7 +58,8 @@ public:
     void PrintGedraaideTekst(const QString &text, float x, float y, const QString &face, int height, int weight,
                              int escapement, bool italic, bool underline, bool strikeout);
 
-    // The angle of the next drawing: 0, 15, ..., 345.
+    // The angle of the next drawing: 0, 15, ..., 345. Read by the tests only,
+    // with the band's marked size: neither shows until the next drawing.
     int DraaiHoek() const { return draaiHoek_; }
     const Selectiekader &Kader() const { return *kader_; }
 

@@ -63,7 +63,8 @@ public:
     void CancelKnop_Click();
     void PlaatsKnop_Click();
 
-    // The font the three targets get (name, size in points, styles).
+    // The font the three targets get (name, size in points, styles); the tests
+    // read it beside what the targets got.
     const Vb::FontSpec &Lettertype() const { return font_; }
     // Appends characters to the end of the text (the special characters window).
     void VoegToe(const QString &tekens);

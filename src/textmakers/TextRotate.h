@@ -77,6 +77,7 @@ public:
     void ExportKnop_Click();
     void CancelKnop_Click();
 
+    // The rubber band, whose marked size the tests read.
     const Selectiekader &Kader() const { return *kader_; }
 
 private:

@@ -255,7 +255,7 @@ TEST_F(CanvasTest, RegionHandOverWithoutAMarkedRegionShowsTheGuard)
     // A click without a drag marks a 0 x 0 band: the same guard, no empty object.
     kader.MouseDown(1, 5, 5);
     kader.MouseUp(1);
-    EXPECT_TRUE(kader.Gemarkeerd());
+    EXPECT_TRUE(kader.Layer()->Visible()); // shown, at 0 x 0
     EXPECT_FALSE(kader.ExportNaarClipPic(area.surface(), QStringLiteral("eigen hint")));
     EXPECT_EQ(dialogs.requests.size(), 2u);
     EXPECT_EQ(dialogs.lastPrompt(), guard);

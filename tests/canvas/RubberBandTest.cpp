@@ -74,7 +74,7 @@ protected:
 TEST_F(SelectiekaderTest, MadeHiddenAndDotted)
 {
     ASSERT_NE(kader.Layer(), nullptr);
-    EXPECT_FALSE(kader.Gemarkeerd());
+    EXPECT_FALSE(kader.Layer()->Visible());
     EXPECT_EQ(kader.Layer()->borderStyle, Shape::Dot);
     EXPECT_EQ(kader.SelectieBreedte(), 0);
     EXPECT_EQ(kader.SelectieHoogte(), 0);

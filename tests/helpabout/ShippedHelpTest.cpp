@@ -46,7 +46,7 @@ TEST(ShippedHelp, HelpFileIsCodePageTextWithCrLfThatFitsWindowAndPage)
     printer.FontBold = false;
     for (const QString &line : lines) {
         EXPECT_LE(10 + picture.TextWidth(line), 633 - 10) << line.toStdString();
-        EXPECT_LE(600 + printer.TextWidth(line), printer.ScaleWidth() - 600) << line.toStdString();
+        EXPECT_LE(600 + printer.TextWidth(line), Papier::Vel(printer.Orientation()).width() - 600) << line.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,75 @@ TEST_F(SettingsFile, AFieldThatIsNoNumberReadsZeroAndIsNoFailure)
         start();
         EXPECT_EQ(Held(), c.expected) << c.name;
         EXPECT_EQ(Read(path()), c.bytes) << c.name; // read to the sixth value: not rewritten
+    }
+    EXPECT_TRUE(dialogs.requests.empty());
+}
+
+TEST_F(SettingsFile, WhatFollowsTheSixthValueIsNotReadHoweverLong)
+{
+    // A settings file is read no further than its first 64 KB.
+    constexpr qsizetype Begin = 64 * 1024;
+    const QByteArray kop = Kop + "\r\n" + Streep + "\r\n" + Streep + "\r\n";
+    const QByteArray mine = File("250,712.5", "45,60", "5000.25,3200");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"comment lines", mine + QByteArray(2000, 'x').append("\r\n").repeated(50)},
+        {"one long line without an end", mine + QByteArray(Begin * 3, 'y')},
+        {"the sixth value's line end the last byte read",
+         (kop + "250,712.5\r\n45,60\r\n5000.25,").leftJustified(Begin - 6, ' ') + "3200\r\n" + QByteArray(100, 'z')},
+    };
+    for (const auto &c : cases) {
+        Write(path(), c.bytes);
+        start();
+        EXPECT_EQ(Held(), (Settings{250, 712.5, 45, 60, 5000.25, 3200})) << c.name;
+        EXPECT_EQ(Read(path()), c.bytes) << c.name; // not rewritten
+    }
+    EXPECT_TRUE(dialogs.requests.empty());
+}
+
+TEST_F(SettingsFile, AHugeFileIsNotReadWhole)
+{
+    // Gigabytes that take no room on disk: reading them whole would not fit.
+    Write(path(), File("250,712.5", "45,60", "5000.25,3200"));
+    ASSERT_TRUE(QFile::resize(path(), qint64(1) << 40));
+    start();
+    EXPECT_EQ(Held(), (Settings{250, 712.5, 45, 60, 5000.25, 3200}));
+    EXPECT_EQ(QFileInfo(path()).size(), qint64(1) << 40); // not rewritten
+}
+
+TEST_F(SettingsFile, AValueThatEndsPastTheBytesReadIsMissing)
+{
+    // Only the first 64 KB are read; a value that runs on past them may be
+    // longer than what was read, so the file counts as cut off there: what
+    // was read before stays, the rest keeps its start value, and the file is
+    // written anew. A header too long to end in them reads nothing.
+    constexpr qsizetype Begin = 64 * 1024;
+    const QByteArray kop = Kop + "\r\n" + Streep + "\r\n" + Streep + "\r\n";
+    const QByteArray lang = '"' + QByteArray(Begin, 'k') + '"';
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        Settings expected;
+    } cases[] = {
+        // "4321" is cut after "43", which must not be taken for the height.
+        {"the sixth value cut in two", (kop + "1,2\r\n3,4\r\n5,").leftJustified(Begin - 2, ' ') + "4321\r\n",
+         {1, 2, 3, 4, 5, 3150}},
+        // Whether "3200" ends there or goes on to "32001" lies past them.
+        {"the sixth value ending at the last byte read",
+         (kop + "250,712.5\r\n45,60\r\n5000.25,").leftJustified(Begin - 4, ' ') + "3200\r\n",
+         {250, 712.5, 45, 60, 5000.25, 3150}},
+        {"the fourth value past them", (kop + "1,2\r\n3,").leftJustified(Begin + 10, ' ') + "4\r\n5,6\r\n",
+         {1, 2, 3, 30, 4860, 3150}},
+        {"a header longer than them", lang + "\r\n" + Streep + "\r\n" + Streep + "\r\n1,2\r\n3,4\r\n5,6\r\n",
+         StartValues},
+    };
+    for (const auto &c : cases) {
+        Write(path(), c.bytes);
+        start();
+        EXPECT_EQ(Held(), c.expected) << c.name;
+        EXPECT_EQ(Read(path()), LoadSaveMod::InstellingenTekst()) << c.name; // complete again
     }
     EXPECT_TRUE(dialogs.requests.empty());
 }

@@ -59,7 +59,6 @@ TEST(Dialogs, EveryBoxGoesThroughTheAnswerer)
 TEST(Dialogs, WithoutAnAnswererTheSafeChoiceIsTaken)
 {
     SetAnswerer(nullptr); // the test's own strict answerer is back with the next test
-    ASSERT_FALSE(HasAnswerer());
     EXPECT_EQ(MsgBox(QStringLiteral("x")), vbOK);
     EXPECT_EQ(MsgBox(QStringLiteral("x"), vbYesNo), vbNo);
     EXPECT_EQ(MsgBox(QStringLiteral("x"), vbOKCancel), vbCancel);

@@ -89,6 +89,7 @@ TEST(Files, FileExistsOnlyForFiles)
     EXPECT_FALSE(Files::FileExists(folder.file(QStringLiteral("Ontwerpen"))));
     EXPECT_FALSE(Files::FileExists(folder.file(QStringLiteral("anders.bmp"))));
     EXPECT_FALSE(Files::FileExists(QString()));
+    EXPECT_FALSE(Files::FileExists(QStringLiteral("\x01:/<>|")));
     EXPECT_TRUE(Files::FolderExists(folder.file(QStringLiteral("Ontwerpen"))));
     EXPECT_FALSE(Files::FolderExists(folder.file(QStringLiteral("kaart.bmp"))));
     EXPECT_FALSE(Files::FolderExists(QString()));

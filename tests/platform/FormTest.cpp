@@ -133,5 +133,4 @@ TEST(Screen, ThePointerIsOneValueNotAStack)
     Screen::SetMousePointer(Screen::vbDefault);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Screen::TwipsPerPixelX(), 15);
-    EXPECT_EQ(Screen::TwipsPerPixelY(), 15);
 }

@@ -37,7 +37,7 @@ TEST(Gdi, PixelsInsideAndOutside)
     EXPECT_EQ(Gdi::SetPixel(s, 2, 1, 0x112233), 0x112233);
     EXPECT_EQ(Gdi::GetPixel(s, 2, 1), 0x112233);
     EXPECT_EQ(Gdi::SetPixel(s, 3, 0, 0), Gdi::CLR_INVALID);
-    EXPECT_FALSE(Gdi::SetPixelV(s, -1, 0, 0));
+    EXPECT_EQ(Gdi::SetPixel(s, -1, 0, 0), Gdi::CLR_INVALID);
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}})
         EXPECT_EQ(Gdi::GetPixel(s, x, y), Gdi::CLR_INVALID) << x << "," << y;
 }
@@ -50,7 +50,7 @@ TEST(Gdi, RectangleLeavesOutRightAndBottomEdge)
     Vb::Surface s = Blank(7, 6);
     s.FillStyle = Vb::vbFSSolid;
     s.FillColor = 0x0000FF;
-    Gdi::Rectangle(s, 1, 1, 6, 5);
+    Gdi::RoundRect(s, 1, 1, 6, 5, 0, 0); // without corners: the plain rectangle
     EXPECT_EQ(ToRows(s.image(), Legend),
               (Rows{".......", ".#####.", ".#rrr#.", ".#rrr#.", ".#####.", "......."}));
 
@@ -64,18 +64,8 @@ TEST(Gdi, RectangleWithATransparentBrushKeepsTheInside)
 {
     Vb::Surface s = FromRows({"gggg", "gggg", "gggg"}, Legend);
     s.FillStyle = Vb::vbFSTransparent;
-    Gdi::Rectangle(s, 0, 0, 4, 3);
+    Gdi::RoundRect(s, 0, 0, 4, 3, 0, 0);
     EXPECT_EQ(ToRows(s.image(), Legend), (Rows{"####", "#gg#", "####"}));
-}
-
-TEST(Gdi, EllipseLeavesOutRightAndBottomEdge)
-{
-    Vb::Surface s = Blank(8, 8);
-    s.FillStyle = Vb::vbFSSolid;
-    s.FillColor = 0x0000FF;
-    Gdi::Ellipse(s, 1, 1, 6, 6); // the circle of Surface::Circle(3, 3, 2)
-    EXPECT_EQ(ToRows(s.image(), Legend),
-              (Rows{"........", "..###...", ".#rrr#..", ".#rrr#..", ".#rrr#..", "..###...", "........", "........"}));
 }
 
 TEST(Gdi, RoundRectCornersAreDiametersAndRightAndBottomAreLeftOut)
@@ -91,11 +81,6 @@ TEST(Gdi, RoundRectCornersAreDiametersAndRightAndBottomAreLeftOut)
                                                ".#......#.",
                                                "..######..",
                                                ".........."}));
-    // Without corners it is the plain rectangle.
-    Vb::Surface r = Blank(10, 8), q = Blank(10, 8);
-    Gdi::RoundRect(r, 1, 1, 9, 7, 0, 0);
-    Gdi::Rectangle(q, 1, 1, 9, 7);
-    EXPECT_EQ(r.image(), q.image());
 }
 
 TEST(Gdi, ShapesWithCornersInEitherOrderAreTheSame)
@@ -104,17 +89,14 @@ TEST(Gdi, ShapesWithCornersInEitherOrderAreTheSame)
     Gdi::RoundRect(a, 1, 2, 8, 7, 3, 3);
     Gdi::RoundRect(b, 8, 7, 1, 2, 3, 3);
     EXPECT_EQ(a.image(), b.image());
-    Gdi::Ellipse(a, 0, 0, 9, 5);
-    Gdi::Ellipse(b, 9, 5, 0, 0);
-    EXPECT_EQ(a.image(), b.image());
 }
 
 TEST(Gdi, EmptyShapesDrawNothing)
 {
     Vb::Surface s = Blank(5, 5);
     const QImage before = s.image();
-    Gdi::Rectangle(s, 2, 2, 2, 4);
-    Gdi::Ellipse(s, 1, 3, 4, 3);
+    Gdi::RoundRect(s, 2, 2, 2, 4, 0, 0);
+    Gdi::RoundRect(s, 1, 3, 4, 3, 3, 3);
     Gdi::RoundRect(s, 0, 0, 0, 0, 3, 3);
     EXPECT_EQ(s.image(), before);
 }
@@ -475,12 +457,11 @@ TEST(Gdi, ShapesCutByTheImageEdgeKeepTheirVisiblePart)
              s.DrawWidth = 3;
              s.Circle(-2 + o, 10 + o, 8, 0);
          }},
-        {"ellipse", [](Vb::Surface &s, int o) { Gdi::Ellipse(s, -7 + o, -5 + o, 12 + o, 20 + o); }},
         {"round rect", [](Vb::Surface &s, int o) { Gdi::RoundRect(s, -6 + o, 3 + o, 25 + o, 40 + o, 16, 12); }},
         {"filled rectangle", [](Vb::Surface &s, int o) {
              s.FillStyle = Vb::vbFSSolid;
              s.FillColor = 0xFF0000;
-             Gdi::Rectangle(s, -6 + o, -3 + o, 10 + o, 12 + o);
+             Gdi::RoundRect(s, -6 + o, -3 + o, 10 + o, 12 + o, 0, 0);
          }},
         {"box", [](Vb::Surface &s, int o) { s.Line(-5 + o, 4 + o, 40 + o, 20 + o, 0, Vb::Surface::Box); }},
         {"line", [](Vb::Surface &s, int o) { s.Line(-9 + o, -2 + o, 37 + o, 29 + o, 0); }},
@@ -510,7 +491,6 @@ TEST(Gdi, HugeShapesDrawOnlyWhatIsVisibleAndReturn)
     s.Line(-2e9, 5, 2e9, 25, 0, Vb::Surface::Box);
     EXPECT_EQ(Gdi::GetPixel(s, 0, 5), 0);
     Gdi::RoundRect(s, -1000000000, -1000000000, 1000000000, 1000000000, 600000000, 600000000);
-    Gdi::Ellipse(s, -2000000000, -2000000000, 2000000000, 2000000000);
     s.Line(-3e9, -3e9, 3e9, 3e9, 0, Vb::Surface::FilledBox); // beyond a 32-bit coordinate
     EXPECT_EQ(TestSupport::CountColour(s.image(), 0), 40 * 30);
 }

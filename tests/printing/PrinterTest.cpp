@@ -43,7 +43,7 @@ TEST_F(PrinterObject, OrientationCountsOnlyBeforeTheJobStarts)
     ASSERT_TRUE(printer().EndDoc());
     const QImage page = PdfPage(pdf(), 1, 20);
     EXPECT_LT(page.width(), page.height());
-    EXPECT_NEAR(printer().ScaleWidth(), 11906, 1); // A4 in twips
+    EXPECT_NEAR(Papier::Vel(printer().Orientation()).width(), 11906, 1); // A4 in twips
 }
 
 TEST_F(PrinterObject, AFileThatCannotBeWrittenFailsAndTheNextJobWorks)

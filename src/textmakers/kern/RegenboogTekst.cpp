@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <vector>
 
 
@@ -104,10 +106,8 @@ char32_t CodePunt(const QString &tekst, qsizetype i)
     return c.unicode();
 }
 
-} // namespace
-
 // One face in one style, as the font system makes it.
-struct Letterkast::Gezicht {
+struct Gezicht {
     int Nummer = 0;
     // The face at the pixel height first asked for, and its own font engine,
     // from which every other pixel height is copied. Underlined or struck
@@ -185,7 +185,7 @@ struct Letterkast::Gezicht {
 };
 
 // A face in a style at one pixel height.
-struct Letterkast::Lettertype {
+struct Lettertype {
     Gezicht *Soort = nullptr;
     int Pixels = 0;
     // The font engine the glyphs are drawn with (invalid: everything goes through the text layout).
@@ -263,18 +263,13 @@ struct Letterkast::Lettertype {
 
 // What the kast knows of the last text: where its last character stands that
 // may take its glyph from another face.
-struct Letterkast::Tekst {
+struct Tekst {
     QStringList Namen;
     QString Inhoud;
     qsizetype LaatsteVreemde = -1;
     // Per character whether it can take its glyph from another face, for these faces.
     std::unordered_map<char32_t, bool> Vreemd;
 };
-
-Letterkast::Letterkast() = default;
-Letterkast::~Letterkast() = default;
-
-namespace {
 
 // Every face of the list in every style, as the characters can get them
 // (the font of no name when the list is empty).
@@ -289,58 +284,43 @@ std::vector<Vb::FontSpec> AlleStijlen(const QStringList &namen, double punten)
 
 } // namespace
 
-// Prints characters on one surface in fonts of the kast, with one painter.
-class Zetter {
-public:
-    Zetter(Vb::Surface &pic, const Opmaak &opmaak, Letterkast &kast) : pic_(pic), opmaak_(opmaak), kast_(kast)
-    {
-        verf_.begin(&pic.image());
-        pic.preparePainter(verf_, pic.ForeColor);
-    }
+// The fonts of a kast by face, style and height, what it knows of the last
+// text, and how far it has made fonts ahead.
+struct Letterkast::Binnen {
+    std::map<std::tuple<QString, bool, bool, bool, bool>, std::unique_ptr<Gezicht>> Gezichten;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Lettertype>> Soorten;
+    std::unique_ptr<Tekst> Laatste;
+    // Where MaakVooruit goes on: the fonts it has gone through of these.
+    std::tuple<QStringList, double, double> Vooruit;
+    int VooruitGedaan = 0;
+    int Gemaakt = 0;
 
-    // The five draws of one character, its print and the move to its end (and
-    // to the next line when it ends within the margin).
-    void Letter(const QString &ch)
-    {
-        const RegenboogTekst::Letter l = KiesLetter(opmaak_.Lettertypen, opmaak_.MinimaleGrootte, opmaak_.MaximaleGrootte);
-        pic_.Font.Name = l.Naam;
-        pic_.Font.Bold = l.Vet;
-        pic_.Font.Italic = l.Schuin;
-        pic_.Font.Size = l.Grootte;
-        pic_.ForeColor = StandaardKleur(l.Kleur);
-        if (!ch.isEmpty())
-            print(Lettertype(kast_, pic_.Font), ch);
-        const int randMarge = opmaak_.Reserve + 10;
-        if (pic_.CurrentX + randMarge > pic_.ScaleWidth()) {
-            pic_.CurrentY = pic_.CurrentY + opmaak_.RegelHoogte;
-            pic_.CurrentX = Kantlijn;
-        }
-    }
+    static Binnen &Van(Letterkast &kast) { return *kast.binnen_; }
 
-    static Letterkast::Gezicht &ZoekGezicht(Letterkast &kast, const Vb::FontSpec &spec, int pixels)
+    Gezicht &ZoekGezicht(const Vb::FontSpec &spec, int pixels)
     {
-        auto &plek = kast.gezichten_[{spec.Name, spec.Bold, spec.Italic, spec.Underline, spec.Strikethrough}];
+        auto &plek = Gezichten[{spec.Name, spec.Bold, spec.Italic, spec.Underline, spec.Strikethrough}];
         if (!plek)
-            plek = std::make_unique<Letterkast::Gezicht>(int(kast.gezichten_.size()), spec, pixels);
+            plek = std::make_unique<Gezicht>(int(Gezichten.size()), spec, pixels);
         return *plek;
     }
 
     // Where the text's last character starts that may take its glyph from
     // another face than its own in some style of these faces (-1: none).
-    static qsizetype LaatsteVreemde(Letterkast &kast, const QString &tekst, const QStringList &namen, int pixels)
+    qsizetype LaatsteVreemde(const QString &tekst, const QStringList &namen, int pixels)
     {
-        if (!kast.tekst_ || kast.tekst_->Namen != namen) {
-            kast.tekst_ = std::make_unique<Letterkast::Tekst>();
-            kast.tekst_->Namen = namen;
-            kast.tekst_->Inhoud = tekst;
-        } else if (kast.tekst_->Inhoud == tekst) {
-            return kast.tekst_->LaatsteVreemde;
+        if (!Laatste || Laatste->Namen != namen) {
+            Laatste = std::make_unique<Tekst>();
+            Laatste->Namen = namen;
+            Laatste->Inhoud = tekst;
+        } else if (Laatste->Inhoud == tekst) {
+            return Laatste->LaatsteVreemde;
         }
-        Letterkast::Tekst &t = *kast.tekst_;
+        Tekst &t = *Laatste;
         t.Inhoud = tekst;
-        std::vector<Letterkast::Gezicht *> gezichten;
+        std::vector<Gezicht *> gezichten;
         for (const Vb::FontSpec &spec : AlleStijlen(namen, 0))
-            gezichten.push_back(&ZoekGezicht(kast, spec, pixels));
+            gezichten.push_back(&ZoekGezicht(spec, pixels));
         t.LaatsteVreemde = -1;
         for (qsizetype j = tekst.size() - 1; j >= 0; --j) {
             if (tekst.at(j).isLowSurrogate() && j > 0 && tekst.at(j - 1).isHighSurrogate())
@@ -360,27 +340,64 @@ public:
     }
 
     // The kast's font of this description, made now if it has none yet.
-    static Letterkast::Lettertype &Lettertype(Letterkast &kast, const Vb::FontSpec &spec)
+    Lettertype &ZoekLettertype(const Vb::FontSpec &spec)
     {
         const int pixels = std::max(1, Vb::PointsToPixels(spec.Size));
-        Letterkast::Gezicht &gezicht = ZoekGezicht(kast, spec, pixels);
+        Gezicht &gezicht = ZoekGezicht(spec, pixels);
         const std::uint64_t sleutel = (std::uint64_t(gezicht.Nummer) << 32) | std::uint32_t(pixels);
-        auto &plek = kast.soorten_[sleutel];
+        auto &plek = Soorten[sleutel];
         if (!plek) {
-            plek = std::make_unique<Letterkast::Lettertype>(gezicht, pixels);
-            ++kast.gemaakt_;
+            plek = std::make_unique<Lettertype>(gezicht, pixels);
+            ++Gemaakt;
         }
         return *plek;
+    }
+};
+
+Letterkast::Letterkast() : binnen_(std::make_unique<Binnen>()) {}
+Letterkast::~Letterkast() = default;
+
+int Letterkast::AantalGemaakt() const { return binnen_->Gemaakt; }
+
+namespace {
+
+// Prints characters on one surface in fonts of the kast, with one painter.
+class Zetter {
+public:
+    Zetter(Vb::Surface &pic, const Opmaak &opmaak, Letterkast &kast)
+        : pic_(pic), opmaak_(opmaak), kast_(Letterkast::Binnen::Van(kast))
+    {
+        verf_.begin(&pic.image());
+        pic.preparePainter(verf_, pic.ForeColor);
+    }
+
+    // The five draws of one character, its print and the move to its end (and
+    // to the next line when it ends within the margin).
+    void Letter(const QString &ch)
+    {
+        const RegenboogTekst::Letter l = KiesLetter(opmaak_.Lettertypen, opmaak_.MinimaleGrootte, opmaak_.MaximaleGrootte);
+        pic_.Font.Name = l.Naam;
+        pic_.Font.Bold = l.Vet;
+        pic_.Font.Italic = l.Schuin;
+        pic_.Font.Size = l.Grootte;
+        pic_.ForeColor = StandaardKleur(l.Kleur);
+        if (!ch.isEmpty())
+            print(kast_.ZoekLettertype(pic_.Font), ch);
+        const int randMarge = opmaak_.Reserve + 10;
+        if (pic_.CurrentX + randMarge > pic_.ScaleWidth()) {
+            pic_.CurrentY = pic_.CurrentY + opmaak_.RegelHoogte;
+            pic_.CurrentX = Kantlijn;
+        }
     }
 
 private:
 
     // The surface's Print without a line break, in a font of the kast: the
     // cell's top at CurrentY, and CurrentX moved on by the width.
-    void print(Letterkast::Lettertype &soort, const QString &ch)
+    void print(Lettertype &soort, const QString &ch)
     {
         // The kast keeps one character at a time; anything longer goes through the text layout.
-        const Letterkast::Lettertype::Teken *teken =
+        const Lettertype::Teken *teken =
             Algemeen::TekenLengte(ch, 0) == ch.size() ? &soort.Neem(CodePunt(ch, 0), ch) : nullptr;
         const int breedte = teken ? teken->Breedte : soort.Metrics().horizontalAdvance(ch);
         const int x = pic_.toPx(pic_.CurrentX), y = pic_.toPx(pic_.CurrentY);
@@ -403,9 +420,11 @@ private:
 private:
     Vb::Surface &pic_;
     const Opmaak &opmaak_;
-    Letterkast &kast_;
+    Letterkast::Binnen &kast_;
     QPainter verf_;
 };
+
+} // namespace
 
 int Letterkast::MaakVooruit(const QStringList &namen, double klein, double groot, int hoeveel)
 {
@@ -416,20 +435,21 @@ int Letterkast::MaakVooruit(const QStringList &namen, double klein, double groot
     if (alle > int(GrootsteAantal))
         return 0;
     // Fonts that would empty the kast before the next text are not made ahead.
-    if (soorten_.size() >= GrootsteAantal)
+    Binnen &b = *binnen_;
+    if (b.Soorten.size() >= GrootsteAantal)
         return 0;
-    if (vooruit_ != std::tuple{namen, klein, groot}) {
-        vooruit_ = {namen, klein, groot};
-        vooruitGedaan_ = 0;
+    if (b.Vooruit != std::tuple{namen, klein, groot}) {
+        b.Vooruit = {namen, klein, groot};
+        b.VooruitGedaan = 0;
     }
     int gemaakt = 0;
-    for (; vooruitGedaan_ < alle && gemaakt < hoeveel; ++vooruitGedaan_) {
-        Vb::FontSpec spec = stijlen[std::size_t(vooruitGedaan_) % stijlen.size()];
-        const int pixels = laagste + vooruitGedaan_ / int(stijlen.size());
+    for (; b.VooruitGedaan < alle && gemaakt < hoeveel; ++b.VooruitGedaan) {
+        Vb::FontSpec spec = stijlen[std::size_t(b.VooruitGedaan) % stijlen.size()];
+        const int pixels = laagste + b.VooruitGedaan / int(stijlen.size());
         spec.Size = pixels * 0.75;
-        const int voor = gemaakt_;
-        Zetter::Lettertype(*this, spec);
-        gemaakt += gemaakt_ - voor;
+        const int voor = b.Gemaakt;
+        b.ZoekLettertype(spec);
+        gemaakt += b.Gemaakt - voor;
     }
     return gemaakt;
 }
@@ -449,9 +469,10 @@ void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak, Letterk
     pic.FontTransparent = true;
     pic.CurrentX = Kantlijn;
     pic.CurrentY = Kantlijn;
-    if (kast.soorten_.size() > Letterkast::GrootsteAantal) {
-        kast.soorten_.clear();
-        kast.vooruitGedaan_ = 0;
+    Letterkast::Binnen &binnen = Letterkast::Binnen::Van(kast);
+    if (binnen.Soorten.size() > Letterkast::GrootsteAantal) {
+        binnen.Soorten.clear();
+        binnen.VooruitGedaan = 0;
     }
 
     // Lines only run down (with a pitch of 0 or more), so once a line lies far
@@ -480,12 +501,12 @@ void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak, Letterk
                     for (const double punten : {double(klein), double(grootste)})
                         for (const Vb::FontSpec &spec : AlleStijlen(opmaak.Lettertypen, punten)) {
                             const int pixels = std::max(1, Vb::PointsToPixels(punten));
-                            reik = std::max<long long>(reik, Zetter::ZoekGezicht(kast, spec, pixels).Reik(pixels));
+                            reik = std::max<long long>(reik, binnen.ZoekGezicht(spec, pixels).Reik(pixels));
                         }
                 }
                 if (y >= pic.heightPx() + reik) { // only characters from other faces can still show
                     if (laatsteVreemde == -2)
-                        laatsteVreemde = Zetter::LaatsteVreemde(kast, tekst, opmaak.Lettertypen, std::max(1, em));
+                        laatsteVreemde = binnen.LaatsteVreemde(tekst, opmaak.Lettertypen, std::max(1, em));
                     if (laatsteVreemde < i)
                         break;
                 }

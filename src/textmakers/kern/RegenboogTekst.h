@@ -9,10 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <tuple>
-#include <unordered_map>
 
 namespace RegenboogTekst {
 
@@ -71,8 +68,9 @@ public:
     static constexpr std::size_t GrootsteAantal = 4096;
 
     // How many fonts the kast has made since it was made (a font found again
-    // is not made again).
-    int AantalGemaakt() const { return gemaakt_; }
+    // is not made again). Only the tests ask: it is how they see that a font
+    // is made once, whatever the texts and the fonts made ahead.
+    int AantalGemaakt() const;
 
     // Makes, ahead of the texts to come, at most `hoeveel` of the fonts that
     // these faces in every style at every pixel height of `klein` to `groot`
@@ -80,33 +78,29 @@ public:
     // made: 0 once it has them all (or when they would not all fit in the kast).
     int MaakVooruit(const QStringList &namen, double klein, double groot, int hoeveel);
 
-    // Internals of the kast and of the printing (RegenboogTekst.cpp).
-    struct Gezicht;
-    struct Lettertype;
-    struct Tekst;
+    // What the kast holds, and how the printing reaches it (RegenboogTekst.cpp).
+    struct Binnen;
 
 private:
-    friend class Zetter;
-    friend void Teken(Vb::Surface &, const QString &, const Opmaak &, Letterkast &);
-    std::map<std::tuple<QString, bool, bool, bool, bool>, std::unique_ptr<Gezicht>> gezichten_;
-    std::unordered_map<std::uint64_t, std::unique_ptr<Lettertype>> soorten_;
-    std::unique_ptr<Tekst> tekst_;
-    // Where MaakVooruit goes on: the fonts it has gone through of these.
-    std::tuple<QStringList, double, double> vooruit_;
-    int vooruitGedaan_ = 0;
-    int gemaakt_ = 0;
+    std::unique_ptr<Binnen> binnen_;
 };
 
 // Prints one character at the surface's current position (its cell's top at
 // CurrentY), exactly as the surface's Print does but in a font of the kast,
 // and moves on by its width; when the position then lies within the
 // reserve + 10 of the right edge, the next character starts a new line.
+// The window prints whole texts with Teken; the tests print with this one
+// character after character, the plain way that Teken, which leaves out
+// what cannot show, must give the same picture as.
 void PrintRegenboogLetter(Vb::Surface &pic, const QString &ch, const Opmaak &opmaak, Letterkast &kast);
 
 // Clears the surface and prints the whole text from (10, 10). Every character
 // takes its five draws, but once the lines have run so far below the surface
 // that nothing of them can show, the characters are no longer laid out.
 void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak, Letterkast &kast);
+// The same in a kast of its own that keeps nothing from earlier texts: the
+// tests' picture of a text to which the window's kast, kept from text to
+// text, must make no difference.
 void Teken(Vb::Surface &pic, const QString &tekst, const Opmaak &opmaak);
 
 } // namespace RegenboogTekst
