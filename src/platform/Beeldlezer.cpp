@@ -5,6 +5,7 @@
 #include "JpegLib.h"
 #include "QtLezer.h"
 
+#include <QFile>
 #include <QRect>
 
 #include <algorithm>
@@ -32,6 +33,15 @@ constexpr qint64 BesteVerdichting = 1032;
 
 enum class Soort { Bmp, Jpeg, Qt };
 
+// What a picture is read from: its bytes, or for the formats of Qt's readers
+// the file itself, so that a file of hundreds of megabytes is not held beside
+// its picture (JPEGs and bitmaps are read whole: their readers read memory).
+struct Bron {
+    QByteArray bytes;               // all of them; of a file for Qt's readers only its first
+    QIODevice *apparaat = nullptr;  // that file, open, when `bytes` are not all
+    qint64 lengte = 0;
+};
+
 // What the format's own header declares.
 struct Kop {
     Soort soort = Soort::Qt;
@@ -42,8 +52,9 @@ struct Kop {
     QSize getoond() const { return orientatie >= 5 ? opgeslagen.transposed() : opgeslagen; }
 };
 
-Kop leesKop(const QByteArray &bytes)
+Kop leesKop(const Bron &bron)
 {
+    const QByteArray &bytes = bron.bytes;
     Kop k;
     if (JpegLib::IsJpeg(bytes)) {
         const JpegLib::Kop jpeg = JpegLib::LeesKop(bytes);
@@ -57,7 +68,7 @@ Kop leesKop(const QByteArray &bytes)
         k.opgeslagen = bmp.maat;
         k.minsteBytes = bmp.minsteBytes;
     } else {
-        k.qt = QtLezer::LeesKop(bytes);
+        k.qt = bron.apparaat ? QtLezer::LeesKop(bron.apparaat) : QtLezer::LeesKop(bytes);
         k.opgeslagen = k.qt.maat;
         // At the best compression, over the picture at the fewest bits a pixel
         // its file can have: a quarter of those its reader makes (which makes
@@ -96,8 +107,9 @@ Reden na(const QImage &beeld, const Kop &k, const Grens &grens)
 }
 
 // The whole picture, decoded by its format's reader.
-QImage decodeer(const QByteArray &bytes, const Kop &k, Reden &reden)
+QImage decodeer(const Bron &bron, const Kop &k, Reden &reden)
 {
+    const QByteArray &bytes = bron.bytes;
     bool geenGeheugen = false;
     QImage beeld;
     switch (k.soort) {
@@ -108,21 +120,34 @@ QImage decodeer(const QByteArray &bytes, const Kop &k, Reden &reden)
         break;
     }
     case Soort::Bmp: beeld = BmpKop::Lees(bytes, &geenGeheugen); break;
-    case Soort::Qt: beeld = QtLezer::Lees(bytes, k.qt, nullptr, &geenGeheugen); break;
+    case Soort::Qt:
+        beeld = bron.apparaat ? QtLezer::Lees(bron.apparaat, k.qt, nullptr, &geenGeheugen)
+                              : QtLezer::Lees(bytes, k.qt, nullptr, &geenGeheugen);
+        break;
     }
     reden = beeld.isNull() ? (geenGeheugen ? Reden::GeenGeheugen : Reden::Onleesbaar) : Reden::Geen;
     return beeld;
 }
 
-// Reads a file for the bound: only a regular file no longer than any file of
-// a picture within it.
-bool leesBestand(const QString &path, const Grens &grens, QByteArray &bytes, Reden &reden)
+// Opens a file for the bound: only a regular file no longer than any file of
+// a picture within it; a JPEG or a bitmap is read whole, of any other its
+// first bytes.
+bool openBestand(const QString &path, const Grens &grens, QFile &bestand, Bron &bron, Reden &reden)
 {
-    if (Files::ReadWhole(path, bytes, LangsteBestand(grens)))
-        return true;
-    reden = Files::IsRegularFile(path) && Files::FileLen(path) > LangsteBestand(grens) ? Reden::TeLang
-                                                                                       : Reden::Onleesbaar;
-    return false;
+    reden = Reden::Onleesbaar;
+    bron.lengte = Files::OpenRegular(path, bestand);
+    if (bron.lengte < 0)
+        return false;
+    if (bron.lengte > LangsteBestand(grens)) {
+        reden = Reden::TeLang;
+        return false;
+    }
+    if (!Files::ReadOpen(bestand, bron.bytes, 2))
+        return false;
+    if (JpegLib::IsJpeg(bron.bytes) || BmpKop::IsBmp(bron.bytes))
+        return bestand.seek(0) && Files::ReadOpen(bestand, bron.bytes, bron.lengte);
+    bron.apparaat = &bestand;
+    return true;
 }
 
 // What does not fit in memory is not read, like any other picture that cannot be.
@@ -247,22 +272,30 @@ void voerRijen(const QImage &beeld, Deelmaker &maker)
 
 } // namespace
 
+namespace {
+QImage leesHeel(const Bron &bron, const Grens &grens, Reden &reden, QSize *maat)
+{
+    const Kop k = leesKop(bron);
+    if (maat)
+        *maat = k.getoond();
+    reden = voor(k, bron.lengte, grens);
+    if (reden != Reden::Geen)
+        return QImage();
+    QImage gelezen = decodeer(bron, k, reden);
+    if (reden != Reden::Geen)
+        return QImage();
+    reden = na(gelezen, k, grens);
+    return reden == Reden::Geen ? gelezen : QImage();
+}
+} // namespace
+
 QImage LeesUitBytes(const QByteArray &bytes, const Grens &grens, Reden *uit, QSize *maat)
 {
+    if (maat)
+        *maat = QSize();
     Reden reden = Reden::Onleesbaar;
-    QImage beeld = zonderGeheugenfout(reden, [&]() -> QImage {
-        const Kop k = leesKop(bytes);
-        if (maat)
-            *maat = k.getoond();
-        reden = voor(k, bytes.size(), grens);
-        if (reden != Reden::Geen)
-            return QImage();
-        QImage gelezen = decodeer(bytes, k, reden);
-        if (reden != Reden::Geen)
-            return QImage();
-        reden = na(gelezen, k, grens);
-        return reden == Reden::Geen ? gelezen : QImage();
-    });
+    const Bron bron{bytes, nullptr, bytes.size()};
+    QImage beeld = zonderGeheugenfout(reden, [&] { return leesHeel(bron, grens, reden, maat); });
     zet(uit, reden);
     return beeld;
 }
@@ -272,13 +305,13 @@ QImage LeesAfbeelding(const QString &path, const Grens &grens, Reden *uit, QSize
     if (maat)
         *maat = QSize();
     Reden reden = Reden::Onleesbaar;
-    QByteArray bytes;
-    const bool gelezen = zonderGeheugenfout(reden, [&] { return leesBestand(path, grens, bytes, reden); });
-    if (!gelezen) {
-        zet(uit, reden);
-        return QImage();
-    }
-    return LeesUitBytes(bytes, grens, uit, maat);
+    QImage beeld = zonderGeheugenfout(reden, [&] {
+        QFile bestand;
+        Bron bron;
+        return openBestand(path, grens, bestand, bron, reden) ? leesHeel(bron, grens, reden, maat) : QImage();
+    });
+    zet(uit, reden);
+    return beeld;
 }
 
 bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const QSize &verkleining, Deel &uit,
@@ -287,28 +320,29 @@ bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const 
     uit = Deel();
     Reden reden = Reden::Onleesbaar;
     const bool gelezen = zonderGeheugenfout(reden, [&] {
-        QByteArray bytes;
-        if (!leesBestand(path, grens, bytes, reden))
+        QFile bestand;
+        Bron bron;
+        if (!openBestand(path, grens, bestand, bron, reden))
             return false;
-        const Kop k = leesKop(bytes);
+        const Kop k = leesKop(bron);
         uit.maat = k.getoond();
-        reden = voor(k, bytes.size(), grens);
+        reden = voor(k, bron.lengte, grens);
         if (reden != Reden::Geen)
             return false;
         Deelmaker maker(k.opgeslagen, k.orientatie, deel, verkleining);
         if (k.soort == Soort::Jpeg) {
             // Row by row: the whole picture is never held.
             JpegLib::Fout fout = JpegLib::Fout::Geen;
-            if (!JpegLib::LeesRijen(bytes, [&maker](int y, const QRgb *pixels) { maker.rij(y, pixels); }, {},
+            if (!JpegLib::LeesRijen(bron.bytes, [&maker](int y, const QRgb *pixels) { maker.rij(y, pixels); }, {},
                                     &fout)) {
                 reden = fout == JpegLib::Fout::GeenGeheugen ? Reden::GeenGeheugen : Reden::Onleesbaar;
                 return false;
             }
         } else {
-            QImage beeld = decodeer(bytes, k, reden);
+            QImage beeld = decodeer(bron, k, reden);
             if (reden != Reden::Geen || (reden = na(beeld, k, grens)) != Reden::Geen)
                 return false;
-            bytes = QByteArray();
+            bron.bytes = QByteArray(); // the picture holds what the file did
             voerRijen(beeld, maker);
         }
         maker.klaar(uit);

@@ -96,9 +96,7 @@ bool IsSymLink(const QString &path)
 
 bool FileExists(const QString &path) { return IsRegularFile(path); }
 
-// Opens a regular file for reading and gives its length, -1 for anything
-// else or when it cannot be opened.
-static qint64 openRegular(const QString &path, QFile &f)
+qint64 OpenRegular(const QString &path, QFile &f)
 {
     // A pipe, a device or a folder would block or mean nothing: only regular files are read.
     if (!IsRegularFile(path))
@@ -113,9 +111,7 @@ static qint64 openRegular(const QString &path, QFile &f)
     return st.st_size;
 }
 
-// Reads at most `n` bytes from the start of an open file; fewer when it has
-// shrunk since. The buffer takes what is read, never the most it may hold.
-static bool readStart(QFile &f, QByteArray &bytes, qint64 n)
+bool ReadOpen(QFile &f, QByteArray &bytes, qint64 n)
 {
     bytes.resize(qsizetype(n));
     qint64 gelezen = 0;
@@ -137,10 +133,10 @@ bool ReadWhole(const QString &path, QByteArray &bytes, qint64 maxBytes)
 {
     bytes.clear();
     QFile f;
-    const qint64 size = openRegular(path, f);
+    const qint64 size = OpenRegular(path, f);
     if (size < 0 || (maxBytes >= 0 && size > maxBytes))
         return false;
-    return readStart(f, bytes, size);
+    return ReadOpen(f, bytes, size);
 }
 
 bool ReadStart(const QString &path, QByteArray &bytes, qint64 maxBytes, bool &whole)
@@ -148,8 +144,8 @@ bool ReadStart(const QString &path, QByteArray &bytes, qint64 maxBytes, bool &wh
     bytes.clear();
     whole = false;
     QFile f;
-    const qint64 size = openRegular(path, f);
-    if (size < 0 || !readStart(f, bytes, std::min(size, std::max<qint64>(0, maxBytes))))
+    const qint64 size = OpenRegular(path, f);
+    if (size < 0 || !ReadOpen(f, bytes, std::min(size, std::max<qint64>(0, maxBytes))))
         return false;
     whole = size <= maxBytes;
     return true;

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QFile;
+
 namespace Files {
 
 // The folder of the program file. Tests may point it elsewhere.
@@ -35,6 +37,14 @@ std::vector<Entry> FilesIn(const QString &folder, const QString &pattern);
 bool IsRegularFile(const QString &path);
 bool IsSymLink(const QString &path); // the path itself is a symbolic link
 bool FileExists(const QString &path); // a regular file is there
+// Opens a regular file for reading (also through a link to one) and gives its
+// length as the open file has it, whatever the path names by now; -1 for a
+// folder, a pipe, a device or nothing, or when it cannot be opened.
+qint64 OpenRegular(const QString &path, QFile &f);
+// Reads at most n bytes from where an open file stands, fewer when it ends
+// before (it may have shrunk since it was opened); false when it cannot be
+// read. The buffer takes what is read, never the most it may hold.
+bool ReadOpen(QFile &f, QByteArray &bytes, qint64 n);
 // Reads a regular file whole; false for anything else, when it cannot be read,
 // or when it holds more than maxBytes (unless that is -1). The buffer is sized
 // to the file: it may throw std::bad_alloc when the file does not fit.

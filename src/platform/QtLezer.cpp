@@ -9,16 +9,28 @@
 namespace QtLezer {
 
 namespace {
-// What `doe` makes of Qt's reader over the bytes.
+// What `doe` makes of Qt's reader over the device from its start.
+template <typename Doe> auto MetLezer(QIODevice *apparaat, const char *formaat, Doe doe)
+{
+    apparaat->seek(0);
+    QImageReader reader(apparaat, formaat);
+    if (!formaat)
+        reader.setDecideFormatFromContent(true);
+    return doe(reader);
+}
+
+// The same over the bytes.
 template <typename Doe> auto MetLezer(const QByteArray &bytes, const char *formaat, Doe doe)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, formaat);
-    if (!formaat)
-        reader.setDecideFormatFromContent(true);
-    return doe(reader);
+    return MetLezer(&buffer, formaat, doe);
+}
+
+template <typename Bron> Kop leesKop(Bron bron, const char *formaat)
+{
+    return MetLezer(bron, formaat, [](QImageReader &reader) { return Kop{reader.size(), reader.imageFormat()}; });
 }
 
 // Qt's limit on one picture, for as long as this lives.
@@ -38,17 +50,16 @@ private:
 };
 } // namespace
 
-Kop LeesKop(const QByteArray &bytes, const char *formaat)
-{
-    return MetLezer(bytes, formaat, [](QImageReader &reader) { return Kop{reader.size(), reader.imageFormat()}; });
-}
+Kop LeesKop(const QByteArray &bytes, const char *formaat) { return leesKop(bytes, formaat); }
+Kop LeesKop(QIODevice *apparaat, const char *formaat) { return leesKop(apparaat, formaat); }
 
 int BitsPerPixel(const Kop &kop)
 {
     return kop.vorm == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(kop.vorm).bitsPerPixel();
 }
 
-QImage Lees(const QByteArray &bytes, const Kop &kop, const char *formaat, bool *geenGeheugen)
+namespace {
+template <typename Bron> QImage lees(Bron bron, const Kop &kop, const char *formaat, bool *geenGeheugen)
 {
     if (geenGeheugen)
         *geenGeheugen = false;
@@ -65,8 +76,19 @@ QImage Lees(const QByteArray &bytes, const Kop &kop, const char *formaat, bool *
         beeld.fill(0);
     }
     const Limiet limiet(qint64(kop.maat.width()) * kop.maat.height() * BitsPerPixel(kop) / 8);
-    const bool gelezen = MetLezer(bytes, formaat, [&beeld](QImageReader &reader) { return reader.read(&beeld); });
+    const bool gelezen = MetLezer(bron, formaat, [&beeld](QImageReader &reader) { return reader.read(&beeld); });
     return gelezen ? beeld : QImage();
+}
+} // namespace
+
+QImage Lees(const QByteArray &bytes, const Kop &kop, const char *formaat, bool *geenGeheugen)
+{
+    return lees(bytes, kop, formaat, geenGeheugen);
+}
+
+QImage Lees(QIODevice *apparaat, const Kop &kop, const char *formaat, bool *geenGeheugen)
+{
+    return lees(apparaat, kop, formaat, geenGeheugen);
 }
 
 } // namespace QtLezer

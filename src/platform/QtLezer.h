@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QSize>
 
+class QIODevice;
+
 namespace QtLezer {
 
 struct Kop {
@@ -17,8 +19,10 @@ struct Kop {
     QImage::Format vorm = QImage::Format_Invalid; // the form it makes; invalid when it does not tell
 };
 // The header as Qt's reader of that format reads it (`formaat` as Qt names
-// it; nullptr: the format told by the contents).
+// it; nullptr: the format told by the contents), from the bytes or from the
+// start of a device (a file: its bytes need not be held beside the picture).
 Kop LeesKop(const QByteArray &bytes, const char *formaat = nullptr);
+Kop LeesKop(QIODevice *apparaat, const char *formaat = nullptr);
 
 // The bits a pixel takes in the picture the reader makes: its form's, or 32
 // where it does not tell (the readers that do not, of GIF and WebP, make
@@ -32,5 +36,6 @@ int BitsPerPixel(const Kop &kop);
 // it cannot be read; `geenGeheugen` is set when the cleared picture could not
 // be made.
 QImage Lees(const QByteArray &bytes, const Kop &kop, const char *formaat = nullptr, bool *geenGeheugen = nullptr);
+QImage Lees(QIODevice *apparaat, const Kop &kop, const char *formaat = nullptr, bool *geenGeheugen = nullptr);
 
 } // namespace QtLezer

@@ -268,13 +268,15 @@ TEST_F(BibliotheekFolders, UnderAMemoryLimitWhatDoesNotFitIsNotReadAndTheProgram
 {
     if (TestSupport::MetAdresSanitizer())
         GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: a limit on it cannot be set here";
-    // A photo of 108 megapixels (432 MB as a picture), a file of 512 MiB that
-    // holds nothing (its blocks are never written), and a shipped background.
+    // A photo of 108 megapixels (432 MB as a picture), a bitmap of 512 MiB that
+    // holds nothing after its first two bytes (its blocks are never written),
+    // and a shipped background.
     const QString foto = folder.file(QStringLiteral("Foto.jpg")), leeg = folder.file(QStringLiteral("Leeg.bmp"));
     Schrijf(foto, ImportTest::Telefoonfoto());
     {
         QFile f(leeg);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("BM", 2), 2);
         ASSERT_TRUE(f.resize(qint64(512) << 20));
     }
     const QString diagonaal =

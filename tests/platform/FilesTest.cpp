@@ -106,6 +106,33 @@ TEST(Files, LengthAndDateOfAFile)
     EXPECT_FALSE(Files::FileDateTime(folder.file(QStringLiteral("geen.txt"))).isValid());
 }
 
+TEST(Files, AFileIsReadWholeUpToItsBoundAndFromAnOpenFileAsFarAsAsked)
+{
+    TestSupport::TempProgramFolder folder;
+    const QString tien = folder.file(QStringLiteral("tien.txt"));
+    Touch(tien, "0123456789");
+    const struct {
+        qint64 grens;
+        bool gelezen;
+    } gevallen[] = {{-1, true}, {10, true}, {11, true}, {9, false}, {0, false}};
+    for (const auto &g : gevallen) {
+        QByteArray bytes("oud");
+        EXPECT_EQ(Files::ReadWhole(tien, bytes, g.grens), g.gelezen) << g.grens;
+        EXPECT_EQ(bytes, g.gelezen ? QByteArray("0123456789") : QByteArray()) << g.grens;
+    }
+    // Opened once: its length, then its bytes from where it stands.
+    QFile f;
+    ASSERT_EQ(Files::OpenRegular(tien, f), 10);
+    QByteArray bytes;
+    ASSERT_TRUE(Files::ReadOpen(f, bytes, 4));
+    EXPECT_EQ(bytes, QByteArray("0123"));
+    ASSERT_TRUE(Files::ReadOpen(f, bytes, 100));
+    EXPECT_EQ(bytes, QByteArray("456789"));
+    QFile map;
+    EXPECT_EQ(Files::OpenRegular(folder.path(), map), -1);
+    EXPECT_EQ(Files::OpenRegular(folder.file(QStringLiteral("geen.txt")), map), -1);
+}
+
 TEST(Files, PathsInTheProgramFolderTakeEitherSeparator)
 {
     TestSupport::TempProgramFolder folder;
