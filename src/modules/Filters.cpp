@@ -236,6 +236,7 @@ void Raster(Surface &box, int stap)
     box.changed();
 }
 
+void Neoneffect(Surface &box) { Neoneffect(box, box); }
 
 void Neoneffect(const Surface &bron, Surface &doel)
 {

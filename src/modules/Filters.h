@@ -92,8 +92,12 @@ void Pentekening(Surface &pic, const Surface &undoPic);
 // Sets the box's DrawWidth to 1 (it stays 1). A step below 1 draws nothing. Hourglass.
 void Raster(Surface &box, int stap);
 
-// Neon: each channel c of `bron` becomes |2 * (255 - 3c)| / 5 * 3, rounded,
-// capped at 255, in every pixel of `doel` (of the same size, or the same surface).
+// Neon: each channel c becomes |2 * (255 - 3c)| / 5 * 3, rounded, capped at 255.
+// The module's in-place form, as the other filters have one. The filter menu
+// runs the form below instead, from the undo picture that the card's own
+// picture has just become, which spares it a copy of the card.
+void Neoneffect(Surface &box);
+// The same from `bron` into every pixel of `doel` (of the same size, or the same surface).
 void Neoneffect(const Surface &bron, Surface &doel);
 
 // Fade toward white: every pixel of the band reads `undoPic` and is written

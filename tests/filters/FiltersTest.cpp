@@ -161,7 +161,7 @@ TEST(Filters, NeonUsesFloatingDivisionAndCapsAt255)
         in.push_back(RGB(v, v, v));
     in.push_back(RGB(0, 42, 85));
     Surface s = Row(in);
-    Filters::Neoneffect(s, s);
+    Filters::Neoneffect(s);
     const std::vector<Color> out = RowOf(s);
     for (std::size_t i = 0; i < std::size(values); ++i)
         EXPECT_EQ(out[i], RGB(expected[i], expected[i], expected[i])) << values[i];
