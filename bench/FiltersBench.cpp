@@ -36,7 +36,7 @@ BENCHMARK_CAPTURE(BM_Card, Sepia, [](S &p, const S &) { Filters::Sepia(p); });
 BENCHMARK_CAPTURE(BM_Card, Negatief, [](S &p, const S &) { Filters::Negatief(p); });
 BENCHMARK_CAPTURE(BM_Card, Pentekening, [](S &p, const S &u) { Filters::Pentekening(p, u); });
 BENCHMARK_CAPTURE(BM_Card, Raster2, [](S &p, const S &) { Filters::Raster(p, 2); });
-BENCHMARK_CAPTURE(BM_Card, Neoneffect, [](S &p, const S &) { Filters::Neoneffect(p, p); });
+BENCHMARK_CAPTURE(BM_Card, Neoneffect, [](S &p, const S &) { Filters::Neoneffect(p); });
 BENCHMARK_CAPTURE(BM_Card, TransparantRichtingHeleKaart, [](S &p, const S &u) {
     Filters::TransparantRichting(p, u, 50, 1, 100);
 });

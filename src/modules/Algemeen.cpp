@@ -1,6 +1,7 @@
 #include "Algemeen.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/Shell.h"
 
 #include <QAbstractEventDispatcher>
@@ -101,6 +102,8 @@ void Wacht(float seconds)
     for (qint64 r = rest(); r > 0; r = rest())
         std::this_thread::sleep_for(std::chrono::nanoseconds(r));
 }
+
+bool FileExists(const QString &path) { return Files::FileExists(path); }
 
 QString DatumTijd(const QDateTime &when)
 {

@@ -71,6 +71,9 @@ void Wacht(float seconds);
 // loop back. Tests replace it to see the waits without spending the time.
 using Wachter = std::function<void(float seconds)>;
 void ZetWachter(Wachter wachter);
+// True exactly when a file (not a folder) exists at the path. The picture
+// import asks it before it writes a background (Achtergrondmap::BestaatAl).
+bool FileExists(const QString &path);
 // The clock text: "06-12-2018 / 9:05:07".
 QString DatumTijd();
 QString DatumTijd(const QDateTime &when);

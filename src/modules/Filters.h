@@ -25,6 +25,25 @@ namespace Filters {
 using Vb::Color;
 using Vb::Surface;
 
+// The channel splits of the per-pixel routines, inline so that a pixel loop
+// that calls them runs as fast as one that splits by itself.
+// Channel split of the grey filter (Grijswaarden, GrijsSepia):
+// R = c Mod 256, G = (c \ 256) Mod 256, B = c \ 65536.
+inline void SplitsRGB(Color c, std::int16_t &r, std::int16_t &g, std::int16_t &b)
+{
+    r = std::int16_t(Vb::Red(c));
+    g = std::int16_t(Vb::Green(c));
+    b = std::int16_t(Vb::Blue(c));
+}
+// Channel split of the border band (TransparanteRand): the exact bytes
+// R = c And 255, G = (c \ 256) And 255, B = (c \ 65536) And 255.
+inline void SplitsRGBLong(Color c, std::int32_t &r, std::int32_t &g, std::int32_t &b)
+{
+    r = c & 255;
+    g = (c / 256) & 255;
+    b = (c / 65536) & 255;
+}
+
 // Turns the image upside down (row y takes row H - 1 - y), by one mirroring block copy onto itself.
 void FlipVertikaal(Surface &box);
 // Mirrors the image left to right (column x takes column W - 1 - x).
@@ -73,8 +92,12 @@ void Pentekening(Surface &pic, const Surface &undoPic);
 // Sets the box's DrawWidth to 1 (it stays 1). A step below 1 draws nothing. Hourglass.
 void Raster(Surface &box, int stap);
 
-// Neon: each channel c of `bron` becomes |2 * (255 - 3c)| / 5 * 3, rounded,
-// capped at 255, in every pixel of `doel` (of the same size, or the same surface).
+// Neon: each channel c becomes |2 * (255 - 3c)| / 5 * 3, rounded, capped at 255.
+// The module's in-place form, as the other filters have one. The filter menu
+// runs the form below instead, from the undo picture that the card's own
+// picture has just become, which spares it a copy of the card.
+void Neoneffect(Surface &box);
+// The same from `bron` into every pixel of `doel` (of the same size, or the same surface).
 void Neoneffect(const Surface &bron, Surface &doel);
 
 // Fade toward white: every pixel of the band reads `undoPic` and is written

@@ -276,3 +276,13 @@ void ClipartForm::ExportKnop_Click()
 
 void ClipartForm::CancelKnop_Click() { reject(); }
 
+void ClipartForm::ConvertClipart()
+{
+    Screen::SetMousePointer(Screen::vbHourglass);
+    const QImage clipart = BigPic->surface().image();
+    Kaart::Bestemming().TekenOpKaart([&clipart](Vb::Surface &kaartBeeld) {
+        Gdi::TransparentBlt(kaartBeeld, 200, 100, clipart.width(), clipart.height(), clipart, 0, 0, clipart.width(),
+                            clipart.height(), White);
+    });
+    Screen::SetMousePointer(Screen::vbCustom);
+}

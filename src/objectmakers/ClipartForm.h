@@ -59,6 +59,12 @@ public:
     // Asks for a threshold and turns the box's picture black and white; an
     // empty, cancelled or non-numeric answer leaves it as it is.
     void ZwartWit(PictureBox *box);
+    // The window's public routine that stamps the clipart's non-white pixels
+    // straight onto the card at (200, 100), without an undo copy. No window
+    // calls it (Export hands the clipart over as a floating object instead);
+    // it stays as part of what the window offers.
+    void ConvertClipart();
+
     // A strip is loaded: the view shows it and a press picks from it. Read by
     // the tests only: what a press would pick from shows nowhere on screen.
     bool StripGeladen() const { return stripGeladen_; }

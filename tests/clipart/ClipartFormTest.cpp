@@ -493,6 +493,29 @@ TEST_F(ClipartExportTest, CancelChangesNothing)
     EXPECT_FALSE(Algemeen::OntwerpGewijzigd);
 }
 
+TEST_F(ClipartExportTest, ConvertClipartStampsTheColouredPixelsOnTheCard)
+{
+    // A clipart of white with one red and one blue pixel, stamped at (200, 100).
+    SchrijfBeeld(folder.file(QStringLiteral("Cliparts/Stip.clp")), [] {
+        QImage s = Effen(825, 200, qRgb(255, 255, 255));
+        s.setPixel(3, 4, qRgb(255, 0, 0));
+        s.setPixel(164, 199, qRgb(0, 0, 255));
+        return s;
+    }());
+    proefkaart->kaart().BackColor = RGB(0, 128, 0);
+    proefkaart->kaart().Cls();
+    ClipartForm form;
+    form.Combo1->setCurrentIndex(form.Combo1->findText(QStringLiteral("Stip.clp")));
+    Klik(form.Pic, QPoint(50, 60));
+    form.ConvertClipart();
+    const QImage kaart = proefkaart->Beeld();
+    EXPECT_EQ(PixelAt(kaart, 203, 104), RGB(255, 0, 0));
+    EXPECT_EQ(PixelAt(kaart, 364, 299), RGB(0, 0, 255));
+    EXPECT_EQ(TestSupport::CountColour(kaart, RGB(0, 128, 0)), 560 * 360 - 2);
+    EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
+    EXPECT_EQ(Screen::MousePointer(), Screen::vbCustom);
+}
+
 } // namespace
 
 namespace {

@@ -84,7 +84,7 @@ TEST_F(MetKaart, EachFilterItemGivesWhatItsRoutineGivesOnTheCardItself)
              const S undo = s;
              Filters::Pentekening(s, undo);
          }},
-        {"Neoneffect", [](S &s) { Filters::Neoneffect(s, s); }},
+        {"Neoneffect", [](S &s) { Filters::Neoneffect(s); }},
     };
     const QImage voor = Ruis(1), oudeUndo = Ruis(2);
     for (const auto &g : gevallen) {

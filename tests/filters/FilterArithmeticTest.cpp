@@ -56,7 +56,7 @@ TEST(FilterArithmetic, NeonOfEveryChannelValueIsTheRoundedFormula)
     Surface s(256, 1);
     for (int x = 0; x < 256; ++x)
         s.image().setPixel(x, 0, Vb::ToQRgb(AlleWaarden(x)));
-    Filters::Neoneffect(s, s);
+    Filters::Neoneffect(s);
     for (int x = 0; x < 256; ++x)
         ASSERT_EQ(PixelAt(s.image(), x, 0), PerKanaal(AlleWaarden(x), [](int c) {
                       return std::abs(2 * (255 - 3 * c)) / 5.0 * 3;
@@ -119,7 +119,7 @@ TEST(FilterArithmetic, FromASourceEqualsInPlaceOnACopy)
              [](const Surface &b, Surface &d) { Filters::FlipHorizontaal(b, d); }},
             {"Negatief", [](Surface &s) { Filters::Negatief(s); },
              [](const Surface &b, Surface &d) { Filters::Negatief(b, d); }},
-            {"Neoneffect", [](Surface &s) { Filters::Neoneffect(s, s); },
+            {"Neoneffect", [](Surface &s) { Filters::Neoneffect(s); },
              [](const Surface &b, Surface &d) { Filters::Neoneffect(b, d); }},
         };
         for (const auto &f : filters) {
@@ -140,7 +140,7 @@ TEST(FilterArithmetic, NegativeAndNeonInPlaceAgreeWithThePlainRuleOnNoise)
     const Surface bron = Noise(61, 17, 3);
     Surface negatief = bron, neon = bron;
     Filters::Negatief(negatief);
-    Filters::Neoneffect(neon, neon);
+    Filters::Neoneffect(neon);
     for (int y = 0; y < 17; ++y)
         for (int x = 0; x < 61; ++x) {
             const Color c = PixelAt(bron.image(), x, y);

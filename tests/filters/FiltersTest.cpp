@@ -36,6 +36,36 @@ std::vector<Color> RowOf(const Surface &s)
 
 } // namespace
 
+TEST(Filters, ChannelSplitsKeepTheSignOrMaskEachByte)
+{
+    struct Geval {
+        Color c;
+        std::int16_t r, g, b;    // SplitsRGB: Mod and \ keep the dividend's sign
+        std::int32_t lr, lg, lb; // SplitsRGBLong: every channel masked to its byte
+    };
+    const Geval gevallen[] = {
+        {RGB(12, 34, 56), 12, 34, 56, 12, 34, 56},
+        {0, 0, 0, 0, 0, 0, 0},
+        {RGB(255, 255, 255), 255, 255, 255, 255, 255, 255},
+        {RGB(255, 0, 1), 255, 0, 1, 255, 0, 1},
+        {0x01030201, 1, 2, 259, 1, 2, 3}, // beyond the three bytes: only the long split masks blue
+        {-1, -1, 0, 0, 255, 0, 0},        // the invalid colour
+        {-256, 0, -1, 0, 0, 255, 0},
+    };
+    for (const Geval &g : gevallen) {
+        std::int16_t r = 7, gr = 7, b = 7;
+        Filters::SplitsRGB(g.c, r, gr, b);
+        EXPECT_EQ(r, g.r) << g.c;
+        EXPECT_EQ(gr, g.g) << g.c;
+        EXPECT_EQ(b, g.b) << g.c;
+        std::int32_t lr = 7, lg = 7, lb = 7;
+        Filters::SplitsRGBLong(g.c, lr, lg, lb);
+        EXPECT_EQ(lr, g.lr) << g.c;
+        EXPECT_EQ(lg, g.lg) << g.c;
+        EXPECT_EQ(lb, g.lb) << g.c;
+    }
+}
+
 TEST(Filters, FlipsMirrorOneAxisAndTwiceRestore)
 {
     const std::vector<std::pair<char, Color>> legend = {{'a', 0x0000FF}, {'b', 0x00FF00}, {'c', 0xFF0000}, {'d', 0}};
@@ -131,7 +161,7 @@ TEST(Filters, NeonUsesFloatingDivisionAndCapsAt255)
         in.push_back(RGB(v, v, v));
     in.push_back(RGB(0, 42, 85));
     Surface s = Row(in);
-    Filters::Neoneffect(s, s);
+    Filters::Neoneffect(s);
     const std::vector<Color> out = RowOf(s);
     for (std::size_t i = 0; i < std::size(values); ++i)
         EXPECT_EQ(out[i], RGB(expected[i], expected[i], expected[i])) << values[i];

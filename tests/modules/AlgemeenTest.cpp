@@ -281,6 +281,19 @@ TEST(Wacht, UserInputWaitsUntilTheWaitIsOver)
 
 // ---------------------------------------------------------------- the rest
 
+TEST(FileExists, TrueOnlyForAFile)
+{
+    TestSupport::TempProgramFolder folder;
+    QFile f(folder.file(QStringLiteral("a.jpg")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(Algemeen::FileExists(folder.file(QStringLiteral("a.jpg"))));
+    EXPECT_FALSE(Algemeen::FileExists(folder.path()));
+    EXPECT_FALSE(Algemeen::FileExists(QString()));
+    EXPECT_FALSE(Algemeen::FileExists(folder.file(QStringLiteral("b.jpg"))));
+    EXPECT_FALSE(Algemeen::FileExists(QStringLiteral("\x01:/<>|")));
+}
+
 TEST(OpenDocument, SaysWhereToFindWhatCouldNotBeOpened)
 {
     TestSupport::TempProgramFolder folder;

@@ -1,5 +1,6 @@
 #include "Achtergrondmap.h"
 
+#include "modules/Algemeen.h"
 #include "modules/Bibliotheek.h"
 #include "platform/Files.h"
 #include "platform/JpegLib.h"
@@ -20,7 +21,9 @@ QString Bestand(const QString &categorie, const QString &naam)
 
 QString TijdelijkeBitmap() { return Files::InProgramFolder(QStringLiteral("mydummy.bmp")); }
 
-bool BestaatAl(const QString &path) { return Files::FileExists(path) || Files::IsSymLink(path); }
+// A file by the program's general test, or a link of that name: also a link
+// to a folder or to nothing, which that test does not count as a file.
+bool BestaatAl(const QString &path) { return Algemeen::FileExists(path) || Files::IsSymLink(path); }
 
 bool SlaOp(const QImage &picture, const QString &categorie, const QString &naam)
 {
