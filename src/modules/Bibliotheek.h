@@ -1,8 +1,9 @@
 #pragma once
 // The program's two picture folders as the windows use them: the background
 // library "Achtergronden" (one subfolder per category, "*.jpg" files) and the
-// designs folder "Ontwerpen" (one bitmap per design). Listings, the reading
-// and writing of the pictures, and the texts shown about them.
+// designs folder "Ontwerpen" (one bitmap per design). Listings, the bounds
+// within which the picture reader (platform/Beeldlezer.h) reads for each use,
+// the writing of designs, and the texts shown about the pictures.
 
 #include "platform/Files.h"
 #include "platform/Beeldlezer.h"
