@@ -5,6 +5,7 @@
 #include "JpegLib.h"
 #include "QtLezer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRect>
 
@@ -33,12 +34,12 @@ constexpr qint64 BesteVerdichting = 1032;
 
 enum class Soort { Bmp, Jpeg, Qt };
 
-// What a picture is read from: its bytes, or for the formats of Qt's readers
-// the file itself, so that a file of hundreds of megabytes is not held beside
-// its picture (JPEGs and bitmaps are read whole: their readers read memory).
+// What a picture is read from: its bytes for a JPEG or a bitmap (their
+// readers read memory), a device for the formats of Qt's readers: a file, so
+// that a file of hundreds of megabytes is not held beside its picture.
 struct Bron {
-    QByteArray bytes;               // all of them; of a file for Qt's readers only its first
-    QIODevice *apparaat = nullptr;  // that file, open, when `bytes` are not all
+    QByteArray bytes;              // all of them for a JPEG or a bitmap; otherwise the first
+    QIODevice *apparaat = nullptr; // what Qt's readers read, from its start
     qint64 lengte = 0;
 };
 
@@ -49,7 +50,7 @@ struct Kop {
     int orientatie = 1;     // a JPEG's, as its camera noted
     qint64 minsteBytes = 0; // the fewest bytes that can carry the picture
     QtLezer::Kop qt;
-    QSize getoond() const { return orientatie >= 5 ? opgeslagen.transposed() : opgeslagen; }
+    QSize getoond() const { return JpegLib::Getoond(opgeslagen, orientatie); }
 };
 
 Kop leesKop(const Bron &bron)
@@ -68,7 +69,7 @@ Kop leesKop(const Bron &bron)
         k.opgeslagen = bmp.maat;
         k.minsteBytes = bmp.minsteBytes;
     } else {
-        k.qt = bron.apparaat ? QtLezer::LeesKop(bron.apparaat) : QtLezer::LeesKop(bytes);
+        k.qt = QtLezer::LeesKop(bron.apparaat);
         k.opgeslagen = k.qt.maat;
         // At the best compression, over the picture at the fewest bits a pixel
         // its file can have: a quarter of those its reader makes (which makes
@@ -106,27 +107,24 @@ Reden na(const QImage &beeld, const Kop &k, const Grens &grens)
     return Reden::Geen;
 }
 
-// The whole picture, decoded by its format's reader.
-QImage decodeer(const Bron &bron, const Kop &k, Reden &reden)
+// The whole picture, decoded by its format's reader and judged after; the
+// null image unless the reason is none.
+QImage decodeer(const Bron &bron, const Kop &k, const Grens &grens, Reden &reden)
 {
-    const QByteArray &bytes = bron.bytes;
     bool geenGeheugen = false;
     QImage beeld;
     switch (k.soort) {
     case Soort::Jpeg: {
         JpegLib::Fout fout = JpegLib::Fout::Geen;
-        beeld = JpegLib::Lees(bytes, {}, &fout);
+        beeld = JpegLib::Lees(bron.bytes, {}, &fout);
         geenGeheugen = fout == JpegLib::Fout::GeenGeheugen;
         break;
     }
-    case Soort::Bmp: beeld = BmpKop::Lees(bytes, &geenGeheugen); break;
-    case Soort::Qt:
-        beeld = bron.apparaat ? QtLezer::Lees(bron.apparaat, k.qt, nullptr, &geenGeheugen)
-                              : QtLezer::Lees(bytes, k.qt, nullptr, &geenGeheugen);
-        break;
+    case Soort::Bmp: beeld = BmpKop::Lees(bron.bytes, &geenGeheugen); break;
+    case Soort::Qt: beeld = QtLezer::Lees(bron.apparaat, k.qt, nullptr, &geenGeheugen); break;
     }
-    reden = beeld.isNull() ? (geenGeheugen ? Reden::GeenGeheugen : Reden::Onleesbaar) : Reden::Geen;
-    return beeld;
+    reden = beeld.isNull() ? (geenGeheugen ? Reden::GeenGeheugen : Reden::Onleesbaar) : na(beeld, k, grens);
+    return reden == Reden::Geen ? beeld : QImage();
 }
 
 // Opens a file for the bound: only a regular file no longer than any file of
@@ -175,13 +173,14 @@ public:
     Deelmaker(const QSize &opgeslagen, int orientatie, const QSize &deel, const QSize &verkleining)
         : opgeslagen_(opgeslagen), orientatie_(orientatie), verkleining_(verkleining)
     {
-        const QSize getoond = orientatie >= 5 ? opgeslagen.transposed() : opgeslagen;
+        const QSize getoond = JpegLib::Getoond(opgeslagen, orientatie);
         uitsnede_ = JpegLib::OpgeslagenDeel(QRect(QPoint(0, 0), deel.boundedTo(getoond)), opgeslagen, orientatie);
         deel_ = QImage(uitsnede_.size(), QImage::Format_RGB32);
         if (deel_.isNull())
             throw std::bad_alloc();
-        // The cells, laid over the stored picture, are never more than its pixels.
-        const QSize cellen = (orientatie >= 5 ? verkleining.transposed() : verkleining).boundedTo(opgeslagen);
+        // The cells, laid over the stored picture (they turn with it), are
+        // never more than its pixels.
+        const QSize cellen = JpegLib::Getoond(verkleining, orientatie).boundedTo(opgeslagen);
         kolommen_ = cellen.width();
         rijen_ = cellen.height();
         kolom_.resize(std::size_t(opgeslagen.width()));
@@ -270,23 +269,15 @@ void voerRijen(const QImage &beeld, Deelmaker &maker)
     }
 }
 
-} // namespace
-
-namespace {
 QImage leesHeel(const Bron &bron, const Grens &grens, Reden &reden, QSize *maat)
 {
     const Kop k = leesKop(bron);
     if (maat)
         *maat = k.getoond();
     reden = voor(k, bron.lengte, grens);
-    if (reden != Reden::Geen)
-        return QImage();
-    QImage gelezen = decodeer(bron, k, reden);
-    if (reden != Reden::Geen)
-        return QImage();
-    reden = na(gelezen, k, grens);
-    return reden == Reden::Geen ? gelezen : QImage();
+    return reden == Reden::Geen ? decodeer(bron, k, grens, reden) : QImage();
 }
+
 } // namespace
 
 QImage LeesUitBytes(const QByteArray &bytes, const Grens &grens, Reden *uit, QSize *maat)
@@ -294,8 +285,12 @@ QImage LeesUitBytes(const QByteArray &bytes, const Grens &grens, Reden *uit, QSi
     if (maat)
         *maat = QSize();
     Reden reden = Reden::Onleesbaar;
-    const Bron bron{bytes, nullptr, bytes.size()};
-    QImage beeld = zonderGeheugenfout(reden, [&] { return leesHeel(bron, grens, reden, maat); });
+    QImage beeld = zonderGeheugenfout(reden, [&] {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return leesHeel(Bron{bytes, &buffer, bytes.size()}, grens, reden, maat);
+    });
     zet(uit, reden);
     return beeld;
 }
@@ -339,8 +334,8 @@ bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const 
                 return false;
             }
         } else {
-            QImage beeld = decodeer(bron, k, reden);
-            if (reden != Reden::Geen || (reden = na(beeld, k, grens)) != Reden::Geen)
+            const QImage beeld = decodeer(bron, k, grens, reden);
+            if (beeld.isNull())
                 return false;
             bron.bytes = QByteArray(); // the picture holds what the file did
             voerRijen(beeld, maker);

@@ -52,7 +52,12 @@ bool IsJpeg(const QByteArray &begin)
     return begin.size() >= 2 && uchar(begin[0]) == 0xFF && uchar(begin[1]) == 0xD8;
 }
 
-QSize Kop::getoond() const { return orientatie >= 5 && orientatie <= 8 ? maat.transposed() : maat; }
+QSize Getoond(const QSize &opgeslagen, int orientatie)
+{
+    return orientatie >= 5 && orientatie <= 8 ? opgeslagen.transposed() : opgeslagen;
+}
+
+QSize Kop::getoond() const { return Getoond(maat, orientatie); }
 
 qint64 MinsteBytes(const Kop &kop) { return (kop.blokken + 7) / 8; }
 
@@ -285,14 +290,22 @@ struct Decoder {
     Decoder(const Decoder &) = delete;
     Decoder &operator=(const Decoder &) = delete;
 
+    // The blocks of 8 x 8 of all components together.
+    qint64 blokken() const
+    {
+        qint64 n = 0;
+        for (int i = 0; i < info.num_components; ++i)
+            n += qint64(info.comp_info[i].width_in_blocks) * info.comp_info[i].height_in_blocks;
+        return n;
+    }
+
     Kop kop() const
     {
         Kop k;
         if (!open)
             return k;
         k.maat = QSize(int(info.image_width), int(info.image_height));
-        for (int i = 0; i < info.num_components; ++i)
-            k.blokken += qint64(info.comp_info[i].width_in_blocks) * info.comp_info[i].height_in_blocks;
+        k.blokken = blokken();
         if (app1.plek >= 0)
             k.orientatie = exifOrientatie(app1.begin + app1.plek, app1.inhoud);
         return k;
@@ -323,7 +336,7 @@ struct Decoder {
     // tables and rows, no more.
     bool leesScans(const Scangrens &grens)
     {
-        info.mem->max_memory_to_use = long(std::min<qint64>(kop().blokken * 128 + (qint64(32) << 20),
+        info.mem->max_memory_to_use = long(std::min<qint64>(blokken() * 128 + (qint64(32) << 20),
                                                             std::numeric_limits<long>::max()));
         bewaking.mgr.progress_monitor = bewaakScans;
         bewaking.grens = grens;
@@ -374,7 +387,7 @@ QImage Lees(const QByteArray &jpeg, const Scangrens &grens, Fout *fout)
     Decoder d(jpeg);
     if (!d.open || !d.kiesVorm(true))
         return QImage();
-    const Kop kop = d.kop();
+    const int orientatie = d.kop().orientatie;
     // The picture is made once the scans are in: a file refused on the way
     // never takes its room.
     if (!d.leesScans(grens)) {
@@ -393,8 +406,8 @@ QImage Lees(const QByteArray &jpeg, const Scangrens &grens, Fout *fout)
         zet(fout, d.fout());
         return QImage();
     }
-    if (kop.orientatie != 1) {
-        beeld = Gedraaid(beeld, kop.orientatie);
+    if (orientatie != 1) {
+        beeld = Gedraaid(beeld, orientatie);
         if (beeld.isNull()) {
             zet(fout, Fout::GeenGeheugen);
             return QImage();

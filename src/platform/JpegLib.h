@@ -78,6 +78,9 @@ QImage Lees(const QByteArray &jpeg, const Scangrens &grens = {}, Fout *fout = nu
 using Rij = std::function<void(int y, const QRgb *pixels)>;
 bool LeesRijen(const QByteArray &jpeg, const Rij &rij, const Scangrens &grens = {}, Fout *fout = nullptr);
 
+// The size a stored picture shows at once it is turned as an orientation
+// says: width and height change places for 5 to 8.
+QSize Getoond(const QSize &opgeslagen, int orientatie);
 // A picture turned and mirrored as an EXIF orientation says (1 to 8, as Qt's
 // reader turns it when it applies them; any other value leaves it as it is).
 QImage Gedraaid(const QImage &beeld, int orientatie);

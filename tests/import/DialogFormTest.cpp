@@ -503,9 +503,7 @@ TEST_F(DialogFormTest, UnderAMemoryLimitWhatDoesNotFitSaysSoAndChangesNothing)
         return fouten;
     });
     QGuiApplication::clipboard()->clear();
-    ASSERT_NE(uitkomst, -1) << "the window ended the program";
-    ASSERT_NE(uitkomst, -2) << "the limit could not be set";
-    ASSERT_GE(uitkomst, 32);
+    ASSERT_TRUE(TestSupport::KindGeeindigd(uitkomst));
     EXPECT_EQ(uitkomst & 1, 0) << "the photo did not say it does not fit";
     EXPECT_EQ(uitkomst & 2, 0) << "the photo changed what is shown";
     EXPECT_EQ(uitkomst & 4, 0) << "the clipboard did not say it does not fit";

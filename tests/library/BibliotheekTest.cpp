@@ -301,10 +301,7 @@ TEST_F(BibliotheekFolders, UnderAMemoryLimitWhatDoesNotFitIsNotReadAndTheProgram
             fouten |= 8;
         return fouten;
     });
-    ASSERT_NE(uitkomst, -1) << "a reader ended the program";
-    ASSERT_NE(uitkomst, -2) << "the limit could not be set";
-    ASSERT_NE(uitkomst, 254) << "a reader threw";
-    ASSERT_GE(uitkomst, 32);
+    ASSERT_TRUE(TestSupport::KindGeeindigd(uitkomst));
     EXPECT_EQ(uitkomst & 1, 0) << "the photo was read whole, or not as one that does not fit";
     EXPECT_EQ(uitkomst & 2, 0) << "the empty file was read, or not as one that does not fit";
     EXPECT_EQ(uitkomst & 4, 0) << "Diagonaal was not read";

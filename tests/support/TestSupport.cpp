@@ -207,6 +207,19 @@ int MetGeheugengrens(qint64 ruimte, const std::function<int()> &kind)
     return WEXITSTATUS(status) == 253 ? -2 : WEXITSTATUS(status);
 }
 
+::testing::AssertionResult KindGeeindigd(int uitkomst)
+{
+    switch (uitkomst) {
+    case -1: return ::testing::AssertionFailure() << "the child was ended: the program stopped on what did not fit";
+    case -2: return ::testing::AssertionFailure() << "the limit on the address space could not be set";
+    case 254: return ::testing::AssertionFailure() << "the child threw";
+    default: break;
+    }
+    if (uitkomst < 32)
+        return ::testing::AssertionFailure() << "the child ended with " << uitkomst;
+    return ::testing::AssertionSuccess();
+}
+
 bool MetAdresSanitizer()
 {
 #if defined(__SANITIZE_ADDRESS__)

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <deque>
 #include <functional>
@@ -132,6 +134,9 @@ private:
 // ended (the program stopped on what did not fit), -2 when the limit could
 // not be set. The child never returns into the test.
 int MetGeheugengrens(qint64 ruimte, const std::function<int()> &kind);
+// Whether such a child ended as its test expects, with 32 and a bit for each
+// thing it found wrong: not ended, not without its limit, not by a throw.
+::testing::AssertionResult KindGeeindigd(int uitkomst);
 // AddressSanitizer reserves terabytes of address space: under it no limit on
 // the address space can be set.
 bool MetAdresSanitizer();
