@@ -73,10 +73,12 @@ Kop leesKop(const Bron &bron)
         k.opgeslagen = k.qt.maat;
         // At the best compression, over the picture at the fewest bits a pixel
         // its file can have: a quarter of those its reader makes (which makes
-        // 32 of 24, 8 of 2 and 64 of 48), at least one.
+        // 32 of 24, 8 of 2 and 64 of 48), at least one; one where the reader
+        // does not tell (a GIF's codes of 12 bits give up to 4096 pixels).
         if (k.opgeslagen.isValid()) {
             const qint64 pixels = qint64(k.opgeslagen.width()) * k.opgeslagen.height();
-            const int bits = std::max(1, QtLezer::BitsPerPixel(k.qt) / 4);
+            const int bits =
+                k.qt.vorm == QImage::Format_Invalid ? 1 : std::max(1, QtLezer::BitsPerPixel(k.qt) / 4);
             k.minsteBytes = pixels > std::numeric_limits<qint64>::max() / bits
                                 ? std::numeric_limits<qint64>::max()
                                 : (pixels * bits + 8 * BesteVerdichting - 1) / (8 * BesteVerdichting);

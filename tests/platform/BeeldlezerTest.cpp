@@ -5,6 +5,7 @@
 #include "platform/Beeldlezer.h"
 
 #include "KleineBitmap.h"
+#include "import/GifSupport.h"
 #include "import/JpegSupport.h"
 #include "import/PngSupport.h"
 #include "library/RleBmp.h"
@@ -340,6 +341,17 @@ TEST_F(DeurTest, OrdinaryLargePicturesReadWhateverTheBytesAPixelQtMakes)
         EXPECT_EQ(beeld.format(), g.vorm) << g.naam;
         EXPECT_EQ(beeld.pixel(4499, 3999), qRgb(0, 0, 0)) << g.naam;
     }
+    // A GIF of one colour, 3000 x 2000, as a program writes it: its codes give
+    // over a thousand pixels a byte, and Qt's reader tells no form before it
+    // reads.
+    const QByteArray gif = EenKleurGif(3000, 2000);
+    ASSERT_LT(gif.size(), qint64(3000) * 2000 / 1032);
+    Reden reden = Reden::Onleesbaar;
+    const QImage beeld = Beeldlezer::LeesUitBytes(gif, PlaatjeGrens, &reden);
+    EXPECT_EQ(reden, Reden::Geen);
+    EXPECT_EQ(beeld.size(), QSize(3000, 2000));
+    EXPECT_EQ(beeld.pixel(2999, 1999), qRgb(0, 0, 0));
+    EXPECT_EQ(beeld, QtLeest(gif));
 }
 
 TEST_F(DeurTest, EveryOrientationACameraNotesIsAppliedAsQtsReaderAppliesIt)
