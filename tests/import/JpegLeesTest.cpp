@@ -120,46 +120,11 @@ QImage Verloop(int w, int h)
     return img;
 }
 
-// A JPEG written by libjpeg: w x h pixels of `componenten` components in
-// `invoer`, its settings as `zet` makes them after the defaults at quality
-// 90, each row as `rij` fills it.
-QByteArray Comprimeer(int w, int h, int componenten, J_COLOR_SPACE invoer,
-                      const std::function<void(jpeg_compress_struct &)> &zet,
-                      const std::function<void(int y, JSAMPLE *rij)> &rij)
-{
-    jpeg_compress_struct c{};
-    jpeg_error_mgr fout{};
-    c.err = jpeg_std_error(&fout);
-    jpeg_create_compress(&c);
-    unsigned char *uit = nullptr;
-    unsigned long lengte = 0;
-    jpeg_mem_dest(&c, &uit, &lengte);
-    c.image_width = JDIMENSION(w);
-    c.image_height = JDIMENSION(h);
-    c.input_components = componenten;
-    c.in_color_space = invoer;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 90, TRUE);
-    zet(c);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> buffer(std::size_t(w) * std::size_t(componenten));
-    while (c.next_scanline < c.image_height) {
-        rij(int(c.next_scanline), buffer.data());
-        JSAMPROW r = buffer.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    const QByteArray bytes(reinterpret_cast<const char *>(uit), qsizetype(lengte));
-    std::free(uit);
-    return bytes;
-}
-
 // A CMYK JPEG as Photoshop writes them (an Adobe segment, the inks inverted),
 // plain or transformed to YCCK.
 QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag)
 {
-    return Comprimeer(
+    return ImportTest::Comprimeer(
         w, h, 4, JCS_CMYK, [opslag](jpeg_compress_struct &c) { jpeg_set_colorspace(&c, opslag); },
         [w, h](int y, JSAMPLE *rij) {
             for (int x = 0; x < w; ++x) {
@@ -175,7 +140,7 @@ QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag)
 QByteArray ArithmetischeJpeg(const QImage &beeld)
 {
     const QImage rgb = beeld.convertToFormat(QImage::Format_RGB888);
-    return Comprimeer(
+    return ImportTest::Comprimeer(
         beeld.width(), beeld.height(), 3, JCS_RGB,
         [](jpeg_compress_struct &c) {
             c.arith_code = TRUE;

@@ -125,9 +125,9 @@ TEST_F(LibraryPanelTest, ACorruptOrGiantPictureShowsNoPreviewAndNoPlaatsen)
 {
     jpeg(QStringLiteral("Zomer/Goed.jpg"), Effen(560, 360, qRgb(200, 240, 250)));
     Schrijf(achtergrond(QStringLiteral("Zomer/Kapot.jpg")), QByteArray("\xFF\xD8\xFF\xE0 kapot", 10));
-    // 629 bytes whose header declares 8193 x 4096 pixels: more blocks than the
+    // 629 bytes whose header declares 8193 x 8192 pixels: more blocks than the
     // file has bits, no picture at all.
-    Schrijf(achtergrond(QStringLiteral("Zomer/Leeg.jpg")), ImportTest::ReuzenJpeg(8193, 4096));
+    Schrijf(achtergrond(QStringLiteral("Zomer/Leeg.jpg")), ImportTest::ReuzenJpeg(8193, 8192));
     // And one declaring more than the program holds, which says its size.
     Schrijf(achtergrond(QStringLiteral("Zomer/Reus.jpg")), ImportTest::ReuzenJpeg(16385, 16384));
     menu(1);

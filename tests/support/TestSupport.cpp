@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
@@ -269,6 +270,15 @@ std::vector<std::string> ToRows(const QImage &img, const std::vector<std::pair<c
 }
 
 Vb::Color PixelAt(const QImage &img, int x, int y) { return Vb::FromQRgb(img.pixel(x, y)); }
+
+QImage OpWit(const QImage &beeld)
+{
+    QImage wit(beeld.size(), QImage::Format_RGB32);
+    wit.fill(qRgb(255, 255, 255));
+    QPainter p(&wit);
+    p.drawImage(0, 0, beeld);
+    return wit;
+}
 
 int CountColour(const QImage &img, Vb::Color c, QRect area)
 {

@@ -151,6 +151,8 @@ std::vector<std::string> ToRows(const QImage &img, const std::vector<std::pair<c
 Vb::Color PixelAt(const QImage &img, int x, int y);
 // Counts the pixels of a colour in a rectangle (the whole image by default).
 int CountColour(const QImage &img, Vb::Color c, QRect area = QRect());
+// The picture laid on white, as a window shows what is transparent in it.
+QImage OpWit(const QImage &beeld);
 
 // A mouse event sent straight to a widget at a point of its own (pixels).
 void Muis(QWidget *w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF p);
