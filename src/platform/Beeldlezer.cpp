@@ -74,9 +74,15 @@ struct Kop {
 
 qint64 pixelsVan(const QSize &maat) { return qint64(maat.width()) * maat.height(); }
 
+// Sums and products that stop at the largest number rather than overflow:
+// a header may declare any size.
+constexpr qint64 Meest = std::numeric_limits<qint64>::max();
+qint64 maal(qint64 a, qint64 b) { return a > 0 && b > Meest / a ? Meest : a * b; }
+qint64 plus(qint64 a, qint64 b) { return a > Meest - b ? Meest : a + b; }
+
 // The memory of a picture at `bits` a pixel, or four bytes when it takes
 // fewer: every window holds what it shows at four.
-qint64 beeldBytes(const QSize &maat, int bits) { return pixelsVan(maat) * std::max(32, bits) / 8; }
+qint64 beeldBytes(const QSize &maat, int bits) { return maal(pixelsVan(maat), std::max(32, bits) / 8); }
 
 // The fewest bytes deflate makes of the picture at the fewest bits a pixel
 // its file can have: a quarter of those its reader makes (which makes 32 of
@@ -102,7 +108,7 @@ Kop leesKop(const Bron &bron)
         k.opgeslagen = jpeg.maat;
         k.orientatie = jpeg.orientatie;
         k.minsteBytes = JpegLib::MinsteBytes(jpeg);
-        k.kosten = beeldBytes(jpeg.maat, 32) + JpegLib::DecoderBytes(jpeg);
+        k.kosten = plus(beeldBytes(jpeg.maat, 32), JpegLib::DecoderBytes(jpeg));
     } else if (BmpKop::IsBmp(bron.begin)) {
         k.soort = Soort::Bmp;
         k.bmp = BmpKop::LeesKop(bron.begin);

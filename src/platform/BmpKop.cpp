@@ -229,7 +229,10 @@ Kop LeesKop(const QByteArray &bestand)
     uit.rijenVanaf = std::max<std::int64_t>(k.pixelsVanaf, uit.kopEinde);
     if (isRle(k)) {
         uit.minsteBytes = naKoppen(k) + 2 * ((pixels + PixelsPerCode - 1) / PixelsPerCode);
-        uit.rijBytes = 2 * pixels + 2 * std::llabs(k.hoogte) + 2;
+        // At most 2^62 pixels: twice that, and a pair a row, still fit.
+        uit.rijBytes = pixels > (std::numeric_limits<std::int64_t>::max() - 2) / 4
+                           ? std::numeric_limits<std::int64_t>::max()
+                           : 2 * pixels + 2 * std::llabs(k.hoogte) + 2;
     } else if (ongecomprimeerd(k)) {
         // A row's length fits easily with the sizes and the depth in range;
         // all the rows together may not, and then no file holds them.

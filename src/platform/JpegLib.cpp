@@ -12,9 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include <jerror.h>
 #include <jpeglib.h>
+
+#include <sys/mman.h>
 
 namespace JpegLib {
 
@@ -531,6 +534,37 @@ bool snijUit(jpeg_decompress_struct &bron, Fouten &bronFouten, jvirt_barray_ptr 
     return schrijfUitsnijding(uit);
 }
 
+// A picture of many pages is made in memory the system fills in at once,
+// in one call: a fault at the first touch of each of its pages, as the
+// decoder writes it, costs more than the decoding of a photo's rows that
+// fill it. The null image when there is no memory for it.
+QImage nieuwBeeld(const QSize &maat, QImage::Format vorm)
+{
+    constexpr qsizetype VanafBytes = qsizetype(8) << 20;
+    const qsizetype perRij = (qsizetype(maat.width()) * (vorm == QImage::Format_Grayscale8 ? 1 : 4) + 3) / 4 * 4;
+    const qsizetype bytes = perRij * maat.height();
+    if (bytes < VanafBytes)
+        return QImage(maat, vorm);
+    struct Vrij {
+        void *geheugen;
+        std::size_t bytes;
+    };
+    auto vrij = std::make_unique<Vrij>(Vrij{nullptr, std::size_t(bytes)});
+    vrij->geheugen = ::mmap(nullptr, vrij->bytes, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (vrij->geheugen == MAP_FAILED)
+        return QImage();
+    QImage beeld(static_cast<uchar *>(vrij->geheugen), maat.width(), maat.height(), perRij, vorm,
+                 [](void *v) {
+                     auto *w = static_cast<Vrij *>(v);
+                     ::munmap(w->geheugen, w->bytes);
+                     delete w;
+                 },
+                 vrij.get());
+    vrij.release();
+    return beeld;
+}
+
 void zet(Fout *fout, Fout waarde)
 {
     if (fout)
@@ -657,8 +691,9 @@ QImage Lezer::lees(const Scangrens &grens, Fout *fout)
         zet(fout, d.fout());
         return QImage();
     }
-    QImage beeld(int(d.info.output_width), int(d.info.output_height),
-                 d.info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    QImage beeld = nieuwBeeld(QSize(int(d.info.output_width), int(d.info.output_height)),
+                              d.info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8
+                                                                      : QImage::Format_RGB32);
     if (beeld.isNull()) {
         zet(fout, Fout::GeenGeheugen);
         return QImage();

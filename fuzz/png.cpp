@@ -1,0 +1,43 @@
+// PNG files as the picture reader meets them: the header read by libpng, then
+// the picture in Qt's form, whole and row by row.
+#include "platform/PngLib.h"
+
+#include <QBuffer>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+struct Bron {
+    QBuffer buffer;
+    explicit Bron(const QByteArray &bytes)
+    {
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+    }
+};
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    Bron heel(bytes);
+    PngLib::Lezer lezer(&heel.buffer);
+    const PngLib::Kop kop = lezer.kop();
+    // A million pixels, as the picture reader bounds a picture before it decodes.
+    if (!kop.maat.isValid() || qint64(kop.maat.width()) * kop.maat.height() > (qint64(1) << 20))
+        return 0;
+    const QImage beeld = lezer.lees();
+    if (!beeld.isNull() && (beeld.size() != kop.maat || beeld.format() != kop.vorm))
+        __builtin_trap(); // the picture is the size and form its header declared
+    Bron rijen(bytes);
+    PngLib::Lezer rijLezer(&rijen.buffer);
+    int n = 0;
+    const bool gelezen = rijLezer.leesRijen([&n, &kop](int y, const QImage &rij) {
+        if (y != n++ || rij.width() != kop.maat.width() || rij.height() != 1 || rij.format() != kop.vorm)
+            __builtin_trap(); // every row once, top to bottom, in the header's form
+    });
+    if (gelezen && n != kop.maat.height())
+        __builtin_trap();
+    return 0;
+}
