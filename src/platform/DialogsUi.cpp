@@ -3,15 +3,51 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace Dialogs {
 
+namespace {
+
+// A message box whose question only an answer closes: a Yes/No question has
+// no Cancel, so Escape does nothing and the close box leaves it open (as on
+// the platform the program was written for). A box with Cancel or only OK
+// closes as Qt closes it, on that button.
+class Berichtvenster : public QMessageBox {
+public:
+    Berichtvenster(QWidget *parent, bool alleenEenAntwoord) : QMessageBox(parent), alleenEenAntwoord_(alleenEenAntwoord)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (alleenEenAntwoord_ && e->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent *e) override
+    {
+        if (alleenEenAntwoord_ && !clickedButton()) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+
+private:
+    bool alleenEenAntwoord_;
+};
+
+} // namespace
+
 static Answer showMessage(const Request &r)
 {
-    QMessageBox box(QApplication::activeWindow());
+    Berichtvenster box(QApplication::activeWindow(), (r.buttons & 7) == vbYesNo);
     box.setWindowTitle(r.title);
     QString text = r.prompt;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -48,7 +84,10 @@ static Answer showMessage(const Request &r)
     box.setDefaultButton(static_cast<QPushButton *>(made.front().first));
     box.exec();
     Answer a;
-    a.button = made.back().second; // the close box answers as the last button (Cancel or No)
+    // The close box answers as the last button (Cancel) or as OK; a Yes/No
+    // question ends on its answer (No, should the box end some other way, as
+    // when the application quits).
+    a.button = made.back().second;
     if ((r.buttons & 7) == vbOKOnly)
         a.button = vbOK;
     for (const auto &[button, answer] : made)

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QtCore/private/qobject_p.h>
+#include <QtCore/private/qthread_p.h>
 
 #include <gtest/gtest.h>
 
@@ -49,11 +51,21 @@ void InstallStrictAnswerer()
 
 namespace {
 
+// The program's shutdown asks the application to quit (there its main loop
+// ends), and every event loop begun after that request ends at once: a
+// window's or a box's would close before it showed. Each test starts in an
+// application that has not been asked to quit.
+void ZonderStopverzoek()
+{
+    QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed()->quitNow = false;
+}
+
 // Checks at the end of every test that nothing it queued was left unused,
 // before the result is printed, and starts the next test with empty queues.
 class StrictListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo &) override
     {
+        ZonderStopverzoek();
         Modal::ClearDrivers();
         Popup::ClearChoices();
         InstallStrictAnswerer();
