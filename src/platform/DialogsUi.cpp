@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -43,15 +44,24 @@ private:
     bool alleenEenAntwoord_;
 };
 
+// A message's text with its line ends ("\r\n") as a label takes them ("\n").
+QString Regels(const QString &prompt)
+{
+    QString text = prompt;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
 } // namespace
 
 static Answer showMessage(const Request &r)
 {
     Berichtvenster box(QApplication::activeWindow(), (r.buttons & 7) == vbYesNo);
     box.setWindowTitle(r.title);
-    QString text = r.prompt;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    box.setText(text);
+    // Shown as typed: a name in it that looks like markup (a file called
+    // "<b>x.jpg") is not rendered.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(Regels(r.prompt));
     // The text can be selected and copied: a message that gives an address
     // to type over does not make its user type it.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -100,9 +110,11 @@ static Answer showInput(const Request &r)
 {
     QInputDialog dlg(QApplication::activeWindow());
     dlg.setWindowTitle(r.title);
-    QString text = r.prompt;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    dlg.setLabelText(text);
+    // Shown as typed, as a message is. The prompt names the text field, where
+    // an ampersand would mark a mnemonic: doubled, it shows as typed.
+    dlg.setLabelText(Regels(r.prompt).replace(QLatin1Char('&'), QLatin1String("&&")));
+    if (auto *label = dlg.findChild<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     dlg.setTextValue(r.defaultText);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Annuleren"));

@@ -1,6 +1,6 @@
 // Message and input boxes: one replaceable answerer, and the real boxes with
-// their Dutch buttons, a message text that can be selected and copied, and a
-// Yes/No question that only its answer ends.
+// their Dutch buttons, a text shown as typed that can be selected and copied,
+// and a Yes/No question that only its answer ends.
 #include "support/EchteBerichten.h"
 #include "support/TestSupport.h"
 
@@ -260,6 +260,48 @@ TEST_F(RealBoxes, EscapeAndTheCloseBoxAnswerOnlyABoxWithCancelOrOK)
             EXPECT_EQ(bleefOpen, g.antwoord == 0) << g.buttons << " " << weg;
             EXPECT_EQ(antwoord, g.antwoord ? g.antwoord : vbYes) << g.buttons << " " << weg;
         }
+}
+
+// Whether a label shows the text as typed: it looks as it does once it holds
+// that text as plain text and names no field (which would make an ampersand a
+// mnemonic).
+bool ToontAlsGetypt(QLabel *label, const QString &getypt)
+{
+    if (!label)
+        return false;
+    const QImage getoond = label->grab().toImage();
+    label->setBuddy(nullptr);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(getypt);
+    return label->grab().toImage() == getoond;
+}
+
+// A message and the input box's prompt show their text as it is typed: a
+// name that looks like markup is neither rendered nor followed to a picture.
+TEST_F(RealBoxes, AMessageShowsItsTextAsTyped)
+{
+    const QString teksten[] = {
+        QStringLiteral("Wil je de achtergrond '<b>x.jpg' verwijderen?"),
+        QStringLiteral("<img src=\"x.png\"> en <i>schuin</i> &amp; meer"),
+        QStringLiteral("<h1>Kop</h1>\r\nRegel 2"),
+        QStringLiteral("Naam & adres"),
+    };
+    for (const QString &tekst : teksten) {
+        const QString getypt = QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        bool bericht = false, vraag = false;
+        WanneerOpen<QMessageBox>([&](QMessageBox *box) {
+            bericht = ToontAlsGetypt(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), getypt);
+            box->buttons().front()->click();
+        });
+        MsgBox(tekst);
+        WanneerOpen<QInputDialog>([&](QInputDialog *dlg) {
+            vraag = ToontAlsGetypt(dlg->findChild<QLabel *>(), getypt);
+            dlg->reject();
+        });
+        InputBox(tekst);
+        EXPECT_TRUE(bericht) << tekst.toStdString();
+        EXPECT_TRUE(vraag) << tekst.toStdString();
+    }
 }
 
 TEST_F(RealBoxes, InputBoxHasDutchButtonsAndReturnsTheTypedText)
