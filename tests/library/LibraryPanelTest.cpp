@@ -252,8 +252,9 @@ TEST_F(LibraryPanelTest, VerwijderDeletesOnlyARegularFileAndSaysWhyALinkStays)
     ASSERT_TRUE(QFile::link(doel, achtergrond(QStringLiteral("Zomer/Link.jpg"))));
     menu(1);
     kies(QStringLiteral("Link"));
-    verwijderGeweigerd(main->DeleteKnop, QStringLiteral("Achtergrond 'Link' kan niet worden verwijderd: het bestand "
-                                                        "'Link.jpg' verwijst naar een ander bestand!"));
+    ASSERT_NO_FATAL_FAILURE(verwijderGeweigerd(main->DeleteKnop,
+                                               QStringLiteral("Achtergrond 'Link' kan niet worden verwijderd: het "
+                                                              "bestand 'Link.jpg' verwijst naar een ander bestand!")));
     EXPECT_EQ(dialogs.requests[0].prompt, QStringLiteral("Wil je de achtergrond 'Link' verwijderen?"));
     EXPECT_TRUE(QFile::exists(doel));
     EXPECT_TRUE(QFileInfo(achtergrond(QStringLiteral("Zomer/Link.jpg"))).isSymLink());
@@ -278,8 +279,9 @@ TEST_F(LibraryPanelTest, VerwijderDeletesNothingInALinkedCategoryWhereBackground
     emit main->PlaatsKnop->Click();
     EXPECT_LE(std::abs(qBlue(kaart().pixel(280, 180)) - 255) + qRed(kaart().pixel(280, 180)), 4);
     // Deleting one is refused with the reason, after the usual question.
-    verwijderGeweigerd(main->DeleteKnop, QStringLiteral("Achtergrond 'Winter' kan niet worden verwijderd: de map "
-                                                        "'Gedeeld' verwijst naar een map buiten het programma!"));
+    ASSERT_NO_FATAL_FAILURE(verwijderGeweigerd(main->DeleteKnop,
+                                               QStringLiteral("Achtergrond 'Winter' kan niet worden verwijderd: de map "
+                                                              "'Gedeeld' verwijst naar een map buiten het programma!")));
     EXPECT_EQ(dialogs.requests[1].prompt, QStringLiteral("Wil je de achtergrond 'Winter' verwijderen?"));
     EXPECT_TRUE(QFile::exists(winter));
     EXPECT_EQ(lijst(), QStringList{QStringLiteral("Winter")});

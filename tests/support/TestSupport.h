@@ -132,7 +132,10 @@ private:
 // bytes past what it holds when it starts, and gives what the child ended
 // with: what `kind` returned (0 to 255), 254 when it threw, -1 when it was
 // ended (the program stopped on what did not fit), -2 when the limit could
-// not be set. The child never returns into the test.
+// not be set. The child never returns into the test. Under a real display,
+// which a forked child would share, the whole test runs again in a fresh
+// process of this program offscreen instead: its failures become this test's,
+// and this gives 32, as a child that found nothing wrong.
 int MetGeheugengrens(qint64 ruimte, const std::function<int()> &kind);
 // Whether such a child ended as its test expects, with 32 and a bit for each
 // thing it found wrong: not ended, not without its limit, not by a throw.
