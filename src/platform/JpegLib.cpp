@@ -10,6 +10,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <jpeglib.h>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace JpegLib {
 
@@ -534,13 +536,52 @@ bool snijUit(jpeg_decompress_struct &bron, Fouten &bronFouten, jvirt_barray_ptr 
     return schrijfUitsnijding(uit);
 }
 
-// A picture of many pages is made in memory the system fills in at once,
-// in one call: a fault at the first touch of each of its pages, as the
-// decoder writes it, costs more than the decoding of a photo's rows that
-// fill it. The null image when there is no memory for it.
+// The free memory the system holds in blocks of at least `blok` bytes, as
+// its buddy allocator tells in /proc/buddyinfo (the free blocks of each order
+// of pages, per zone); 0 when it does not tell.
+qint64 vrijInBlokken(qint64 blok)
+{
+    FILE *info = std::fopen("/proc/buddyinfo", "r");
+    if (!info)
+        return 0;
+    const qint64 pagina = ::sysconf(_SC_PAGESIZE);
+    qint64 vrij = 0;
+    char regel[512];
+    while (std::fgets(regel, sizeof regel, info)) {
+        // "Node 0, zone   Normal  46330  57017 ...": the counts after the zone's name.
+        const char *p = std::strstr(regel, "zone");
+        if (!p)
+            continue;
+        p += 4;
+        while (*p == ' ')
+            ++p;
+        while (*p && *p != ' ')
+            ++p;
+        char *eind = nullptr;
+        for (int orde = 0;; ++orde) {
+            const long long aantal = std::strtoll(p, &eind, 10);
+            if (eind == p)
+                break;
+            p = eind;
+            if ((pagina << orde) >= blok)
+                vrij += aantal * (pagina << orde);
+        }
+    }
+    std::fclose(info);
+    return vrij;
+}
+
+// A picture of many pages is made in memory whose pages are all made at
+// once: the system's fault for each page the decoder first writes, with its
+// accounting, costs a quarter of the decoding of a photo's rows. Of large
+// pages (a fault and a charge for every 2 MiB, not every 4 KiB) where the
+// system holds enough of them free: where it would first have to gather
+// them, a read would wait for that. The null image when there is no memory
+// for it.
 QImage nieuwBeeld(const QSize &maat, QImage::Format vorm)
 {
     constexpr qsizetype VanafBytes = qsizetype(8) << 20;
+    constexpr std::size_t GrotePagina = std::size_t(2) << 20;
     const qsizetype perRij = (qsizetype(maat.width()) * (vorm == QImage::Format_Grayscale8 ? 1 : 4) + 3) / 4 * 4;
     const qsizetype bytes = perRij * maat.height();
     if (bytes < VanafBytes)
@@ -549,12 +590,27 @@ QImage nieuwBeeld(const QSize &maat, QImage::Format vorm)
         void *geheugen;
         std::size_t bytes;
     };
-    auto vrij = std::make_unique<Vrij>(Vrij{nullptr, std::size_t(bytes)});
-    vrij->geheugen = ::mmap(nullptr, vrij->bytes, PROT_READ | PROT_WRITE,
-                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (vrij->geheugen == MAP_FAILED)
+    // Whole large pages, from a boundary of one.
+    auto vrij = std::make_unique<Vrij>(Vrij{nullptr, (std::size_t(bytes) + GrotePagina - 1) / GrotePagina * GrotePagina});
+    void *ruim = ::mmap(nullptr, vrij->bytes + GrotePagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (ruim == MAP_FAILED)
         return QImage();
-    QImage beeld(static_cast<uchar *>(vrij->geheugen), maat.width(), maat.height(), perRij, vorm,
+    auto *begin = static_cast<uchar *>(ruim);
+    auto *recht = reinterpret_cast<uchar *>((reinterpret_cast<std::uintptr_t>(begin) + GrotePagina - 1) / GrotePagina *
+                                            GrotePagina);
+    if (recht > begin)
+        ::munmap(begin, std::size_t(recht - begin));
+    if (recht + vrij->bytes < begin + vrij->bytes + GrotePagina)
+        ::munmap(recht + vrij->bytes, std::size_t(begin + vrij->bytes + GrotePagina - (recht + vrij->bytes)));
+    vrij->geheugen = recht;
+#ifdef MADV_HUGEPAGE
+    if (vrijInBlokken(qint64(GrotePagina)) >= 2 * qint64(vrij->bytes))
+        ::madvise(recht, vrij->bytes, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(recht, vrij->bytes, MADV_POPULATE_WRITE);
+#endif
+    QImage beeld(recht, maat.width(), maat.height(), perRij, vorm,
                  [](void *v) {
                      auto *w = static_cast<Vrij *>(v);
                      ::munmap(w->geheugen, w->bytes);
