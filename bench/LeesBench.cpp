@@ -185,6 +185,8 @@ int LeesKosten(const std::string &lezer, const QString &pad)
         lees = [&] { return import->LaadBestand(pad); };
     } else if (lezer == "plaatje") {
         lees = [&] { return !Beeldlezer::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens).isNull(); };
+    } else if (lezer == "ontwerp") {
+        lees = [&] { return !Beeldlezer::LeesAfbeelding(pad, Bibliotheek::OntwerpGrens).isNull(); };
     } else if (lezer == "plakken") {
         // The file's bytes on the clipboard as another program offers them,
         // under their image type, pasted into the import window.

@@ -450,15 +450,12 @@ int jpegDeler(const QSize &opgeslagen, const QSize &cellen)
     return 1;
 }
 
-// The coefficients a JPEG of one scan may keep for one pass over its data.
-constexpr qint64 MeesteCoefficienten = qint64(256) << 20;
-
-// The panel's part and reduction of a JPEG, at the least cost: a picture of
-// one scan whose part lies at its top in two short passes (the part alone,
-// then the picture at a fraction of its size); otherwise in one pass over its
-// data that keeps the coefficients (the reduction from their first ones, the
-// part from its own blocks); and where that cannot be, decoded whole row by
-// row.
+// The panel's part and reduction of a JPEG, at the least cost. A picture of
+// one scan in two short passes: the part alone (the rows above it passed
+// over), then the picture at a fraction of its size. A picture of several
+// scans, whose decoder keeps the coefficients of every block anyway, in one
+// pass over its data: the reduction from the blocks' first coefficients, the
+// part from its own blocks. Where that cannot be, decoded whole row by row.
 bool jpegDeel(JpegLib::Lezer &jpeg, Deelmaker &maker, Reden &reden)
 {
     const JpegLib::Kop &kop = jpeg.kop();
@@ -470,7 +467,7 @@ bool jpegDeel(JpegLib::Lezer &jpeg, Deelmaker &maker, Reden &reden)
         return false;
     };
     const JpegLib::Rij naarMaker = [&maker](int y, const QRgb *pixels) { maker.rij(y, pixels); };
-    if (deler > 1 && !kop.meerdereScans && maker.uitsnede().top() == 0) {
+    if (deler > 1 && !kop.meerdereScans) {
         const QImage deel = jpeg.leesUitsnede(maker.uitsnede(), {}, &fout);
         if (deel.isNull())
             return mislukt();
@@ -478,7 +475,7 @@ bool jpegDeel(JpegLib::Lezer &jpeg, Deelmaker &maker, Reden &reden)
         maker.begin(deler);
         return jpeg.leesRijen(naarMaker, deler, {}, &fout) || mislukt();
     }
-    if (deler == 8 && (kop.meerdereScans || kop.blokken * 128 <= MeesteCoefficienten)) {
+    if (deler == 8) {
         QImage deel;
         maker.begin(8);
         switch (jpeg.leesAchtsteEnUitsnede(naarMaker, maker.uitsnede(), deel, {}, &fout)) {
