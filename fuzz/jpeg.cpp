@@ -74,6 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         __builtin_trap();
     if (uitkomst == JpegLib::Lezer::Uitkomst::NietZo && achtste != 0)
         __builtin_trap(); // nothing given before it says it cannot
-    JpegLib::Lees(bytes, {3, qint64(1) << 16});
+    lezer.lees({3, qint64(1) << 16});
     return 0;
 }

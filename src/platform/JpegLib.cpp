@@ -950,38 +950,4 @@ Lezer::Uitkomst Lezer::leesAchtsteEnUitsnede(const Rij &achtste, const QRect &op
     return Uitkomst::Gelezen;
 }
 
-namespace {
-template <typename Doe> auto overBytes(const QByteArray &jpeg, Doe doe)
-{
-    QBuffer buffer;
-    buffer.setData(jpeg);
-    buffer.open(QIODevice::ReadOnly);
-    Lezer lezer(&buffer);
-    return doe(lezer);
-}
-} // namespace
-
-Kop LeesKop(const QByteArray &jpeg)
-{
-    if (!IsJpeg(jpeg))
-        return Kop();
-    return overBytes(jpeg, [](Lezer &l) { return l.kop(); });
-}
-
-QImage Lees(const QByteArray &jpeg, const Scangrens &grens, Fout *fout)
-{
-    zet(fout, Fout::Onleesbaar);
-    if (!IsJpeg(jpeg))
-        return QImage();
-    return overBytes(jpeg, [&](Lezer &l) { return l.lees(grens, fout); });
-}
-
-bool LeesRijen(const QByteArray &jpeg, const Rij &rij, const Scangrens &grens, Fout *fout)
-{
-    zet(fout, Fout::Onleesbaar);
-    if (!IsJpeg(jpeg))
-        return false;
-    return overBytes(jpeg, [&](Lezer &l) { return l.leesRijen(rij, 1, grens, fout); });
-}
-
 } // namespace JpegLib

@@ -117,9 +117,4 @@ private:
     std::unique_ptr<Decoder> d_;
 };
 
-// The same over bytes in memory.
-Kop LeesKop(const QByteArray &jpeg);
-QImage Lees(const QByteArray &jpeg, const Scangrens &grens = {}, Fout *fout = nullptr);
-bool LeesRijen(const QByteArray &jpeg, const Rij &rij, const Scangrens &grens = {}, Fout *fout = nullptr);
-
 } // namespace JpegLib

@@ -18,7 +18,26 @@
 
 #include <jpeglib.h>
 
+#include "platform/JpegLib.h"
+
 namespace ImportTest {
+
+// What the JPEG reader makes of bytes in memory: the headers, and the whole
+// picture within a scan budget.
+inline JpegLib::Kop JpegKop(const QByteArray &jpeg)
+{
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    return JpegLib::Lezer(&buffer).kop();
+}
+inline QImage JpegLees(const QByteArray &jpeg, const JpegLib::Scangrens &grens = {})
+{
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    return JpegLib::Lezer(&buffer).lees(grens);
+}
 
 // The 8-bit quantisation tables of a JPEG file, in the order of its DQT
 // segments, each in the zigzag order the file stores.

@@ -369,7 +369,7 @@ TEST_F(DeurTest, APictureThatCostsMoreThanASmallFileMayNeedsTheBytesToCarryIt)
     // other formats deflate's best (1032 bytes of one) over a quarter of the
     // bits a pixel their reader makes, 8 of RGB32.
     const QByteArray jpeg = ImportTest::ReuzenJpeg(8192, 8192);
-    ASSERT_EQ(JpegLib::MinsteBytes(JpegLib::LeesKop(jpeg)), (1024 * 1024 + 2 * 512 * 512) / 8);
+    ASSERT_EQ(JpegLib::MinsteBytes(ImportTest::JpegKop(jpeg)), (1024 * 1024 + 2 * 512 * 512) / 8);
     const struct {
         const char *naam;
         QByteArray bytes;
