@@ -84,9 +84,12 @@ int RegenboogParen();
 
 // card_bench --lees <reader> <file>: one read of a picture file in this
 // freshly started program, as the background panel reads it on a click in its
-// list ("paneel"), as the import window loads it ("import"), or as the strips
-// and sheets read theirs ("plaatje"); prints whether it was read, the
-// processor time and the peak of memory above what the program held before.
+// list ("paneel"), as the import window loads it ("import"), as the import
+// window pastes its bytes offered on the clipboard under their image type
+// ("plakken"), as the strips and sheets read theirs ("plaatje"), as the
+// open window reads a design ("ontwerp"), or by Qt's own reader ("qt");
+// prints whether it was read, the processor time and the peak of memory
+// above what the program held before.
 int LeesKosten(const std::string &reader, const QString &path);
 
 } // namespace BenchSupport

@@ -12,7 +12,11 @@
 #include "platform/Files.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImageWriter>
+#include <QMimeData>
+#include <QMimeDatabase>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -181,6 +185,28 @@ int LeesKosten(const std::string &lezer, const QString &pad)
         lees = [&] { return import->LaadBestand(pad); };
     } else if (lezer == "plaatje") {
         lees = [&] { return !Beeldlezer::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens).isNull(); };
+    } else if (lezer == "ontwerp") {
+        lees = [&] { return !Beeldlezer::LeesAfbeelding(pad, Bibliotheek::OntwerpGrens).isNull(); };
+    } else if (lezer == "plakken") {
+        // The file's bytes on the clipboard as another program offers them,
+        // under their image type, pasted into the import window.
+        import = std::make_unique<DialogForm>();
+        const QByteArray bytes = Bestand(pad);
+        const QString soort = QMimeDatabase().mimeTypeForData(bytes).name();
+        auto *inhoud = new QMimeData;
+        inhoud->setData(soort.startsWith(QLatin1String("image/")) ? soort : QStringLiteral("image/png"), bytes);
+        QGuiApplication::clipboard()->setMimeData(inhoud);
+        lees = [&] {
+            import->EditClipboard_Click();
+            return !import->Orgineel.isNull();
+        };
+    } else if (lezer == "qt") {
+        // Qt's own reader, its picture turned as the file says.
+        lees = [&] {
+            QImageReader reader(pad);
+            reader.setAutoTransform(true);
+            return !reader.read().isNull();
+        };
     } else {
         return 2;
     }

@@ -4,6 +4,8 @@
 // reduction of it, read from a file.
 #include "platform/Beeldlezer.h"
 
+#include "modules/Bibliotheek.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -20,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     // Qt's readers say in warnings what they pass over: thousands a second here.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QImageReader::setAllocationLimit(int(Omgeving::MaxPixels * 4 / (1024 * 1024)));
+    QImageReader::setAllocationLimit(int(Beeldlezer::MaxPixels * 4 / (1024 * 1024)));
     map = new QTemporaryDir;
     return 0;
 }
@@ -30,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     // The design window's bound, and a bound of a million pixels for the
     // others, whose own bound only allows more of the same.
-    static const Beeldlezer::Grens ontwerp{560 * 360, QSize(560, 360)}, klein{qint64(1) << 20, QSize()};
-    for (const Beeldlezer::Grens *grens : {&ontwerp, &klein}) {
+    static const Beeldlezer::Grens klein{qint64(1) << 20, QSize()};
+    for (const Beeldlezer::Grens *grens : {&Bibliotheek::OntwerpGrens, &klein}) {
         Beeldlezer::Reden reden = Beeldlezer::Reden::Geen;
         const QImage beeld = Beeldlezer::LeesUitBytes(bytes, *grens, &reden);
         // A picture is read within its bound, or a reason is given.

@@ -10,7 +10,7 @@ packages=(
   # gives their reports' stack traces with source lines.
   libclang-rt-14-dev llvm-14
   qt6-base-dev qt6-base-private-dev libgl-dev qt6-image-formats-plugins qt6-translations-l10n
-  libqrencode-dev libfontconfig-dev libjpeg-dev
+  libqrencode-dev libfontconfig-dev libjpeg-dev libpng-dev
   fonts-liberation2 fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick poppler-utils zbar-tools

@@ -97,7 +97,7 @@ void Main::List1_Click()
                               &reden)) {
         // Unreadable: the preview stays as it was and nothing can be placed;
         // a picture past the bound says its size.
-        if (reden == Beeldlezer::Reden::BuitenGrens)
+        if (Beeldlezer::Betekent(reden) == Beeldlezer::Betekenis::TeGroot)
             InfoLabel->setCaption(Bibliotheek::TeGrootRegel(deel.maat));
         return;
     }

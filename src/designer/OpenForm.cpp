@@ -27,7 +27,7 @@ QImage LeesOntwerp(const QString &path, bool &geweigerd)
 {
     Beeldlezer::Reden fout = Beeldlezer::Reden::Geen;
     const QImage design = Beeldlezer::LeesAfbeelding(path, Bibliotheek::OntwerpGrens, &fout);
-    geweigerd = fout == Beeldlezer::Reden::BuitenGrens;
+    geweigerd = Beeldlezer::Betekent(fout) == Beeldlezer::Betekenis::TeGroot;
     if (geweigerd)
         Dialogs::MsgBox(QStringLiteral("Dit is géén orgineel ontwerp!"), Dialogs::vbCritical,
                         QStringLiteral("Foute Afbeelding"));

@@ -50,11 +50,9 @@ Verwijderd Verwijder(const QString &path);
 // `soort` is "Achtergrond" or "Ontwerp".
 QString NietVerwijderdBericht(Verwijderd waarom, const QString &soort, const QString &naam, const QString &path);
 
-// The most pixels of one picture the program holds (16384 x 16384). The
-// largest photos of today's phones (200 megapixels) fit, and so does a
-// 108-megapixel photo at 150 %. The import window holds two such pictures at
-// once, as read and as scaled.
-constexpr qint64 MaxPixels = Beeldlezer::MaxPixels;
+// A picture of at most the most pixels the program holds
+// (Beeldlezer::MaxPixels). The import window holds two such pictures at once,
+// as read and as scaled.
 bool PastInGeheugen(const QSize &size);
 
 // What the readers of pictures take (Beeldlezer.h). A design is the whole card
@@ -63,7 +61,7 @@ inline constexpr Beeldlezer::Grens OntwerpGrens{qint64(OntwerpBreedte) * Ontwerp
                                                 QSize(OntwerpBreedte, OntwerpHoogte)};
 // Every other picture, of any size the program can hold: backgrounds, clipart
 // strips, line-art pictures, picture sheets, QR codes and imported pictures.
-inline constexpr Beeldlezer::Grens PlaatjeGrens{MaxPixels, QSize()};
+inline constexpr Beeldlezer::Grens PlaatjeGrens{Beeldlezer::MaxPixels, QSize()};
 
 // Exactly the size of the card.
 bool IsOntwerpMaat(const QSize &size);

@@ -45,15 +45,48 @@ const QString KlembordOnleesbaar = QStringLiteral("Fout bij het laden van de afb
 const QString TeGrootVoorSchaal = QStringLiteral("Deze afbeelding is te groot voor deze vergroting!");
 const QString PastNiet = QStringLiteral("Deze afbeelding past niet in het geheugen!");
 
-// The message for a picture that was not read.
-const QString &Melding(Beeldlezer::Reden reden)
+// The message for a picture that was not read: from a file, or from the clipboard.
+const QString &Melding(Beeldlezer::Reden reden, const QString &onleesbaar = Onleesbaar)
 {
-    switch (reden) {
-    case Beeldlezer::Reden::BuitenGrens:
-    case Beeldlezer::Reden::TeLang: return TeGroot;
-    case Beeldlezer::Reden::GeenGeheugen: return PastNiet;
-    default: return Onleesbaar;
+    switch (Beeldlezer::Betekent(reden)) {
+    case Beeldlezer::Betekenis::TeGroot: return TeGroot;
+    case Beeldlezer::Betekenis::PastNiet: return PastNiet;
+    default: return onleesbaar;
     }
+}
+
+// What the clipboard holds as a picture. Another program offers the bytes of
+// a picture file under their image types: they come through the door of
+// every picture as a file does, PNG first (it keeps every pixel), then the
+// others in the order offered, until one reads or one is refused for more
+// than being unreadable. A picture this program put there itself is one
+// already. False when it holds no picture at all.
+bool KlembordBeeld(const QMimeData &inhoud, QImage &beeld, Beeldlezer::Reden &reden)
+{
+    reden = Beeldlezer::Reden::Onleesbaar;
+    beeld = QImage();
+    QStringList soorten;
+    for (const QString &soort : inhoud.formats())
+        if (soort.startsWith(QLatin1String("image/"), Qt::CaseInsensitive))
+            soorten.insert(soort.compare(QLatin1String("image/png"), Qt::CaseInsensitive) == 0 ? 0 : soorten.size(),
+                           soort);
+    if (soorten.isEmpty()) {
+        if (!inhoud.hasImage())
+            return false;
+        const QImage eigen = qvariant_cast<QImage>(inhoud.imageData());
+        if (!eigen.isNull())
+            reden = Bibliotheek::PastInGeheugen(eigen.size()) ? Beeldlezer::Reden::Geen
+                                                              : Beeldlezer::Reden::BuitenGrens;
+        if (reden == Beeldlezer::Reden::Geen)
+            beeld = eigen;
+        return true;
+    }
+    for (const QString &soort : soorten) {
+        beeld = Beeldlezer::LeesUitBytes(inhoud.data(soort), Bibliotheek::PlaatjeGrens, &reden);
+        if (reden != Beeldlezer::Reden::Onleesbaar)
+            break;
+    }
+    return true;
 }
 
 void kleurLijst(QWidget *list)
@@ -251,22 +284,18 @@ bool DialogForm::LaadBestand(const QString &path)
 void DialogForm::EditClipboard_Click()
 {
     const QMimeData *inhoud = QGuiApplication::clipboard()->mimeData();
-    if (!inhoud || !inhoud->hasImage())
-        return;
-    const QImage picture = QGuiApplication::clipboard()->image();
-    if (picture.isNull()) {
-        Dialogs::MsgBox(KlembordOnleesbaar, Dialogs::vbExclamation);
-        return;
-    }
-    if (!Bibliotheek::PastInGeheugen(picture.size())) {
-        Dialogs::MsgBox(TeGroot, Dialogs::vbExclamation);
-        return;
-    }
+    QImage picture;
+    Beeldlezer::Reden reden = Beeldlezer::Reden::Geen;
     Screen::SetMousePointer(Screen::vbHourglass);
-    const bool getoond = Toon(picture);
+    if (!inhoud || !KlembordBeeld(*inhoud, picture, reden)) {
+        Screen::SetMousePointer(Screen::vbCustom);
+        return;
+    }
+    const bool getoond = !picture.isNull() && Toon(picture);
     Screen::SetMousePointer(Screen::vbCustom);
     if (!getoond) {
-        Dialogs::MsgBox(PastNiet, Dialogs::vbExclamation);
+        Dialogs::MsgBox(Melding(picture.isNull() ? reden : Beeldlezer::Reden::GeenGeheugen, KlembordOnleesbaar),
+                        Dialogs::vbExclamation);
         return;
     }
     Label5->setCaption(Importeren::KlembordRegel(picture.size()));

@@ -2,6 +2,7 @@
 
 #include "QtLezer.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QtEndian>
 
@@ -88,6 +89,15 @@ std::int64_t naKoppen(const Velden &k)
     if (k.bits >= 1 && k.bits <= 8)
         eind += (k.kleuren != 0 ? k.kleuren : std::int64_t(1) << k.bits) * (k.infoLengte == KernKop ? 3 : 4);
     return eind;
+}
+
+// The end of the headers as a reader takes them: a palette of more than 256
+// colours is no palette any reader takes.
+std::int64_t kopEinde(const Velden &k)
+{
+    Velden begrensd = k;
+    begrensd.kleuren = std::min<std::int64_t>(k.kleuren, 256);
+    return naKoppen(begrensd);
 }
 
 // A picture at all: at least one pixel each way, each size a positive 32-bit number.
@@ -215,8 +225,14 @@ Kop LeesKop(const QByteArray &bestand)
         return uit;
     uit.maat = QSize(int(k.breedte), int(std::llabs(k.hoogte)));
     const std::int64_t pixels = k.breedte * std::llabs(k.hoogte);
+    uit.kopEinde = kopEinde(k);
+    uit.rijenVanaf = std::max<std::int64_t>(k.pixelsVanaf, uit.kopEinde);
     if (isRle(k)) {
         uit.minsteBytes = naKoppen(k) + 2 * ((pixels + PixelsPerCode - 1) / PixelsPerCode);
+        // At most 2^62 pixels: twice that, and a pair a row, still fit.
+        uit.rijBytes = pixels > (std::numeric_limits<std::int64_t>::max() - 2) / 4
+                           ? std::numeric_limits<std::int64_t>::max()
+                           : 2 * pixels + 2 * std::llabs(k.hoogte) + 2;
     } else if (ongecomprimeerd(k)) {
         // A row's length fits easily with the sizes and the depth in range;
         // all the rows together may not, and then no file holds them.
@@ -226,10 +242,48 @@ Kop LeesKop(const QByteArray &bestand)
         uit.minsteBytes = rij > (std::numeric_limits<std::int64_t>::max() - begin) / rijen
                               ? std::numeric_limits<std::int64_t>::max()
                               : begin + rij * rijen;
+        uit.rijBytes = rij > std::numeric_limits<std::int64_t>::max() / rijen ? std::numeric_limits<std::int64_t>::max()
+                                                                             : rij * rijen;
     } else {
         uit.minsteBytes = naKoppen(k);
     }
     return uit;
+}
+
+bool LeesNodig(QIODevice *bron, qint64 lengte, const QByteArray &begin, const Kop &kop, QByteArray &uit)
+{
+    uit.clear();
+    // A writer leaves no more than some bytes between its palette and its
+    // rows (a colour profile, an alignment): a file that declares its rows
+    // further on is read from there without what lies between.
+    constexpr qint64 Gat = qint64(1) << 20;
+    const qint64 eind = kop.rijenVanaf >= lengte || kop.rijBytes > lengte - kop.rijenVanaf ? lengte
+                                                                                       : kop.rijenVanaf + kop.rijBytes;
+    const bool overslaan = kop.rijenVanaf > kop.kopEinde + Gat;
+    const qint64 kopDeel = overslaan ? std::min(kop.kopEinde, lengte) : eind;
+    const qint64 rijDeel = overslaan ? std::max<qint64>(0, eind - kop.rijenVanaf) : 0;
+    if (kopDeel < 0 || kopDeel + rijDeel > lengte)
+        return false;
+    uit = begin.left(qsizetype(std::min<qint64>(kopDeel, begin.size())));
+    uit.resize(qsizetype(kopDeel + rijDeel));
+    qint64 gelezen = std::min<qint64>(kopDeel, begin.size());
+    auto lees = [&](qint64 tot) {
+        while (gelezen < tot) {
+            const qint64 n = bron->read(uit.data() + gelezen, tot - gelezen);
+            if (n <= 0)
+                return false;
+            gelezen += n;
+        }
+        return true;
+    };
+    if (gelezen < kopDeel && !(bron->seek(gelezen) && lees(kopDeel)))
+        return false;
+    if (overslaan) {
+        if (!bron->seek(kop.rijenVanaf) || !lees(kopDeel + rijDeel))
+            return false;
+        qToLittleEndian<std::uint32_t>(std::uint32_t(kop.kopEinde), uit.data() + 10);
+    }
+    return true;
 }
 
 QImage Lees(const QByteArray &bestand, bool *geenGeheugen)

@@ -25,8 +25,27 @@ bool IsBmp(const QByteArray &begin);
 struct Kop {
     QSize maat;
     qint64 minsteBytes = 0;
+    // How much of the file a reader takes: the headers, masks and palette up
+    // to `kopEinde` (a palette of at most 256 colours, all any reader takes),
+    // then from `rijenVanaf` (where the file says its rows begin, or the end
+    // of the headers when it says earlier) at most `rijBytes` bytes: the rows
+    // of an uncompressed bitmap; of a compressed one, its codes as the most
+    // wasteful writer writes them (two bytes a pixel, a pair more a row).
+    qint64 kopEinde = 0;
+    qint64 rijenVanaf = 0;
+    qint64 rijBytes = 0;
 };
-Kop LeesKop(const QByteArray &bestand);
+// The headers as far as `begin` holds them (the first 64 KiB of a file hold
+// every header the format defines, with its palette).
+Kop LeesKop(const QByteArray &begin);
+constexpr qint64 KopBytes = qint64(1) << 16;
+
+// Reads of a bitmap file (its first bytes `begin` already read, the device
+// standing after them) what a reader takes of it: the whole file only when
+// its rows reach its end. Bytes between the palette and the rows (beyond a
+// gap any writer leaves) are passed over, and the header then says that the
+// rows follow the palette. False when the device cannot be read.
+bool LeesNodig(QIODevice *bron, qint64 lengte, const QByteArray &begin, const Kop &kop, QByteArray &uit);
 
 // A whole bitmap file as a picture; the null image when it is no bitmap, is
 // cut short or is broken, or when there is no memory for it (then

@@ -3,19 +3,65 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace Dialogs {
 
+namespace {
+
+// A message box whose question only an answer closes: a Yes/No question has
+// no Cancel, so Escape does nothing and the close box leaves it open (as on
+// the platform the program was written for). A box with Cancel or only OK
+// closes as Qt closes it, on that button.
+class Berichtvenster : public QMessageBox {
+public:
+    Berichtvenster(QWidget *parent, bool alleenEenAntwoord) : QMessageBox(parent), alleenEenAntwoord_(alleenEenAntwoord)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (alleenEenAntwoord_ && e->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent *e) override
+    {
+        if (alleenEenAntwoord_ && !clickedButton()) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+
+private:
+    bool alleenEenAntwoord_;
+};
+
+// A message's text with its line ends ("\r\n") as a label takes them ("\n").
+QString Regels(const QString &prompt)
+{
+    QString text = prompt;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+} // namespace
+
 static Answer showMessage(const Request &r)
 {
-    QMessageBox box(QApplication::activeWindow());
+    Berichtvenster box(QApplication::activeWindow(), (r.buttons & 7) == vbYesNo);
     box.setWindowTitle(r.title);
-    QString text = r.prompt;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    box.setText(text);
+    // Shown as typed: a name in it that looks like markup (a file called
+    // "<b>x.jpg") is not rendered.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(Regels(r.prompt));
     // The text can be selected and copied: a message that gives an address
     // to type over does not make its user type it.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -48,7 +94,10 @@ static Answer showMessage(const Request &r)
     box.setDefaultButton(static_cast<QPushButton *>(made.front().first));
     box.exec();
     Answer a;
-    a.button = made.back().second; // the close box answers as the last button (Cancel or No)
+    // The close box answers as the last button (Cancel) or as OK; a Yes/No
+    // question ends on its answer (No, should the box end some other way, as
+    // when the application quits).
+    a.button = made.back().second;
     if ((r.buttons & 7) == vbOKOnly)
         a.button = vbOK;
     for (const auto &[button, answer] : made)
@@ -61,9 +110,11 @@ static Answer showInput(const Request &r)
 {
     QInputDialog dlg(QApplication::activeWindow());
     dlg.setWindowTitle(r.title);
-    QString text = r.prompt;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    dlg.setLabelText(text);
+    // Shown as typed, as a message is. The prompt names the text field, where
+    // an ampersand would mark a mnemonic: doubled, it shows as typed.
+    dlg.setLabelText(Regels(r.prompt).replace(QLatin1Char('&'), QLatin1String("&&")));
+    if (auto *label = dlg.findChild<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     dlg.setTextValue(r.defaultText);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Annuleren"));

@@ -1,65 +1,38 @@
 #include "JpegLib.h"
 
-#include "Beeldlezer.h"
-#include "BmpKop.h"
-#include "Files.h"
+#include "Orientatie.h"
 
 #include <QBuffer>
-#include <QImageWriter>
-#include <QTransform>
+#include <QIODevice>
 #include <QtEndian>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <limits>
-#include <new>
+#include <memory>
 
 #include <jerror.h>
 #include <jpeglib.h>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace JpegLib {
-
-bool BmpToJpeg(const QString &bmpPath, const QString &jpgPath, int quality)
-{
-    // Through the door of every picture, bounded as a picture of the most
-    // pixels the program holds.
-    const Beeldlezer::Grens grens{Beeldlezer::MaxPixels, QSize()};
-    QByteArray bmp;
-    if (Files::IsSymLink(bmpPath) || !Files::ReadWhole(bmpPath, bmp, Beeldlezer::LangsteBestand(grens)) ||
-        !BmpKop::IsBmp(bmp))
-        return false;
-    const QImage picture = Beeldlezer::LeesUitBytes(bmp, grens);
-    if (picture.isNull())
-        return false;
-
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(qBound(0, quality, 100));
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
-        return false;
-    return Files::WriteWhole(jpgPath, jpeg);
-}
 
 bool IsJpeg(const QByteArray &begin)
 {
     return begin.size() >= 2 && uchar(begin[0]) == 0xFF && uchar(begin[1]) == 0xD8;
 }
 
-QSize Getoond(const QSize &opgeslagen, int orientatie)
-{
-    return orientatie >= 5 && orientatie <= 8 ? opgeslagen.transposed() : opgeslagen;
-}
-
-QSize Kop::getoond() const { return Getoond(maat, orientatie); }
+QSize Kop::getoond() const { return Orientatie::Getoond(maat, orientatie); }
 
 qint64 MinsteBytes(const Kop &kop) { return (kop.blokken + 7) / 8; }
+
+qint64 DecoderBytes(const Kop &kop) { return kop.meerdereScans ? kop.blokken * DCTSIZE2 * 2 : 0; }
 
 namespace {
 
@@ -80,17 +53,74 @@ struct Bewaking {
     qint64 werk = 0;  // the blocks the scans counted so far pass over
 };
 
-// Where the first APP1 segment's contents lie in the bytes, as the decoder met it.
+// The decoder's input: the device, read a buffer at a time as the decoder
+// asks for more.
+struct Invoer {
+    jpeg_source_mgr mgr; // first, as above
+    QIODevice *apparaat = nullptr;
+    JOCTET buffer[1 << 16];
+};
+
+// The contents of the first APP1 segment, as the decoder met it (a segment
+// holds at most 65533 bytes).
 struct App1 {
-    const uchar *begin = nullptr; // the bytes the decoder reads
-    qsizetype lengte = 0;
-    qsizetype plek = -1; // the first APP1's contents; -1: none met
-    qsizetype inhoud = 0;
+    bool gezien = false;
+    int lengte = 0;
+    uchar bytes[65536];
 };
 
 extern "C" {
 static void springTerug(j_common_ptr info) { std::longjmp(reinterpret_cast<Fouten *>(info->err)->terug, 1); }
 static void zwijg(j_common_ptr) {}
+
+static void invoerBegin(j_decompress_ptr) {}
+static void invoerEind(j_decompress_ptr) {}
+
+static boolean invoerVul(j_decompress_ptr info)
+{
+    auto *in = reinterpret_cast<Invoer *>(info->src);
+    const qint64 n = in->apparaat->read(reinterpret_cast<char *>(in->buffer), qint64(sizeof in->buffer));
+    in->mgr.next_input_byte = in->buffer;
+    if (n <= 0) {
+        // As libjpeg's own sources do at the end of their bytes: a warning and
+        // an end-of-picture marker, so that a stream cut short reads as far as
+        // it goes.
+        WARNMS(info, JWRN_JPEG_EOF);
+        in->buffer[0] = 0xFF;
+        in->buffer[1] = JPEG_EOI;
+        in->mgr.bytes_in_buffer = 2;
+    } else {
+        in->mgr.bytes_in_buffer = std::size_t(n);
+    }
+    return TRUE;
+}
+
+// Passes over bytes the decoder does not keep: a file by seeking past them,
+// so that a segment of any length costs nothing.
+static void invoerSla(j_decompress_ptr info, long aantal)
+{
+    if (aantal <= 0)
+        return;
+    auto *in = reinterpret_cast<Invoer *>(info->src);
+    if (std::size_t(aantal) <= in->mgr.bytes_in_buffer) {
+        in->mgr.next_input_byte += aantal;
+        in->mgr.bytes_in_buffer -= std::size_t(aantal);
+        return;
+    }
+    qint64 rest = aantal - qint64(in->mgr.bytes_in_buffer);
+    in->mgr.bytes_in_buffer = 0;
+    QIODevice *apparaat = in->apparaat;
+    if (!apparaat->isSequential()) {
+        apparaat->seek(std::min(apparaat->pos() + rest, apparaat->size()));
+        return;
+    }
+    while (rest > 0) {
+        const qint64 n = apparaat->read(reinterpret_cast<char *>(in->buffer), std::min<qint64>(rest, sizeof in->buffer));
+        if (n <= 0)
+            return;
+        rest -= n;
+    }
+}
 
 // Called by the decoder before each step through its input: a scan is counted
 // once the decoder has read its header, before any of its data.
@@ -110,9 +140,9 @@ static void bewaakScans(j_common_ptr algemeen)
         springTerug(algemeen);
 }
 
-// The decoder's reader of an APP1 segment: notes where the first one's
-// contents lie and passes over it, as the decoder passes over every segment
-// it does not keep.
+// The decoder's reader of an APP1 segment: keeps the first one's contents and
+// passes over every other, as the decoder passes over every segment it does
+// not keep.
 static boolean merkApp1(j_decompress_ptr info)
 {
     jpeg_source_mgr *bron = info->src;
@@ -123,15 +153,24 @@ static boolean merkApp1(j_decompress_ptr info)
         lengte = lengte << 8 | *bron->next_input_byte++;
         --bron->bytes_in_buffer;
     }
-    const long rest = long(lengte) - 2;
+    long rest = long(lengte) - 2;
     auto *app1 = static_cast<App1 *>(info->client_data);
-    const uchar *hier = bron->next_input_byte;
-    if (app1->plek < 0 && rest > 0 && hier >= app1->begin && hier <= app1->begin + app1->lengte) {
-        app1->plek = hier - app1->begin;
-        app1->inhoud = std::min<qsizetype>(rest, app1->lengte - app1->plek);
+    if (app1->gezien || rest <= 0) {
+        if (rest > 0)
+            (*bron->skip_input_data)(info, rest);
+        return TRUE;
     }
-    if (rest > 0)
-        (*bron->skip_input_data)(info, rest);
+    app1->gezien = true;
+    while (rest > 0) {
+        if (bron->bytes_in_buffer == 0 && !(*bron->fill_input_buffer)(info))
+            return FALSE;
+        const std::size_t n = std::min<std::size_t>(std::size_t(rest), bron->bytes_in_buffer);
+        std::memcpy(app1->bytes + app1->lengte, bron->next_input_byte, n);
+        app1->lengte += int(n);
+        bron->next_input_byte += n;
+        bron->bytes_in_buffer -= n;
+        rest -= long(n);
+    }
     return TRUE;
 }
 }
@@ -190,41 +229,6 @@ int exifOrientatie(const uchar *d, qsizetype n)
     return 1;
 }
 
-// The steps that run inside the decoder. An error jumps back into their
-// frames, past every frame of the decoder: no object with a destructor may
-// live in them.
-
-// Starts the decoder and reads the headers up to the first scan; false, with
-// the decoder ended, when that fails.
-bool leesKop(jpeg_decompress_struct &info, Fouten &fouten, App1 &app1, const QByteArray &jpeg)
-{
-    info.err = jpeg_std_error(&fouten.mgr);
-    fouten.mgr.error_exit = springTerug;
-    fouten.mgr.output_message = zwijg;
-    if (setjmp(fouten.terug)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    app1.begin = reinterpret_cast<const uchar *>(jpeg.constData());
-    app1.lengte = jpeg.size();
-    info.client_data = &app1;
-    jpeg_set_marker_processor(&info, JPEG_APP0 + 1, merkApp1);
-    jpeg_mem_src(&info, app1.begin, static_cast<unsigned long>(jpeg.size()));
-    jpeg_read_header(&info, TRUE);
-    return true;
-}
-
-// Reads on to the first row of the picture: all of its scans when it has
-// several, whose coefficients the decoder keeps until the end.
-bool begin(jpeg_decompress_struct &info, Fouten &fouten)
-{
-    if (setjmp(fouten.terug))
-        return false;
-    jpeg_start_decompress(&info);
-    return true;
-}
-
 // Where each row goes, how many rows may be asked for at once, and what is
 // done with a row once it is there.
 struct Doel {
@@ -245,22 +249,74 @@ void cmykNaarRgb(uchar *rij, JDIMENSION breedte)
     }
 }
 
-// Decodes every row into the place the target gives it, several at a time
-// where the target has room for them.
-bool decodeer(jpeg_decompress_struct &info, Fouten &fouten, const Doel &doel)
+// The steps that run inside the decoder. An error jumps back into their
+// frames, past every frame of the decoder: no object with a destructor may
+// live in them.
+
+bool maak(jpeg_decompress_struct &info, Fouten &fouten, Invoer &invoer, App1 &app1)
+{
+    info.err = jpeg_std_error(&fouten.mgr);
+    fouten.mgr.error_exit = springTerug;
+    fouten.mgr.output_message = zwijg;
+    if (setjmp(fouten.terug)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    invoer.mgr.init_source = invoerBegin;
+    invoer.mgr.fill_input_buffer = invoerVul;
+    invoer.mgr.skip_input_data = invoerSla;
+    invoer.mgr.resync_to_restart = jpeg_resync_to_restart;
+    invoer.mgr.term_source = invoerEind;
+    info.src = &invoer.mgr;
+    info.client_data = &app1;
+    jpeg_set_marker_processor(&info, JPEG_APP0 + 1, merkApp1);
+    return true;
+}
+
+// Back to the start of the stream, whatever the decoder did before, and its
+// headers read up to the first scan.
+bool leesKop(jpeg_decompress_struct &info, Fouten &fouten, Invoer &invoer, App1 &app1)
+{
+    if (setjmp(fouten.terug))
+        return false;
+    jpeg_abort_decompress(&info);
+    invoer.mgr.next_input_byte = nullptr;
+    invoer.mgr.bytes_in_buffer = 0;
+    app1.gezien = false;
+    app1.lengte = 0;
+    if (!invoer.apparaat->seek(0))
+        return false;
+    jpeg_read_header(&info, TRUE);
+    return true;
+}
+
+// Reads on to the first row of the picture: all of its scans when it has
+// several, whose coefficients the decoder keeps until the end.
+bool begin(jpeg_decompress_struct &info, Fouten &fouten)
+{
+    if (setjmp(fouten.terug))
+        return false;
+    jpeg_start_decompress(&info);
+    return true;
+}
+
+// Decodes the rows up to `tot` into the place the target gives each, several
+// at a time where the target has room for them.
+bool decodeer(jpeg_decompress_struct &info, Fouten &fouten, const Doel &doel, JDIMENSION tot)
 {
     if (setjmp(fouten.terug))
         return false;
     const bool cmyk = info.out_color_space == JCS_CMYK;
     JSAMPROW rijen[MeesteTegelijk];
-    while (info.output_scanline < info.output_height) {
+    while (info.output_scanline < tot) {
         const int y = int(info.output_scanline);
-        const int n = int(std::min<JDIMENSION>(JDIMENSION(doel.tegelijk), info.output_height - info.output_scanline));
+        const int n = int(std::min<JDIMENSION>(JDIMENSION(doel.tegelijk), tot - info.output_scanline));
         for (int i = 0; i < n; ++i)
             rijen[i] = doel.rij(doel.wie, y + i);
         const int gelezen = int(jpeg_read_scanlines(&info, rijen, JDIMENSION(n)));
         if (gelezen == 0)
-            return false; // a source in memory never waits for more
+            return false; // a source that has run out gives an end marker, never waits
         for (int i = 0; i < gelezen; ++i) {
             if (cmyk)
                 cmykNaarRgb(rijen[i], info.output_width);
@@ -268,27 +324,339 @@ bool decodeer(jpeg_decompress_struct &info, Fouten &fouten, const Doel &doel)
                 doel.klaar(doel.wie, y + i, rijen[i]);
         }
     }
+    return true;
+}
+
+bool eindig(jpeg_decompress_struct &info, Fouten &fouten)
+{
+    if (setjmp(fouten.terug))
+        return false;
     jpeg_finish_decompress(&info);
     return true;
 }
 
-// The decoder over a stream with its headers read, for as long as it lives;
-// `open` is false when the headers could not be read.
-struct Decoder {
+// Only the columns from `x` on, `breedte` of them, are decoded (libjpeg widens
+// them to whole blocks: it says which it took), and the rows above `y` are
+// passed over.
+bool snijBij(jpeg_decompress_struct &info, Fouten &fouten, JDIMENSION &x, JDIMENSION &breedte, JDIMENSION y)
+{
+    if (setjmp(fouten.terug))
+        return false;
+    jpeg_crop_scanline(&info, &x, &breedte);
+    return y == 0 || jpeg_skip_scanlines(&info, y) == y;
+}
+
+// A buffer of `rijen` rows of `bytes` each, from the decoder's own pool: it
+// goes with the decoder.
+JSAMPARRAY rijbuffer(jpeg_decompress_struct &info, Fouten &fouten, JDIMENSION bytes, JDIMENSION rijen)
+{
+    if (setjmp(fouten.terug))
+        return nullptr;
+    return (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, bytes, rijen);
+}
+
+jvirt_barray_ptr *leesCoefficienten(jpeg_decompress_struct &info, Fouten &fouten)
+{
+    if (setjmp(fouten.terug))
+        return nullptr;
+    return jpeg_read_coefficients(&info);
+}
+
+// The sample of a block of 8 x 8 from its first coefficient alone: the block's
+// average, as libjpeg decodes a picture at an eighth of its size.
+inline int dcMonster(JCOEF dc, int q)
+{
+    const int v = (int(dc) * q + 4) >> 3;
+    return std::clamp(v + CENTERJSAMPLE, 0, MAXJSAMPLE);
+}
+
+// YCbCr to RGB in libjpeg's own fixed point.
+inline QRgb ycc(int y, int cb, int cr)
+{
+    constexpr int Schaal = 16;
+    constexpr qint64 Half = qint64(1) << (Schaal - 1);
+    auto fix = [](double v) { return qint64(v * (1 << Schaal) + 0.5); };
+    cb -= CENTERJSAMPLE;
+    cr -= CENTERJSAMPLE;
+    const int r = y + int((fix(1.40200) * cr + Half) >> Schaal);
+    const int g = y + int((-fix(0.34414) * cb - fix(0.71414) * cr + Half) >> Schaal);
+    const int b = y + int((fix(1.77200) * cb + Half) >> Schaal);
+    return qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+}
+
+// The picture at an eighth of its size from the blocks' first coefficients,
+// row by row into `rij` (a row of the decoder's pool), each to `klaar`.
+bool achtsteUitDc(jpeg_decompress_struct &info, Fouten &fouten, jvirt_barray_ptr *coef, QRgb *rij,
+                  void (*klaar)(void *, int y, const QRgb *), void *wie)
+{
+    if (setjmp(fouten.terug))
+        return false;
+    const int breedte = int((info.image_width + DCTSIZE - 1) / DCTSIZE);
+    const int hoogte = int((info.image_height + DCTSIZE - 1) / DCTSIZE);
+    const int hmax = info.max_h_samp_factor, vmax = info.max_v_samp_factor;
+    const bool grijs = info.num_components == 1, rgb = info.jpeg_color_space == JCS_RGB;
+    JBLOCKROW blokken[3] = {};
+    for (int y = 0; y < hoogte; ++y) {
+        for (int c = 0; c < info.num_components; ++c) {
+            const jpeg_component_info &comp = info.comp_info[c];
+            const JDIMENSION blokrij = JDIMENSION(y * comp.v_samp_factor / vmax);
+            blokken[c] = (*info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&info), coef[c], blokrij, 1,
+                                                         FALSE)[0];
+        }
+        for (int x = 0; x < breedte; ++x) {
+            int s[3] = {};
+            for (int c = 0; c < info.num_components; ++c) {
+                const jpeg_component_info &comp = info.comp_info[c];
+                s[c] = dcMonster(blokken[c][x * comp.h_samp_factor / hmax][0], comp.quant_table->quantval[0]);
+            }
+            rij[x] = grijs ? qRgb(s[0], s[0], s[0]) : rgb ? qRgb(s[0], s[1], s[2]) : ycc(s[0], s[1], s[2]);
+        }
+        klaar(wie, y, rij);
+    }
+    return true;
+}
+
+// A baseline JPEG in memory of the blocks of a rectangle of whole units of
+// blocks (`x` and `y` in such units, `breedte` and `hoogte` in pixels), as they
+// are: decoded, it is that part of the picture, pixel for pixel. Its bytes
+// grow in memory of its own, which goes with it whatever happens on the way.
+struct Uitsnijding {
+    jpeg_destination_mgr mgr; // first: the encoder hands back a pointer to it
+    jpeg_compress_struct info;
+    Fouten fouten;
+    bool gemaakt = false;
+    jvirt_barray_ptr blokken[MAX_COMPONENTS];
+    JDIMENSION breed[MAX_COMPONENTS], hoog[MAX_COMPONENTS]; // each component's blocks
+    unsigned char *bytes = nullptr;
+    std::size_t ruimte = 0;
+    std::size_t lengte = 0; // once it is written
+    ~Uitsnijding()
+    {
+        if (gemaakt)
+            jpeg_destroy_compress(&info);
+        std::free(bytes);
+    }
+};
+
+extern "C" {
+static void uitvoerBegin(j_compress_ptr info)
+{
+    auto *uit = reinterpret_cast<Uitsnijding *>(info->dest);
+    uit->ruimte = std::size_t(1) << 16;
+    uit->bytes = static_cast<unsigned char *>(std::malloc(uit->ruimte));
+    if (!uit->bytes)
+        ERREXIT1(info, JERR_OUT_OF_MEMORY, 10);
+    uit->mgr.next_output_byte = uit->bytes;
+    uit->mgr.free_in_buffer = uit->ruimte;
+}
+static boolean uitvoerVol(j_compress_ptr info)
+{
+    auto *uit = reinterpret_cast<Uitsnijding *>(info->dest);
+    auto *meer = static_cast<unsigned char *>(std::realloc(uit->bytes, uit->ruimte * 2));
+    if (!meer)
+        ERREXIT1(info, JERR_OUT_OF_MEMORY, 10);
+    uit->bytes = meer;
+    uit->mgr.next_output_byte = meer + uit->ruimte;
+    uit->mgr.free_in_buffer = uit->ruimte;
+    uit->ruimte *= 2;
+    return TRUE;
+}
+static void uitvoerEind(j_compress_ptr info)
+{
+    auto *uit = reinterpret_cast<Uitsnijding *>(info->dest);
+    uit->lengte = uit->ruimte - uit->mgr.free_in_buffer;
+}
+}
+
+// The encoder made with the source's parameters, for a picture of that size,
+// with room for its blocks (whole units of them, as the encoder reads them).
+bool maakUitsnijding(jpeg_decompress_struct &bron, Uitsnijding &uit, int breedte, int hoogte)
+{
+    uit.info.err = jpeg_std_error(&uit.fouten.mgr);
+    uit.fouten.mgr.error_exit = springTerug;
+    uit.fouten.mgr.output_message = zwijg;
+    if (setjmp(uit.fouten.terug))
+        return false;
+    jpeg_create_compress(&uit.info);
+    uit.gemaakt = true;
+    uit.mgr.init_destination = uitvoerBegin;
+    uit.mgr.empty_output_buffer = uitvoerVol;
+    uit.mgr.term_destination = uitvoerEind;
+    uit.info.dest = &uit.mgr;
+    jpeg_copy_critical_parameters(&bron, &uit.info);
+    uit.info.image_width = JDIMENSION(breedte);
+    uit.info.image_height = JDIMENSION(hoogte);
+    const int hmax = bron.max_h_samp_factor, vmax = bron.max_v_samp_factor;
+    auto *algemeen = reinterpret_cast<j_common_ptr>(&uit.info);
+    for (int c = 0; c < bron.num_components; ++c) {
+        const int h = bron.comp_info[c].h_samp_factor, v = bron.comp_info[c].v_samp_factor;
+        uit.breed[c] = JDIMENSION(((breedte * h + hmax * DCTSIZE - 1) / (hmax * DCTSIZE) + h - 1) / h * h);
+        uit.hoog[c] = JDIMENSION(((hoogte * v + vmax * DCTSIZE - 1) / (vmax * DCTSIZE) + v - 1) / v * v);
+        uit.blokken[c] = (*uit.info.mem->request_virt_barray)(algemeen, JPOOL_IMAGE, FALSE, uit.breed[c], uit.hoog[c],
+                                                              JDIMENSION(v));
+    }
+    (*uit.info.mem->realize_virt_arrays)(algemeen);
+    return true;
+}
+
+// A row of blocks of a component, of the source or of the cut.
+JBLOCKROW blokRij(j_common_ptr info, Fouten &fouten, jvirt_barray_ptr blokken, JDIMENSION rij, boolean schrijven)
+{
+    if (setjmp(fouten.terug))
+        return nullptr;
+    return (*info->mem->access_virt_barray)(info, blokken, rij, 1, schrijven)[0];
+}
+
+bool schrijfUitsnijding(Uitsnijding &uit)
+{
+    if (setjmp(uit.fouten.terug))
+        return false;
+    jpeg_write_coefficients(&uit.info, uit.blokken);
+    jpeg_finish_compress(&uit.info);
+    return true;
+}
+
+bool snijUit(jpeg_decompress_struct &bron, Fouten &bronFouten, jvirt_barray_ptr *coef, Uitsnijding &uit, int x,
+             int y, int breedte, int hoogte)
+{
+    if (!maakUitsnijding(bron, uit, breedte, hoogte))
+        return false;
+    auto *van = reinterpret_cast<j_common_ptr>(&bron);
+    auto *naar = reinterpret_cast<j_common_ptr>(&uit.info);
+    for (int c = 0; c < bron.num_components; ++c) {
+        const jpeg_component_info &comp = bron.comp_info[c];
+        for (JDIMENSION r = 0; r < uit.hoog[c]; ++r) {
+            const JBLOCKROW bronRij = blokRij(van, bronFouten, coef[c], JDIMENSION(y * comp.v_samp_factor) + r, FALSE);
+            const JBLOCKROW doelRij = blokRij(naar, uit.fouten, uit.blokken[c], r, TRUE);
+            if (!bronRij || !doelRij)
+                return false;
+            std::memcpy(doelRij, bronRij + x * comp.h_samp_factor, uit.breed[c] * sizeof(JBLOCK));
+        }
+    }
+    return schrijfUitsnijding(uit);
+}
+
+// The free memory the system holds in blocks of at least `blok` bytes, as
+// its buddy allocator tells in /proc/buddyinfo (the free blocks of each order
+// of pages, per zone); 0 when it does not tell.
+qint64 vrijInBlokken(qint64 blok)
+{
+    FILE *info = std::fopen("/proc/buddyinfo", "r");
+    if (!info)
+        return 0;
+    const qint64 pagina = ::sysconf(_SC_PAGESIZE);
+    qint64 vrij = 0;
+    char regel[512];
+    while (std::fgets(regel, sizeof regel, info)) {
+        // "Node 0, zone   Normal  46330  57017 ...": the counts after the zone's name.
+        const char *p = std::strstr(regel, "zone");
+        if (!p)
+            continue;
+        p += 4;
+        while (*p == ' ')
+            ++p;
+        while (*p && *p != ' ')
+            ++p;
+        char *eind = nullptr;
+        for (int orde = 0;; ++orde) {
+            const long long aantal = std::strtoll(p, &eind, 10);
+            if (eind == p)
+                break;
+            p = eind;
+            if ((pagina << orde) >= blok)
+                vrij += aantal * (pagina << orde);
+        }
+    }
+    std::fclose(info);
+    return vrij;
+}
+
+// A picture of many pages is made in memory whose pages are all made at
+// once: the system's fault for each page the decoder first writes, with its
+// accounting, costs a quarter of the decoding of a photo's rows. Of large
+// pages (a fault and a charge for every 2 MiB, not every 4 KiB) where the
+// system holds enough of them free: where it would first have to gather
+// them, a read would wait for that. The null image when there is no memory
+// for it.
+QImage nieuwBeeld(const QSize &maat, QImage::Format vorm)
+{
+    constexpr qsizetype VanafBytes = qsizetype(8) << 20;
+    constexpr std::size_t GrotePagina = std::size_t(2) << 20;
+    const qsizetype perRij = (qsizetype(maat.width()) * (vorm == QImage::Format_Grayscale8 ? 1 : 4) + 3) / 4 * 4;
+    const qsizetype bytes = perRij * maat.height();
+    if (bytes < VanafBytes)
+        return QImage(maat, vorm);
+    struct Vrij {
+        void *geheugen;
+        std::size_t bytes;
+    };
+    // Whole large pages, from a boundary of one.
+    auto vrij = std::make_unique<Vrij>(Vrij{nullptr, (std::size_t(bytes) + GrotePagina - 1) / GrotePagina * GrotePagina});
+    void *ruim = ::mmap(nullptr, vrij->bytes + GrotePagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (ruim == MAP_FAILED)
+        return QImage();
+    auto *begin = static_cast<uchar *>(ruim);
+    auto *recht = reinterpret_cast<uchar *>((reinterpret_cast<std::uintptr_t>(begin) + GrotePagina - 1) / GrotePagina *
+                                            GrotePagina);
+    if (recht > begin)
+        ::munmap(begin, std::size_t(recht - begin));
+    if (recht + vrij->bytes < begin + vrij->bytes + GrotePagina)
+        ::munmap(recht + vrij->bytes, std::size_t(begin + vrij->bytes + GrotePagina - (recht + vrij->bytes)));
+    vrij->geheugen = recht;
+#ifdef MADV_HUGEPAGE
+    if (vrijInBlokken(qint64(GrotePagina)) >= 2 * qint64(vrij->bytes))
+        ::madvise(recht, vrij->bytes, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(recht, vrij->bytes, MADV_POPULATE_WRITE);
+#endif
+    QImage beeld(recht, maat.width(), maat.height(), perRij, vorm,
+                 [](void *v) {
+                     auto *w = static_cast<Vrij *>(v);
+                     ::munmap(w->geheugen, w->bytes);
+                     delete w;
+                 },
+                 vrij.get());
+    vrij.release();
+    return beeld;
+}
+
+void zet(Fout *fout, Fout waarde)
+{
+    if (fout)
+        *fout = waarde;
+}
+
+} // namespace
+
+// The decoder over a stream, for as long as the reader lives.
+struct Lezer::Decoder {
     jpeg_decompress_struct info{};
     Fouten fouten{};
+    Invoer invoer{};
     App1 app1{};
     Bewaking bewaking{};
-    bool open;
+    bool open = false; // the decoder was made
+    bool vers = false; // its headers were just read, nothing decoded since
+    Kop kop;
 
-    explicit Decoder(const QByteArray &jpeg) : open(IsJpeg(jpeg) && leesKop(info, fouten, app1, jpeg)) {}
     ~Decoder()
     {
         if (open)
             jpeg_destroy_decompress(&info);
     }
-    Decoder(const Decoder &) = delete;
-    Decoder &operator=(const Decoder &) = delete;
+
+    // The headers read afresh, unless nothing has been decoded since they were.
+    bool klaarVoorLezen()
+    {
+        if (!open)
+            return false;
+        if (vers) {
+            vers = false;
+            return true;
+        }
+        return leesKop(info, fouten, invoer, app1);
+    }
 
     // The blocks of 8 x 8 of all components together.
     qint64 blokken() const
@@ -299,22 +667,10 @@ struct Decoder {
         return n;
     }
 
-    Kop kop() const
-    {
-        Kop k;
-        if (!open)
-            return k;
-        k.maat = QSize(int(info.image_width), int(info.image_height));
-        k.blokken = blokken();
-        if (app1.plek >= 0)
-            k.orientatie = exifOrientatie(app1.begin + app1.plek, app1.inhoud);
-        return k;
-    }
-
-    // Sets the rows' form: grey as grey when `grijsBlijft`, otherwise as
-    // RGB32, as libjpeg writes it itself; CMYK as CMYK, made RGB32 row by row.
-    // False for components no picture is made of.
-    bool kiesVorm(bool grijsBlijft)
+    // Sets the rows' form and size: grey as grey when `grijsBlijft`, otherwise
+    // as RGB32, as libjpeg writes it itself; CMYK as CMYK, made RGB32 row by
+    // row. False for components no picture is made of.
+    bool kiesVorm(bool grijsBlijft, int deler = 1)
     {
         if (info.num_components == 1) {
             info.out_color_space = grijsBlijft ? JCS_GRAYSCALE : JCS_EXT_BGRA;
@@ -327,67 +683,64 @@ struct Decoder {
         } else {
             return false;
         }
+        info.scale_num = 1;
+        info.scale_denom = unsigned(deler);
         jpeg_calc_output_dimensions(&info);
         return true;
     }
 
-    // Reads the scans within the limits: the decoder may take the memory of
-    // its coefficients (two bytes each, 64 to a block) and room for its
-    // tables and rows, no more.
-    bool leesScans(const Scangrens &grens)
+    // The limits of one read: the decoder may take the memory of its
+    // coefficients (two bytes each, 64 to a block) and room for its tables and
+    // rows, no more; its scans are counted against the budget.
+    void begrens(const Scangrens &grens)
     {
-        info.mem->max_memory_to_use = long(std::min<qint64>(blokken() * 128 + (qint64(32) << 20),
+        info.mem->max_memory_to_use = long(std::min<qint64>(blokken() * DCTSIZE2 * 2 + (qint64(32) << 20),
                                                             std::numeric_limits<long>::max()));
+        bewaking = Bewaking{};
         bewaking.mgr.progress_monitor = bewaakScans;
         bewaking.grens = grens;
         info.progress = &bewaking.mgr;
+    }
+
+    bool leesScans(const Scangrens &grens)
+    {
+        begrens(grens);
         return begin(info, fouten);
     }
 
     Fout fout() const { return fouten.mgr.msg_code == JERR_OUT_OF_MEMORY ? Fout::GeenGeheugen : Fout::Onleesbaar; }
 };
 
-// A fresh picture costs the decoder a fault for each page of memory it first
-// writes: a large picture is made in memory of large pages where the system
-// gives them, which are 512 times fewer.
-QImage nieuwBeeld(const QSize &maat, QImage::Format vorm)
+Lezer::Lezer(QIODevice *bron) : d_(std::make_unique<Decoder>())
 {
-    constexpr qsizetype GrotePagina = qsizetype(2) << 20;
-    const qsizetype perRij = (qsizetype(maat.width()) * (vorm == QImage::Format_Grayscale8 ? 1 : 4) + 3) / 4 * 4;
-    const qsizetype bytes = perRij * maat.height();
-    if (bytes < 4 * GrotePagina)
-        return QImage(maat, vorm);
-    void *geheugen = std::aligned_alloc(GrotePagina, std::size_t((bytes + GrotePagina - 1) / GrotePagina * GrotePagina));
-    if (!geheugen)
-        return QImage();
-#ifdef MADV_HUGEPAGE
-    ::madvise(geheugen, std::size_t(bytes), MADV_HUGEPAGE);
-#endif
-    return QImage(static_cast<uchar *>(geheugen), maat.width(), maat.height(), perRij, vorm, [](void *p) { std::free(p); },
-                  geheugen);
+    Decoder &d = *d_;
+    d.invoer.apparaat = bron;
+    d.open = bron && maak(d.info, d.fouten, d.invoer, d.app1);
+    if (!d.open)
+        return;
+    if (!leesKop(d.info, d.fouten, d.invoer, d.app1)) {
+        jpeg_destroy_decompress(&d.info);
+        d.open = false;
+        return;
+    }
+    d.vers = true;
+    d.kop.maat = QSize(int(d.info.image_width), int(d.info.image_height));
+    d.kop.blokken = d.blokken();
+    d.kop.meerdereScans = jpeg_has_multiple_scans(&d.info);
+    if (d.app1.gezien)
+        d.kop.orientatie = exifOrientatie(d.app1.bytes, d.app1.lengte);
 }
 
-void zet(Fout *fout, Fout waarde)
-{
-    if (fout)
-        *fout = waarde;
-}
+Lezer::~Lezer() = default;
 
-} // namespace
+const Kop &Lezer::kop() const { return d_->kop; }
 
-Kop LeesKop(const QByteArray &jpeg)
-{
-    const Decoder d(jpeg);
-    return d.kop();
-}
-
-QImage Lees(const QByteArray &jpeg, const Scangrens &grens, Fout *fout)
+QImage Lezer::lees(const Scangrens &grens, Fout *fout)
 {
     zet(fout, Fout::Onleesbaar);
-    Decoder d(jpeg);
-    if (!d.open || !d.kiesVorm(true))
+    Decoder &d = *d_;
+    if (!d.klaarVoorLezen() || !d.kiesVorm(true))
         return QImage();
-    const int orientatie = d.kop().orientatie;
     // The picture is made once the scans are in: a file refused on the way
     // never takes its room.
     if (!d.leesScans(grens)) {
@@ -395,19 +748,20 @@ QImage Lees(const QByteArray &jpeg, const Scangrens &grens, Fout *fout)
         return QImage();
     }
     QImage beeld = nieuwBeeld(QSize(int(d.info.output_width), int(d.info.output_height)),
-                              d.info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+                              d.info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8
+                                                                      : QImage::Format_RGB32);
     if (beeld.isNull()) {
         zet(fout, Fout::GeenGeheugen);
         return QImage();
     }
     const Doel doel{[](void *b, int y) { return static_cast<QImage *>(b)->scanLine(y); }, MeesteTegelijk, nullptr,
                     &beeld};
-    if (!decodeer(d.info, d.fouten, doel)) {
+    if (!decodeer(d.info, d.fouten, doel, d.info.output_height) || !eindig(d.info, d.fouten)) {
         zet(fout, d.fout());
         return QImage();
     }
-    if (orientatie != 1) {
-        beeld = Gedraaid(beeld, orientatie);
+    if (d.kop.orientatie != 1) {
+        beeld = Orientatie::Gedraaid(beeld, d.kop.orientatie);
         if (beeld.isNull()) {
             zet(fout, Fout::GeenGeheugen);
             return QImage();
@@ -417,29 +771,47 @@ QImage Lees(const QByteArray &jpeg, const Scangrens &grens, Fout *fout)
     return beeld;
 }
 
-bool LeesRijen(const QByteArray &jpeg, const Rij &rij, const Scangrens &grens, Fout *fout)
+namespace {
+// A row of the decoder's pool that each decoded row passes through on its
+// way to the reader's function.
+struct Doorgeven {
+    uchar *buffer;
+    const Rij *rij;
+    int vanaf = 0; // the first of its columns that is given
+};
+const Doel &doorgeefdoel()
+{
+    static const Doel doel{[](void *w, int) { return static_cast<Doorgeven *>(w)->buffer; }, 1,
+                           [](void *w, int y, const uchar *pixels) {
+                               auto *door = static_cast<Doorgeven *>(w);
+                               (*door->rij)(y, reinterpret_cast<const QRgb *>(pixels) + door->vanaf);
+                           },
+                           nullptr};
+    return doel;
+}
+} // namespace
+
+bool Lezer::leesRijen(const Rij &rij, int deler, const Scangrens &grens, Fout *fout)
 {
     zet(fout, Fout::Onleesbaar);
-    Decoder d(jpeg);
-    if (!d.open || !d.kiesVorm(false))
+    Decoder &d = *d_;
+    if (deler != 1 && deler != 2 && deler != 4 && deler != 8)
+        return false;
+    if (!d.klaarVoorLezen() || !d.kiesVorm(false, deler))
         return false;
     if (!d.leesScans(grens)) {
         zet(fout, d.fout());
         return false;
     }
-    // One row's room, from the decoder's own pool: it goes with the decoder.
-    JSAMPARRAY buffer = (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE,
-                                                    d.info.output_width * 4, 1);
-    struct Wie {
-        uchar *buffer;
-        const Rij *rij;
-    } wie{buffer[0], &rij};
-    const Doel doel{[](void *w, int) { return static_cast<Wie *>(w)->buffer; }, 1,
-                    [](void *w, int y, const uchar *pixels) {
-                        (*static_cast<Wie *>(w)->rij)(y, reinterpret_cast<const QRgb *>(pixels));
-                    },
-                    &wie};
-    if (!decodeer(d.info, d.fouten, doel)) {
+    JSAMPARRAY buffer = rijbuffer(d.info, d.fouten, d.info.output_width * 4, 1);
+    if (!buffer) {
+        zet(fout, d.fout());
+        return false;
+    }
+    Doorgeven door{buffer[0], &rij};
+    Doel doel = doorgeefdoel();
+    doel.wie = &door;
+    if (!decodeer(d.info, d.fouten, doel, d.info.output_height) || !eindig(d.info, d.fouten)) {
         zet(fout, d.fout());
         return false;
     }
@@ -447,36 +819,135 @@ bool LeesRijen(const QByteArray &jpeg, const Rij &rij, const Scangrens &grens, F
     return true;
 }
 
-QImage Gedraaid(const QImage &beeld, int orientatie)
+QImage Lezer::leesUitsnede(const QRect &opgeslagen, const Scangrens &grens, Fout *fout)
 {
-    if (orientatie < 2 || orientatie > 8)
-        return beeld;
-    // Mirrored left to right (2, 7), upside down (4, 5) or both (3), then a
-    // quarter to the right (5, 6, 7); 8 is three quarters to the right.
-    const bool spiegel = orientatie == 2 || orientatie == 3 || orientatie == 7;
-    const bool kantel = orientatie == 3 || orientatie == 4 || orientatie == 5;
-    QImage uit = orientatie == 8 ? beeld : beeld.mirrored(spiegel, kantel);
-    if (orientatie >= 5)
-        uit = uit.transformed(QTransform().rotate(orientatie == 8 ? 270 : 90));
-    return uit;
+    zet(fout, Fout::Onleesbaar);
+    Decoder &d = *d_;
+    const QRect stuk = opgeslagen.intersected(QRect(QPoint(0, 0), d.kop.maat));
+    if (stuk.isEmpty() || !d.klaarVoorLezen() || !d.kiesVorm(false))
+        return QImage();
+    if (!d.leesScans(grens)) {
+        zet(fout, d.fout());
+        return QImage();
+    }
+    // The columns a unit of blocks either side of it as well: colour at a
+    // lower resolution is drawn out over the pixels between its samples, and
+    // the decoder takes the edges of what it decodes for the picture's.
+    const int eenheid = d.info.max_h_samp_factor * DCTSIZE;
+    JDIMENSION x = JDIMENSION(std::max(0, stuk.left() - eenheid));
+    JDIMENSION breedte = JDIMENSION(std::min(d.kop.maat.width(), stuk.right() + 1 + eenheid)) - x;
+    QImage uit(stuk.size(), QImage::Format_RGB32);
+    if (uit.isNull()) {
+        zet(fout, Fout::GeenGeheugen);
+        return QImage();
+    }
+    JSAMPARRAY buffer = nullptr;
+    if (!snijBij(d.info, d.fouten, x, breedte, JDIMENSION(stuk.top())) ||
+        !(buffer = rijbuffer(d.info, d.fouten, d.info.output_width * 4, 1))) {
+        zet(fout, d.fout());
+        return QImage();
+    }
+    struct Deel {
+        uchar *buffer;
+        QImage *uit;
+        int x, y;
+    } deel{buffer[0], &uit, stuk.left() - int(x), stuk.top()};
+    const Doel doel{[](void *w, int) { return static_cast<Deel *>(w)->buffer; }, 1,
+                    [](void *w, int y, const uchar *pixels) {
+                        auto *dl = static_cast<Deel *>(w);
+                        std::memcpy(dl->uit->scanLine(y - dl->y), pixels + 4 * dl->x,
+                                    std::size_t(dl->uit->width()) * 4);
+                    },
+                    &deel};
+    if (!decodeer(d.info, d.fouten, doel, JDIMENSION(stuk.bottom() + 1))) {
+        zet(fout, d.fout());
+        return QImage();
+    }
+    zet(fout, Fout::Geen);
+    return uit; // the rows below it are never decoded: the next read starts afresh
 }
 
-QRect OpgeslagenDeel(const QRect &getoond, const QSize &opgeslagen, int orientatie)
+Lezer::Uitkomst Lezer::leesAchtsteEnUitsnede(const Rij &achtste, const QRect &opgeslagen, QImage &uitsnede,
+                                            const Scangrens &grens, Fout *fout)
 {
-    const int w = opgeslagen.width(), h = opgeslagen.height();
-    const int x0 = getoond.left(), x1 = getoond.right() + 1, y0 = getoond.top(), y1 = getoond.bottom() + 1;
-    // The ranges of columns and rows of the stored picture, end excluded.
-    auto deel = [](int van, int tot, int van2, int tot2) { return QRect(QPoint(van, van2), QPoint(tot - 1, tot2 - 1)); };
-    switch (orientatie) {
-    case 2: return deel(w - x1, w - x0, y0, y1);
-    case 3: return deel(w - x1, w - x0, h - y1, h - y0);
-    case 4: return deel(x0, x1, h - y1, h - y0);
-    case 5: return deel(y0, y1, x0, x1);
-    case 6: return deel(y0, y1, h - x1, h - x0);
-    case 7: return deel(w - y1, w - y0, h - x1, h - x0);
-    case 8: return deel(w - y1, w - y0, x0, x1);
-    default: return getoond;
+    zet(fout, Fout::Onleesbaar);
+    uitsnede = QImage();
+    Decoder &d = *d_;
+    const QRect stuk = opgeslagen.intersected(QRect(QPoint(0, 0), d.kop.maat));
+    if (stuk.isEmpty() || !d.klaarVoorLezen())
+        return Uitkomst::Onleesbaar;
+    const bool kleuren = d.info.num_components == 1 ||
+                         (d.info.num_components == 3 &&
+                          (d.info.jpeg_color_space == JCS_YCbCr || d.info.jpeg_color_space == JCS_RGB));
+    if (!kleuren)
+        return Uitkomst::NietZo;
+    d.begrens(grens);
+    jvirt_barray_ptr *coef = leesCoefficienten(d.info, d.fouten);
+    if (!coef) {
+        zet(fout, d.fout());
+        return Uitkomst::Onleesbaar;
     }
+    for (int c = 0; c < d.info.num_components; ++c) {
+        if (!d.info.comp_info[c].quant_table)
+            return Uitkomst::NietZo; // a component that no scan has
+        // The decoder smooths the blocks of a progressive picture whose first
+        // coefficients were left unrefined: then only its own decoding gives
+        // the picture.
+        if (d.info.progressive_mode && d.info.coef_bits)
+            for (int k = 0; k < 10; ++k)
+                if (d.info.coef_bits[c][k] != 0)
+                    return Uitkomst::NietZo;
+    }
+    // The part, from a baseline JPEG of the units of blocks around it (one
+    // unit more each side where the picture goes on), decoded.
+    const int ew = d.info.max_h_samp_factor * DCTSIZE, eh = d.info.max_v_samp_factor * DCTSIZE;
+    const int W = d.kop.maat.width(), H = d.kop.maat.height();
+    const int ex0 = std::max(0, stuk.left() / ew - 1), ey0 = std::max(0, stuk.top() / eh - 1);
+    const int ex1 = std::min((W + ew - 1) / ew, (stuk.right() + ew) / ew + 1);
+    const int ey1 = std::min((H + eh - 1) / eh, (stuk.bottom() + eh) / eh + 1);
+    const int breedte = std::min(W, ex1 * ew) - ex0 * ew, hoogte = std::min(H, ey1 * eh) - ey0 * eh;
+    Uitsnijding snede{};
+    if (!snijUit(d.info, d.fouten, coef, snede, ex0, ey0, breedte, hoogte))
+        return Uitkomst::NietZo;
+    QImage omgeving(breedte, hoogte, QImage::Format_RGB32);
+    bool gelezen = false;
+    if (!omgeving.isNull()) {
+        const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(snede.bytes),
+                                                          qsizetype(snede.lengte));
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        Lezer klein(&buffer);
+        gelezen = klein.kop().maat == omgeving.size() &&
+                  klein.leesRijen([&omgeving](int y, const QRgb *pixels) {
+                      std::memcpy(omgeving.scanLine(y), pixels, std::size_t(omgeving.width()) * 4);
+                  });
+    }
+    if (omgeving.isNull()) {
+        zet(fout, Fout::GeenGeheugen);
+        return Uitkomst::Onleesbaar;
+    }
+    if (!gelezen)
+        return Uitkomst::NietZo;
+    // The eighth, from the coefficients still held.
+    const int achtsteBreed = (W + DCTSIZE - 1) / DCTSIZE;
+    JSAMPARRAY rij = rijbuffer(d.info, d.fouten, JDIMENSION(achtsteBreed) * 4, 1);
+    struct Wie {
+        const Rij *rij;
+    } wie{&achtste};
+    if (!rij || !achtsteUitDc(d.info, d.fouten, coef, reinterpret_cast<QRgb *>(rij[0]),
+                              [](void *w, int y, const QRgb *pixels) { (*static_cast<Wie *>(w)->rij)(y, pixels); },
+                              &wie)) {
+        zet(fout, d.fout());
+        return Uitkomst::Onleesbaar;
+    }
+    uitsnede = omgeving.copy(stuk.translated(-ex0 * ew, -ey0 * eh));
+    if (uitsnede.isNull()) {
+        zet(fout, Fout::GeenGeheugen);
+        return Uitkomst::Onleesbaar;
+    }
+    zet(fout, Fout::Geen);
+    return Uitkomst::Gelezen;
 }
 
 } // namespace JpegLib

@@ -1,27 +1,22 @@
 #pragma once
-// JPEG files both ways. The bitmap-to-JPEG converter: a Windows bitmap file
-// in, a JPEG file out, at a quality from 0 (smallest file) to 100 (best
-// picture), on Qt's JPEG writer. And the JPEG format as the picture reader
-// meets it (Beeldlezer.h): what a file's headers declare, read by libjpeg
-// itself, and its decoding on libjpeg, bounded in the work its scans may cost.
+// The JPEG format as the picture reader meets it (Beeldlezer.h), on libjpeg:
+// what a stream's headers declare, read by the decoder itself, and its
+// decoding, bounded in the work its scans may cost. The decoder reads from a
+// device as it decodes, so a file is never read further than its picture
+// goes. Besides the whole picture it gives what the background panel shows:
+// the picture at a fraction of its size, and a part of it at full size.
 
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QSize>
-#include <QString>
 
 #include <functional>
+#include <memory>
+
+class QIODevice;
 
 namespace JpegLib {
-
-// Converts the bitmap at `bmpPath` into a JPEG file at `jpgPath`. An existing
-// file there is replaced only once the new one is complete; the bitmap stays
-// where it is. False, and nothing written, when the bitmap is missing, not a
-// regular file, not a bitmap, shorter than its header says or past the
-// largest picture the program holds, when the target is a symbolic link, or
-// when the JPEG cannot be written.
-bool BmpToJpeg(const QString &bmpPath, const QString &jpgPath, int quality);
 
 // The bytes begin as a JPEG stream does (0xFF 0xD8).
 bool IsJpeg(const QByteArray &begin);
@@ -33,15 +28,20 @@ struct Kop {
     QSize maat;          // as stored; invalid when the headers cannot be read
     qint64 blokken = 0;  // the blocks of 8 x 8 of all its components together
     int orientatie = 1;  // how a camera noted it is to be shown (EXIF 1 to 8; 1: as stored)
+    bool meerdereScans = false; // progressive, or its components in scans of their own
     // The size as shown: width and height change places for orientations 5 to 8.
     QSize getoond() const;
 };
-Kop LeesKop(const QByteArray &jpeg);
 
 // The fewest bytes a JPEG of these headers can hold: its coded data gives at
 // least a bit to every block of every component (a block's first code), so a
 // file that declares more blocks than it has bits is no picture.
 qint64 MinsteBytes(const Kop &kop);
+
+// The memory the decoder itself takes for these headers beside the picture:
+// the coefficients of every block (two bytes each, 64 to a block) when it
+// has to keep them until its last scan, otherwise nothing worth counting.
+qint64 DecoderBytes(const Kop &kop);
 
 // What the scans of one read may cost. Each scan is a pass of the decoder
 // over the blocks of its components, however few bytes it holds: the dearest
@@ -63,29 +63,58 @@ struct Scangrens {
 // Why a read gave no picture.
 enum class Fout { Geen, Onleesbaar, GeenGeheugen };
 
-// A JPEG decoded whole, as Qt's own JPEG reader decodes it (grey as an 8-bit
-// grey picture, colour and CMYK as RGB32), then turned as its orientation
-// says. A stream cut short reads as far as it goes. The null image for bytes
-// that are no JPEG, that reach a scan past the limit, that the decoder cannot
-// read, or for which there is no memory (`fout` tells which). The header's size
-// is decoded whatever it is: the picture reader judges it before.
-QImage Lees(const QByteArray &jpeg, const Scangrens &grens = {}, Fout *fout = nullptr);
-
-// The same picture row by row as it is stored (not turned), each row as RGB32
-// (grey as well), for a reader that keeps only part of it; no picture of the
-// whole is made. `rij` gets the row's number and its pixels. False as Lees
-// gives the null image.
+// Rows of a picture as they are stored (not turned), each as RGB32 (grey as
+// well): the row's number and its pixels.
 using Rij = std::function<void(int y, const QRgb *pixels)>;
-bool LeesRijen(const QByteArray &jpeg, const Rij &rij, const Scangrens &grens = {}, Fout *fout = nullptr);
 
-// The size a stored picture shows at once it is turned as an orientation
-// says: width and height change places for 5 to 8.
-QSize Getoond(const QSize &opgeslagen, int orientatie);
-// A picture turned and mirrored as an EXIF orientation says (1 to 8, as Qt's
-// reader turns it when it applies them; any other value leaves it as it is).
-QImage Gedraaid(const QImage &beeld, int orientatie);
-// The part of a stored picture of size `opgeslagen` that shows as `getoond`
-// once the picture is turned so.
-QRect OpgeslagenDeel(const QRect &getoond, const QSize &opgeslagen, int orientatie);
+// A JPEG stream on a device, its headers read from the device's start when it
+// is made. Each read after the first reads the headers again from the start.
+// A stream cut short reads as far as it goes. Every read stops at a scan past
+// its limit, for components no picture is made of, when the decoder cannot
+// read it or when there is no memory for it (`fout` tells which).
+class Lezer {
+public:
+    explicit Lezer(QIODevice *bron);
+    ~Lezer();
+    Lezer(const Lezer &) = delete;
+    Lezer &operator=(const Lezer &) = delete;
+
+    const Kop &kop() const;
+
+    // The picture decoded whole, as Qt's own JPEG reader decodes it (grey as
+    // an 8-bit grey picture, colour and CMYK as RGB32), then turned as its
+    // orientation says; the null image when it is not read. The header's size
+    // is decoded whatever it is: the picture reader judges it before.
+    QImage lees(const Scangrens &grens = {}, Fout *fout = nullptr);
+
+    // The picture row by row at 1/`deler` of its size (1, 2, 4 or 8; each
+    // pixel then stands for a square of up to `deler` x `deler` pixels),
+    // decoded as it goes: no picture of the whole is made. False as lees
+    // gives the null image.
+    bool leesRijen(const Rij &rij, int deler = 1, const Scangrens &grens = {}, Fout *fout = nullptr);
+
+    // A part of the stored picture at full size, exactly as the whole picture
+    // has it: only the columns around it are decoded, and no row below it. The
+    // rows above it are still passed over, so it costs least at the top of
+    // a picture of one scan. The null image when it is not read.
+    QImage leesUitsnede(const QRect &opgeslagen, const Scangrens &grens = {}, Fout *fout = nullptr);
+
+    // In one pass over the coded data: the picture at an eighth of its size
+    // row by row, each pixel the average of the block of 8 x 8 it stands for
+    // (from the blocks' first coefficients), and a part of the stored picture
+    // at full size, exactly as the whole picture has it. It keeps the
+    // coefficients of the whole picture while it reads (DecoderBytes, also
+    // for a picture of one scan). NietZo for a picture this cannot be done
+    // for (not grey, YCbCr or RGB; a progressive picture whose last scans
+    // leave coefficients unrefined, which the decoder would smooth):
+    // then nothing has been given, and another read can be made.
+    enum class Uitkomst { Gelezen, Onleesbaar, NietZo };
+    Uitkomst leesAchtsteEnUitsnede(const Rij &achtste, const QRect &opgeslagen, QImage &uitsnede,
+                                   const Scangrens &grens = {}, Fout *fout = nullptr);
+
+private:
+    struct Decoder;
+    std::unique_ptr<Decoder> d_;
+};
 
 } // namespace JpegLib

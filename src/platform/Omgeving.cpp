@@ -1,5 +1,6 @@
 #include "Omgeving.h"
 
+#include "Beeldlezer.h"
 #include "Lettertypen.h"
 #include "Screen.h"
 
@@ -12,7 +13,7 @@ void Inrichten()
     Screen::UseDevicePixels();
     Lettertypen::HintMetAutohinter();
     // Qt's own limit (128 MiB) would refuse a picture of 33.5 megapixels.
-    QImageReader::setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
+    QImageReader::setAllocationLimit(int(Beeldlezer::MaxPixels * 4 / (1024 * 1024)));
 }
 
 } // namespace Omgeving

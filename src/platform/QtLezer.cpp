@@ -1,5 +1,7 @@
 #include "QtLezer.h"
 
+#include "Orientatie.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -30,7 +32,9 @@ template <typename Doe> auto MetLezer(const QByteArray &bytes, const char *forma
 
 template <typename Bron> Kop leesKop(Bron bron, const char *formaat)
 {
-    return MetLezer(bron, formaat, [](QImageReader &reader) { return Kop{reader.size(), reader.imageFormat()}; });
+    return MetLezer(bron, formaat, [](QImageReader &reader) {
+        return Kop{reader.size(), reader.imageFormat(), Orientatie::VanQt(reader.transformation()), reader.canRead()};
+    });
 }
 
 // Qt's limit on one picture, for as long as this lives.
@@ -59,12 +63,19 @@ int BitsPerPixel(const Kop &kop)
 }
 
 namespace {
-template <typename Bron> QImage lees(Bron bron, const Kop &kop, const char *formaat, bool *geenGeheugen)
+template <typename Bron>
+QImage lees(Bron bron, const Kop &kop, const char *formaat, bool *geenGeheugen, qint64 meesteBytes)
 {
     if (geenGeheugen)
         *geenGeheugen = false;
-    if (!kop.maat.isValid() || kop.maat.isEmpty())
-        return QImage();
+    if (!kop.maat.isValid() || kop.maat.isEmpty()) {
+        if (meesteBytes <= 0)
+            return QImage();
+        QImage beeld;
+        const Limiet limiet(meesteBytes);
+        return MetLezer(bron, formaat, [&beeld](QImageReader &reader) { return reader.read(&beeld); }) ? beeld
+                                                                                                      : QImage();
+    }
     QImage beeld;
     if (kop.vorm != QImage::Format_Invalid) {
         beeld = QImage(kop.maat, kop.vorm);
@@ -75,20 +86,20 @@ template <typename Bron> QImage lees(Bron bron, const Kop &kop, const char *form
         }
         beeld.fill(0);
     }
-    const Limiet limiet(qint64(kop.maat.width()) * kop.maat.height() * BitsPerPixel(kop) / 8);
+    const Limiet limiet(qint64(kop.maat.width()) * kop.maat.height() * std::max(32, BitsPerPixel(kop)) / 8);
     const bool gelezen = MetLezer(bron, formaat, [&beeld](QImageReader &reader) { return reader.read(&beeld); });
     return gelezen ? beeld : QImage();
 }
 } // namespace
 
-QImage Lees(const QByteArray &bytes, const Kop &kop, const char *formaat, bool *geenGeheugen)
+QImage Lees(const QByteArray &bytes, const Kop &kop, const char *formaat, bool *geenGeheugen, qint64 meesteBytes)
 {
-    return lees(bytes, kop, formaat, geenGeheugen);
+    return lees(bytes, kop, formaat, geenGeheugen, meesteBytes);
 }
 
-QImage Lees(QIODevice *apparaat, const Kop &kop, const char *formaat, bool *geenGeheugen)
+QImage Lees(QIODevice *apparaat, const Kop &kop, const char *formaat, bool *geenGeheugen, qint64 meesteBytes)
 {
-    return lees(apparaat, kop, formaat, geenGeheugen);
+    return lees(apparaat, kop, formaat, geenGeheugen, meesteBytes);
 }
 
 } // namespace QtLezer

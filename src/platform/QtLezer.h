@@ -15,8 +15,10 @@ class QIODevice;
 namespace QtLezer {
 
 struct Kop {
-    QSize maat; // invalid when the reader tells none
+    QSize maat; // as stored; invalid when the reader tells none
     QImage::Format vorm = QImage::Format_Invalid; // the form it makes; invalid when it does not tell
+    int orientatie = 1; // how the picture is to be shown (Orientatie.h), as the reader tells it
+    bool leesbaar = false; // a reader of Qt's takes the bytes for its format
 };
 // The header as Qt's reader of that format reads it (`formaat` as Qt names
 // it; nullptr: the format told by the contents), from the bytes or from the
@@ -29,13 +31,18 @@ Kop LeesKop(QIODevice *apparaat, const char *formaat = nullptr);
 // 32-bit pictures).
 int BitsPerPixel(const Kop &kop);
 
-// The picture of the bytes, read into a cleared picture of the header's size
-// and form (the header read as above, its size possibly one's own). While it
-// reads, Qt's limit on one picture stands at the bytes of that picture, so
-// that a reader which makes more than it declares stops. The null image when
-// it cannot be read; `geenGeheugen` is set when the cleared picture could not
-// be made.
-QImage Lees(const QByteArray &bytes, const Kop &kop, const char *formaat = nullptr, bool *geenGeheugen = nullptr);
-QImage Lees(QIODevice *apparaat, const Kop &kop, const char *formaat = nullptr, bool *geenGeheugen = nullptr);
+// The picture of the bytes as stored (not turned), read into a cleared
+// picture of the header's size and form (the header read as above, its size
+// possibly one's own). While it reads, Qt's limit on one picture stands at
+// the bytes of that picture at four bytes a pixel or more, so that a reader
+// which makes more than it declares stops, while one that makes its picture
+// at 32 bits before its own form reads. Of a reader that tells no size before
+// it reads, the picture is read under a limit of `meesteBytes` (none: it is
+// not read). The null image when it cannot be read; `geenGeheugen` is set
+// when the cleared picture could not be made.
+QImage Lees(const QByteArray &bytes, const Kop &kop, const char *formaat = nullptr, bool *geenGeheugen = nullptr,
+            qint64 meesteBytes = 0);
+QImage Lees(QIODevice *apparaat, const Kop &kop, const char *formaat = nullptr, bool *geenGeheugen = nullptr,
+            qint64 meesteBytes = 0);
 
 } // namespace QtLezer

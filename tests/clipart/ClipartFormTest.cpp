@@ -229,8 +229,9 @@ TEST_F(ClipartFormTest, UnreadableOrUnsafeStripClearsTheViewAndSaysSo)
 
 TEST_F(ClipartFormTest, AStripDeclaringMoreThanAStripHoldsIsNotDecoded)
 {
-    // 629 bytes whose header declares 8193 x 4096 pixels.
-    SchrijfTekst(strip(QStringLiteral("reus.clp")), ImportTest::ReuzenJpeg(8193, 4096));
+    // 629 bytes whose header declares 8193 x 8192 pixels: more than a small
+    // file may cost, and more blocks than the file has bits.
+    SchrijfTekst(strip(QStringLiteral("reus.clp")), ImportTest::ReuzenJpeg(8193, 8192));
     open();
     kiesStrip(QStringLiteral("reus.clp"));
     EXPECT_FALSE(form->StripGeladen());

@@ -166,7 +166,7 @@ TEST_F(HelpWindow, VeryLongHelpFileKeepsToTheTallestPicture)
     // No more lines are kept than the tallest picture shows.
     ASSERT_LT(HelpForm::MaxRegels(), 2500);
     auto w = open(HelpTest::NumberedLines(2500));
-    EXPECT_EQ(w->HelpList->count(), HelpForm::MaxRegels());
+    ASSERT_EQ(w->HelpList->count(), HelpForm::MaxRegels());
     EXPECT_EQ(w->HelpList->item(HelpForm::MaxRegels() - 1)->text(),
               QStringLiteral("Regel %1").arg(HelpForm::MaxRegels() - 1));
     const QImage &img = w->SlidePic4->surface().image();

@@ -677,7 +677,7 @@ TEST_F(ImportFixture, FromTheBackgroundMenuToTheCardAndIntoTheLibrary)
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("mydummy.bmp"))));
     // The library panel lists it.
     main->Achtergronds_Click(1);
-    EXPECT_EQ(main->List1->count(), 1);
+    ASSERT_EQ(main->List1->count(), 1);
     EXPECT_EQ(main->List1->item(0)->text(), QStringLiteral("Vakantie"));
 }
 

@@ -120,46 +120,11 @@ QImage Verloop(int w, int h)
     return img;
 }
 
-// A JPEG written by libjpeg: w x h pixels of `componenten` components in
-// `invoer`, its settings as `zet` makes them after the defaults at quality
-// 90, each row as `rij` fills it.
-QByteArray Comprimeer(int w, int h, int componenten, J_COLOR_SPACE invoer,
-                      const std::function<void(jpeg_compress_struct &)> &zet,
-                      const std::function<void(int y, JSAMPLE *rij)> &rij)
-{
-    jpeg_compress_struct c{};
-    jpeg_error_mgr fout{};
-    c.err = jpeg_std_error(&fout);
-    jpeg_create_compress(&c);
-    unsigned char *uit = nullptr;
-    unsigned long lengte = 0;
-    jpeg_mem_dest(&c, &uit, &lengte);
-    c.image_width = JDIMENSION(w);
-    c.image_height = JDIMENSION(h);
-    c.input_components = componenten;
-    c.in_color_space = invoer;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 90, TRUE);
-    zet(c);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> buffer(std::size_t(w) * std::size_t(componenten));
-    while (c.next_scanline < c.image_height) {
-        rij(int(c.next_scanline), buffer.data());
-        JSAMPROW r = buffer.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    const QByteArray bytes(reinterpret_cast<const char *>(uit), qsizetype(lengte));
-    std::free(uit);
-    return bytes;
-}
-
 // A CMYK JPEG as Photoshop writes them (an Adobe segment, the inks inverted),
 // plain or transformed to YCCK.
 QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag)
 {
-    return Comprimeer(
+    return ImportTest::Comprimeer(
         w, h, 4, JCS_CMYK, [opslag](jpeg_compress_struct &c) { jpeg_set_colorspace(&c, opslag); },
         [w, h](int y, JSAMPLE *rij) {
             for (int x = 0; x < w; ++x) {
@@ -175,7 +140,7 @@ QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag)
 QByteArray ArithmetischeJpeg(const QImage &beeld)
 {
     const QImage rgb = beeld.convertToFormat(QImage::Format_RGB888);
-    return Comprimeer(
+    return ImportTest::Comprimeer(
         beeld.width(), beeld.height(), 3, JCS_RGB,
         [](jpeg_compress_struct &c) {
             c.arith_code = TRUE;
@@ -264,14 +229,14 @@ TEST_F(JpegLezen, PixelForPixelWhatQtsOwnReaderMadeOfIt)
     for (const auto &[naam, bytes] : gevallen) {
         const QImage qt = qtLeest(bytes);
         ASSERT_FALSE(qt.isNull()) << naam.toStdString();
-        const QImage gelezen = JpegLib::Lees(bytes);
+        const QImage gelezen = ImportTest::JpegLees(bytes);
         EXPECT_EQ(gelezen.format(), qt.format()) << naam.toStdString();
         EXPECT_EQ(gelezen, qt) << naam.toStdString();
-        EXPECT_EQ(JpegLib::LeesKop(bytes).getoond(), qt.size()) << naam.toStdString();
+        EXPECT_EQ(ImportTest::JpegKop(bytes).getoond(), qt.size()) << naam.toStdString();
     }
     // The orientation a camera noted is applied: stored on its side, shown upright.
-    EXPECT_EQ(JpegLib::LeesKop(MetExifStand(basis)).maat, QSize(61, 37));
-    EXPECT_EQ(JpegLib::Lees(MetExifStand(basis)).size(), QSize(37, 61));
+    EXPECT_EQ(ImportTest::JpegKop(MetExifStand(basis)).maat, QSize(61, 37));
+    EXPECT_EQ(ImportTest::JpegLees(MetExifStand(basis)).size(), QSize(37, 61));
 }
 
 TEST_F(JpegLezen, CommentAndApplicationSegmentsArePassedOverNotKept)
@@ -284,9 +249,9 @@ TEST_F(JpegLezen, CommentAndApplicationSegmentsArePassedOverNotKept)
     for (int i = 0; i < 20000; ++i)
         vol += QByteArray("\xFF\xFE\x00\x02\xFF\xE1\x00\x02", 8);
     vol += jpeg.mid(2);
-    EXPECT_EQ(JpegLib::LeesKop(vol).maat, QSize(24, 16));
-    const QImage gelezen = JpegLib::Lees(vol);
-    EXPECT_EQ(gelezen, JpegLib::Lees(jpeg));
+    EXPECT_EQ(ImportTest::JpegKop(vol).maat, QSize(24, 16));
+    const QImage gelezen = ImportTest::JpegLees(vol);
+    EXPECT_EQ(gelezen, ImportTest::JpegLees(jpeg));
     EXPECT_EQ(gelezen, qtLeest(jpeg));
     EXPECT_TRUE(gelezen.textKeys().isEmpty()); // nothing of the comments was kept
 }
@@ -308,9 +273,9 @@ TEST_F(JpegLezen, TheScansPassOverNoMoreBlocksThanTheirBudget)
         ASSERT_EQ(ongeremd(g.bytes).scans, 10) << g.naam;
         const QImage qt = qtLeest(g.bytes);
         ASSERT_FALSE(qt.isNull()) << g.naam;
-        EXPECT_EQ(JpegLib::Lees(g.bytes, {256, g.werk}), qt) << g.naam;
-        EXPECT_TRUE(JpegLib::Lees(g.bytes, {256, g.werk - 1}).isNull()) << g.naam;
-        EXPECT_TRUE(JpegLib::Lees(g.bytes, {9, g.werk}).isNull()) << g.naam;
+        EXPECT_EQ(ImportTest::JpegLees(g.bytes, {256, g.werk}), qt) << g.naam;
+        EXPECT_TRUE(ImportTest::JpegLees(g.bytes, {256, g.werk - 1}).isNull()) << g.naam;
+        EXPECT_TRUE(ImportTest::JpegLees(g.bytes, {9, g.werk}).isNull()) << g.naam;
     }
 
     // By default 2^25 blocks. The same scans declared over 4096 x 4096 pixels
@@ -323,8 +288,8 @@ TEST_F(JpegLezen, TheScansPassOverNoMoreBlocksThanTheirBudget)
             k.eind.prepend(ScanKop(d.scans.back()));
         return k.heel();
     };
-    EXPECT_EQ(JpegLib::Lees(metHerhalingen(120)).size(), QSize(4096, 4096));
-    EXPECT_TRUE(JpegLib::Lees(metHerhalingen(121)).isNull());
+    EXPECT_EQ(ImportTest::JpegLees(metHerhalingen(120)).size(), QSize(4096, 4096));
+    EXPECT_TRUE(ImportTest::JpegLees(metHerhalingen(121)).isNull());
 
     // And at most 256 scans, whatever the size: the file in small, a
     // picture of 16 x 16 pixels with a comment segment of length 0 before
@@ -338,9 +303,9 @@ TEST_F(JpegLezen, TheScansPassOverNoMoreBlocksThanTheirBudget)
         b += ScanKop(klein.scans.back());
     b += klein.eind;
     EXPECT_EQ(ongeremd(b).scans, 2010);
-    EXPECT_TRUE(JpegLib::Lees(b).isNull());
-    EXPECT_EQ(JpegLib::Lees(b, {2010, Ruim}), qtLeest(b));
-    EXPECT_EQ(JpegLib::Lees(b, {2010, Ruim}).size(), QSize(16, 16));
+    EXPECT_TRUE(ImportTest::JpegLees(b).isNull());
+    EXPECT_EQ(ImportTest::JpegLees(b, {2010, Ruim}), qtLeest(b));
+    EXPECT_EQ(ImportTest::JpegLees(b, {2010, Ruim}).size(), QSize(16, 16));
 }
 
 TEST_F(JpegLezen, TheScanLimitCountsWhatTheDecoderMeetsOverMarkerChains)
@@ -443,7 +408,7 @@ TEST_F(JpegLezen, TheScanLimitCountsWhatTheDecoderMeetsOverMarkerChains)
         // The decoder without a limit reads exactly what Qt's reader read.
         ASSERT_EQ(o.gelezen, !qt.isNull()) << naam;
         for (int grens : grenzen) {
-            const QImage beeld = JpegLib::Lees(bytes, {grens, Ruim});
+            const QImage beeld = ImportTest::JpegLees(bytes, {grens, Ruim});
             const bool verwacht = o.gelezen && o.scans <= grens;
             ASSERT_EQ(!beeld.isNull(), verwacht) << naam << ": " << o.scans << " scans, limit " << grens;
             if (verwacht) {

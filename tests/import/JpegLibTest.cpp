@@ -1,6 +1,6 @@
 // The bitmap-to-JPEG converter: the file it writes, the quality it writes it
 // at, and what it refuses.
-#include "platform/JpegLib.h"
+#include "platform/Bmp2Jpeg.h"
 
 #include "JpegSupport.h"
 #include "library/RleBmp.h"
@@ -51,7 +51,7 @@ protected:
 TEST_F(JpegLibTest, WritesTheBitmapAsAJpegAtTheGivenQuality)
 {
     schrijf(QStringLiteral("in.bmp"), Bibliotheek::BmpBytes(blokken()));
-    ASSERT_TRUE(JpegLib::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("uit.jpg")), 95));
+    ASSERT_TRUE(Bmp2Jpeg::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("uit.jpg")), 95));
     // The bitmap stays for the caller; nothing else is left beside the two.
     EXPECT_EQ(bestanden(), QStringList({QStringLiteral("in.bmp"), QStringLiteral("uit.jpg")}));
     const QImage back = Beeldlezer::LeesAfbeelding(pad(QStringLiteral("uit.jpg")), PlaatjeGrens);
@@ -72,7 +72,7 @@ TEST_F(JpegLibTest, WritesTheBitmapAsAJpegAtTheGivenQuality)
     EXPECT_EQ(tables[0][0], 2);
 
     // Another quality gives another table: the quality is passed on, not fixed.
-    ASSERT_TRUE(JpegLib::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("uit.jpg")), 50));
+    ASSERT_TRUE(Bmp2Jpeg::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("uit.jpg")), 50));
     EXPECT_EQ(Kwantisatietabellen(pad(QStringLiteral("uit.jpg")))[0], LuminantieTabel(50));
 }
 
@@ -99,11 +99,11 @@ TEST_F(JpegLibTest, RefusesWhatIsNoCompleteBitmapAndWritesNothing)
     };
     for (const Case &c : cases) {
         schrijf(QString::fromLatin1(c.name), c.bytes);
-        EXPECT_FALSE(JpegLib::BmpToJpeg(pad(QString::fromLatin1(c.name)), pad(QStringLiteral("uit.jpg")), 95)) << c.name;
+        EXPECT_FALSE(Bmp2Jpeg::BmpToJpeg(pad(QString::fromLatin1(c.name)), pad(QStringLiteral("uit.jpg")), 95)) << c.name;
         EXPECT_FALSE(QFile::exists(pad(QStringLiteral("uit.jpg")))) << c.name;
     }
-    EXPECT_FALSE(JpegLib::BmpToJpeg(pad(QStringLiteral("weg.bmp")), pad(QStringLiteral("uit.jpg")), 95));
-    EXPECT_FALSE(JpegLib::BmpToJpeg(dir.path(), pad(QStringLiteral("uit.jpg")), 95));
+    EXPECT_FALSE(Bmp2Jpeg::BmpToJpeg(pad(QStringLiteral("weg.bmp")), pad(QStringLiteral("uit.jpg")), 95));
+    EXPECT_FALSE(Bmp2Jpeg::BmpToJpeg(dir.path(), pad(QStringLiteral("uit.jpg")), 95));
     EXPECT_FALSE(QFile::exists(pad(QStringLiteral("uit.jpg"))));
 }
 
@@ -111,13 +111,13 @@ TEST_F(JpegLibTest, ReplacesAnExistingFileButNeverWritesThroughALink)
 {
     schrijf(QStringLiteral("in.bmp"), Bibliotheek::BmpBytes(blokken()));
     schrijf(QStringLiteral("oud.jpg"), QByteArray("oude inhoud"));
-    ASSERT_TRUE(JpegLib::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("oud.jpg")), 95));
+    ASSERT_TRUE(Bmp2Jpeg::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("oud.jpg")), 95));
     EXPECT_EQ(Beeldlezer::LeesAfbeelding(pad(QStringLiteral("oud.jpg")), PlaatjeGrens).size(), QSize(32, 32));
 
     // A link in the target's place: the file it points to keeps its bytes.
     schrijf(QStringLiteral("elders.txt"), QByteArray("niet aankomen"));
     ASSERT_TRUE(QFile::link(pad(QStringLiteral("elders.txt")), pad(QStringLiteral("link.jpg"))));
-    EXPECT_FALSE(JpegLib::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("link.jpg")), 95));
+    EXPECT_FALSE(Bmp2Jpeg::BmpToJpeg(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("link.jpg")), 95));
     QFile elders(pad(QStringLiteral("elders.txt")));
     ASSERT_TRUE(elders.open(QIODevice::ReadOnly));
     EXPECT_EQ(elders.readAll(), QByteArray("niet aankomen"));
@@ -125,7 +125,7 @@ TEST_F(JpegLibTest, ReplacesAnExistingFileButNeverWritesThroughALink)
 
     // A link as the source is not read either.
     ASSERT_TRUE(QFile::link(pad(QStringLiteral("in.bmp")), pad(QStringLiteral("bron.bmp"))));
-    EXPECT_FALSE(JpegLib::BmpToJpeg(pad(QStringLiteral("bron.bmp")), pad(QStringLiteral("nieuw.jpg")), 95));
+    EXPECT_FALSE(Bmp2Jpeg::BmpToJpeg(pad(QStringLiteral("bron.bmp")), pad(QStringLiteral("nieuw.jpg")), 95));
     EXPECT_FALSE(QFile::exists(pad(QStringLiteral("nieuw.jpg"))));
 }
 

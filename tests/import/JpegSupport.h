@@ -11,9 +11,33 @@
 #include <QString>
 
 #include <array>
+#include <cstdio>
+#include <functional>
+#include <cstdlib>
 #include <vector>
 
+#include <jpeglib.h>
+
+#include "platform/JpegLib.h"
+
 namespace ImportTest {
+
+// What the JPEG reader makes of bytes in memory: the headers, and the whole
+// picture within a scan budget.
+inline JpegLib::Kop JpegKop(const QByteArray &jpeg)
+{
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    return JpegLib::Lezer(&buffer).kop();
+}
+inline QImage JpegLees(const QByteArray &jpeg, const JpegLib::Scangrens &grens = {})
+{
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    return JpegLib::Lezer(&buffer).lees(grens);
+}
 
 // The 8-bit quantisation tables of a JPEG file, in the order of its DQT
 // segments, each in the zigzag order the file stores.
@@ -107,6 +131,82 @@ inline QByteArray JpegBytes(const QImage &img, bool progressief)
     writer.setQuality(90);
     writer.write(img);
     return b;
+}
+
+// A JPEG written by libjpeg: w x h pixels of `componenten` components in
+// `invoer`, its settings as `zet` makes them after the defaults at quality
+// 90, each row as `rij` fills it.
+inline QByteArray Comprimeer(int w, int h, int componenten, J_COLOR_SPACE invoer,
+                      const std::function<void(jpeg_compress_struct &)> &zet,
+                      const std::function<void(int y, JSAMPLE *rij)> &rij)
+{
+    jpeg_compress_struct c{};
+    jpeg_error_mgr fout{};
+    c.err = jpeg_std_error(&fout);
+    jpeg_create_compress(&c);
+    unsigned char *uit = nullptr;
+    unsigned long lengte = 0;
+    jpeg_mem_dest(&c, &uit, &lengte);
+    c.image_width = JDIMENSION(w);
+    c.image_height = JDIMENSION(h);
+    c.input_components = componenten;
+    c.in_color_space = invoer;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 90, TRUE);
+    zet(c);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<JSAMPLE> buffer(std::size_t(w) * std::size_t(componenten));
+    while (c.next_scanline < c.image_height) {
+        rij(int(c.next_scanline), buffer.data());
+        JSAMPROW r = buffer.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    const QByteArray bytes(reinterpret_cast<const char *>(uit), qsizetype(lengte));
+    std::free(uit);
+    return bytes;
+}
+
+// A JPEG of w x h pixels of one colour, written by libjpeg at quality 90 with
+// its colour at half resolution, its blocks coded arithmetically or by
+// Huffman codes: arithmetic coding gives a block that repeats the one before
+// in a fraction of a bit, so a photo of one colour takes some hundreds of
+// bytes.
+inline QByteArray EenKleurJpeg(int w, int h, QRgb kleur, bool arithmetisch)
+{
+    return Comprimeer(
+        w, h, 3, JCS_RGB, [arithmetisch](jpeg_compress_struct &c) { c.arith_code = arithmetisch ? TRUE : FALSE; },
+        [w, kleur](int, JSAMPLE *rij) {
+            for (int x = 0; x < w; ++x) {
+                rij[x * 3] = JSAMPLE(qRed(kleur));
+                rij[x * 3 + 1] = JSAMPLE(qGreen(kleur));
+                rij[x * 3 + 2] = JSAMPLE(qBlue(kleur));
+            }
+        });
+}
+
+// 4 KB declaring a grey JPEG of 8000 x 8000, coded arithmetically and
+// progressively, whose scans refine every coefficient over and over.
+inline QByteArray VerfijndeJpeg()
+{
+    QByteArray jpeg("\xFF\xD8", 2);
+    auto segment = [&jpeg](uchar soort, const QByteArray &inhoud) {
+        jpeg += char(0xFF);
+        jpeg += char(soort);
+        jpeg += char((inhoud.size() + 2) >> 8);
+        jpeg += char((inhoud.size() + 2) & 255);
+        jpeg += inhoud;
+    };
+    segment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    segment(0xCA, QByteArray("\x08\x1F\x40\x1F\x40\x01\x01\x11\x00", 9));
+    segment(0xDA, QByteArray("\x01\x01\x00\x00\x00\x00", 6));
+    jpeg += QByteArray(4, '\0');
+    while (jpeg.size() < 4000) {
+        segment(0xDA, QByteArray("\x01\x01\x00\x01\x3F\x10", 6));
+        jpeg += QByteArray(4, '\0');
+    }
+    return jpeg + QByteArray("\xFF\xD9", 2);
 }
 
 // A progressive JPEG of an 8 x 8 grey picture whose last scan is repeated

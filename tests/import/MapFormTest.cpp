@@ -333,7 +333,7 @@ TEST_F(MapFormTest, ACategoryIsRemovedWithItsBackgroundsOnlyAfterYes)
     kiesMap(QStringLiteral("natuur"));
     dialogs.answer(Dialogs::vbNo);
     form->Folderkeuze_Click(2);
-    EXPECT_EQ(dialogs.requests.size(), 2u);
+    ASSERT_EQ(dialogs.requests.size(), 2u);
     EXPECT_EQ(dialogs.requests[1].prompt,
               QStringLiteral("Wil je de map 'natuur' voorgoed verwijderen inclusief alle bestanden?"));
     EXPECT_EQ(dialogs.requests[1].title, QStringLiteral("Delete"));

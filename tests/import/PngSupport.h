@@ -31,14 +31,16 @@ inline QByteArray Chunk(const char *soort, const QByteArray &inhoud)
     return b + deel + crc;
 }
 
-// The header of an RGB picture of w x h at 8 or 16 bits a channel.
-inline QByteArray Ihdr(int w, int h, int bits = 8, int kleur = 2)
+// The header of a picture of w x h: an RGB one at 8 or 16 bits a channel
+// unless the colour type says otherwise, interlaced (Adam7) or not.
+inline QByteArray Ihdr(int w, int h, int bits = 8, int kleur = 2, bool interlace = false)
 {
     QByteArray kop(13, '\0');
     qToBigEndian<quint32>(quint32(w), kop.data());
     qToBigEndian<quint32>(quint32(h), kop.data() + 4);
     kop[8] = char(bits);
     kop[9] = char(kleur);
+    kop[12] = char(interlace ? 1 : 0);
     return Chunk("IHDR", kop);
 }
 
@@ -84,6 +86,18 @@ inline QByteArray ZwartePng(int w, int h, int bits = 8)
     QByteArray adler(4, '\0');
     qToBigEndian<quint32>(quint32(rauw % 65521) << 16 | 1, adler.data()); // the Adler-32 of zero bytes
     return PngBegin() + Ihdr(w, h, bits) + Chunk("IDAT", z + adler) + Chunk("IEND", QByteArray());
+}
+
+// An MNG of one picture, as a program writes a still: its header with the
+// picture's size, the chunks of the picture's PNG after their signature, and
+// its end. Qt's reader of MNG tells no size before it reads.
+inline QByteArray EenMng(const QByteArray &png, int w, int h)
+{
+    QByteArray kop(28, '\0');
+    qToBigEndian<quint32>(quint32(w), kop.data());
+    qToBigEndian<quint32>(quint32(h), kop.data() + 4);
+    qToBigEndian<quint32>(1, kop.data() + 8); // a tick a second; no counts or play time given
+    return QByteArray("\x8AMNG\r\n\x1A\n", 8) + Chunk("MHDR", kop) + png.mid(8) + Chunk("MEND", QByteArray());
 }
 
 } // namespace ImportTest

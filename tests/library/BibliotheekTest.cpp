@@ -290,7 +290,8 @@ TEST_F(BibliotheekFolders, UnderAMemoryLimitWhatDoesNotFitIsNotReadAndTheProgram
         Reden reden = Reden::Geen;
         if (!Beeldlezer::LeesAfbeelding(foto, PlaatjeGrens, &reden).isNull() || reden != Reden::GeenGeheugen)
             fouten |= 1;
-        if (!Beeldlezer::LeesAfbeelding(leeg, PlaatjeGrens, &reden).isNull() || reden != Reden::GeenGeheugen)
+        // Its headers end after two bytes: nothing more of it is read.
+        if (!Beeldlezer::LeesAfbeelding(leeg, PlaatjeGrens, &reden).isNull() || reden != Reden::Onleesbaar)
             fouten |= 2;
         if (Beeldlezer::LeesAfbeelding(diagonaal, PlaatjeGrens).size() != QSize(560, 360))
             fouten |= 4;
@@ -303,7 +304,7 @@ TEST_F(BibliotheekFolders, UnderAMemoryLimitWhatDoesNotFitIsNotReadAndTheProgram
     });
     ASSERT_TRUE(TestSupport::KindGeeindigd(uitkomst));
     EXPECT_EQ(uitkomst & 1, 0) << "the photo was read whole, or not as one that does not fit";
-    EXPECT_EQ(uitkomst & 2, 0) << "the empty file was read, or not as one that does not fit";
+    EXPECT_EQ(uitkomst & 2, 0) << "the empty file was read whole, or read as a picture";
     EXPECT_EQ(uitkomst & 4, 0) << "Diagonaal was not read";
     EXPECT_EQ(uitkomst & 8, 0) << "the panel did not read the photo";
 }

@@ -125,9 +125,9 @@ TEST_F(LibraryPanelTest, ACorruptOrGiantPictureShowsNoPreviewAndNoPlaatsen)
 {
     jpeg(QStringLiteral("Zomer/Goed.jpg"), Effen(560, 360, qRgb(200, 240, 250)));
     Schrijf(achtergrond(QStringLiteral("Zomer/Kapot.jpg")), QByteArray("\xFF\xD8\xFF\xE0 kapot", 10));
-    // 629 bytes whose header declares 8193 x 4096 pixels: more blocks than the
+    // 629 bytes whose header declares 8193 x 8192 pixels: more blocks than the
     // file has bits, no picture at all.
-    Schrijf(achtergrond(QStringLiteral("Zomer/Leeg.jpg")), ImportTest::ReuzenJpeg(8193, 4096));
+    Schrijf(achtergrond(QStringLiteral("Zomer/Leeg.jpg")), ImportTest::ReuzenJpeg(8193, 8192));
     // And one declaring more than the program holds, which says its size.
     Schrijf(achtergrond(QStringLiteral("Zomer/Reus.jpg")), ImportTest::ReuzenJpeg(16385, 16384));
     menu(1);
@@ -252,8 +252,9 @@ TEST_F(LibraryPanelTest, VerwijderDeletesOnlyARegularFileAndSaysWhyALinkStays)
     ASSERT_TRUE(QFile::link(doel, achtergrond(QStringLiteral("Zomer/Link.jpg"))));
     menu(1);
     kies(QStringLiteral("Link"));
-    verwijderGeweigerd(main->DeleteKnop, QStringLiteral("Achtergrond 'Link' kan niet worden verwijderd: het bestand "
-                                                        "'Link.jpg' verwijst naar een ander bestand!"));
+    ASSERT_NO_FATAL_FAILURE(verwijderGeweigerd(main->DeleteKnop,
+                                               QStringLiteral("Achtergrond 'Link' kan niet worden verwijderd: het "
+                                                              "bestand 'Link.jpg' verwijst naar een ander bestand!")));
     EXPECT_EQ(dialogs.requests[0].prompt, QStringLiteral("Wil je de achtergrond 'Link' verwijderen?"));
     EXPECT_TRUE(QFile::exists(doel));
     EXPECT_TRUE(QFileInfo(achtergrond(QStringLiteral("Zomer/Link.jpg"))).isSymLink());
@@ -278,8 +279,9 @@ TEST_F(LibraryPanelTest, VerwijderDeletesNothingInALinkedCategoryWhereBackground
     emit main->PlaatsKnop->Click();
     EXPECT_LE(std::abs(qBlue(kaart().pixel(280, 180)) - 255) + qRed(kaart().pixel(280, 180)), 4);
     // Deleting one is refused with the reason, after the usual question.
-    verwijderGeweigerd(main->DeleteKnop, QStringLiteral("Achtergrond 'Winter' kan niet worden verwijderd: de map "
-                                                        "'Gedeeld' verwijst naar een map buiten het programma!"));
+    ASSERT_NO_FATAL_FAILURE(verwijderGeweigerd(main->DeleteKnop,
+                                               QStringLiteral("Achtergrond 'Winter' kan niet worden verwijderd: de map "
+                                                              "'Gedeeld' verwijst naar een map buiten het programma!")));
     EXPECT_EQ(dialogs.requests[1].prompt, QStringLiteral("Wil je de achtergrond 'Winter' verwijderen?"));
     EXPECT_TRUE(QFile::exists(winter));
     EXPECT_EQ(lijst(), QStringList{QStringLiteral("Winter")});

@@ -125,8 +125,10 @@ TEST_F(OpenFormTest, PreviewShowsTheWholeDesignScaled)
 
 TEST_F(OpenFormTest, OnlyAWholeCardPreviewsOrOpens)
 {
-    // The width-plus-height test would let 500 x 420 through; only 560 x 360 is a card.
-    const QSize wrong[] = {{561, 360}, {500, 420}, {360, 560}, {280, 180}};
+    // The width-plus-height test would let 500 x 420 through; only 560 x 360
+    // is a card. A photo of 1000 x 1000 is a bitmap of 3 MB, longer than any
+    // card's: it is refused for its size all the same.
+    const QSize wrong[] = {{561, 360}, {500, 420}, {360, 560}, {280, 180}, {1000, 1000}};
     for (const QSize s : wrong) {
         const QString naam = QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
         ontwerpBestand(naam + QStringLiteral(".bmp"), Effen(s.width(), s.height(), qRgb(0, 0, 0)));

@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "platform/Shell.h"
+#include "support/EchteBerichten.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -456,6 +458,38 @@ TEST_F(ShutdownTest, EveryWayOutRunsTheSameShutdownOnce)
         EXPECT_EQ(dialogs.requests.size(), 1u);
         EXPECT_FALSE(settings().contains("222"));
     }
+}
+
+// The red stop button after a change, with the real question: Escape and
+// the question's close box are no answer, so the program stays open on the
+// card as it is; Enter then chooses Ja and the save window opens.
+TEST_F(ShutdownTest, TheSaveQuestionOfTheStopButtonWaitsForJaOrNee)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    main->TekenOpKaart([](Vb::Surface &kaart) { kaart.image().fill(qRgb(200, 30, 90)); });
+    ASSERT_TRUE(Algemeen::OntwerpGewijzigd);
+    const QImage kaart = main->Pic->surface().image();
+    TestSupport::EchteBerichten echteBerichten;
+    QStringList gebleven;
+    TestSupport::WanneerOpen<QMessageBox>([&](QMessageBox *vraag) {
+        const std::pair<const char *, std::function<void()>> wegen[] = {
+            {"Escape", [vraag] { TestSupport::Toets(vraag, Qt::Key_Escape); }},
+            {"the close box", [vraag] { TestSupport::SluitKnop(vraag); }},
+        };
+        for (const auto &[weg, doe] : wegen) {
+            doe();
+            if (!vraag->isVisible())
+                return;
+            if (main->isVisible() && main->Pic->surface().image() == kaart && Algemeen::OntwerpGewijzigd)
+                gebleven << QString::fromUtf8(weg);
+        }
+        TestSupport::Toets(vraag, Qt::Key_Return);
+    });
+    QTest::mouseClick(main->Menuknop[5], Qt::LeftButton);
+    EXPECT_EQ(gebleven, (QStringList{QStringLiteral("Escape"), QStringLiteral("the close box")}));
+    EXPECT_EQ(gevraagd, QStringList{QStringLiteral("SaveForm")});
+    EXPECT_FALSE(main->isVisible());
 }
 
 TEST_F(ShutdownTest, UnchangedDesignAsksNothingAndYesOpensTheSaveWindow)

@@ -5,6 +5,7 @@
 #include "platform/Beeldlezer.h"
 
 #include "KleineBitmap.h"
+#include "import/FaxSupport.h"
 #include "import/GifSupport.h"
 #include "import/JpegSupport.h"
 #include "import/PngSupport.h"
@@ -12,6 +13,8 @@
 #include "modules/Bibliotheek.h"
 #include "platform/BmpKop.h"
 #include "platform/JpegLib.h"
+#include "platform/Orientatie.h"
+#include "support/TestSupport.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -33,16 +37,6 @@ using Bibliotheek::OntwerpGrens;
 using Bibliotheek::PlaatjeGrens;
 
 namespace {
-
-// The picture on white, as the panel shows what is transparent in it.
-QImage OpWit(const QImage &beeld)
-{
-    QImage wit(beeld.size(), QImage::Format_RGB32);
-    wit.fill(qRgb(255, 255, 255));
-    QPainter p(&wit);
-    p.drawImage(0, 0, beeld);
-    return wit;
-}
 
 // A picture whose pixels all differ, so that a part or a turn that went
 // astray shows.
@@ -154,8 +148,9 @@ protected:
 TEST_F(DeurTest, EachFormatAgainstEachReadersBoundBeforeAndAfterDecoding)
 {
     // The reason refused tells which check decided: the declared size against
-    // the bound comes first, then whether the bytes can carry that size, then
-    // the decoding, and last the decoded size. The picture bound is 2^28
+    // the bound comes first, then whether the bytes can carry that size where
+    // it costs more than a small file may, then the decoding, and last the
+    // decoded size. The picture bound is 2^28
     // pixels: 16384 x 16384 lies inside it, 16385 x 16384 one column past.
     const QImage kaart = Verloop(560, 360);
     const QByteArray bmp = Bibliotheek::BmpBytes(kaart);
@@ -174,7 +169,8 @@ TEST_F(DeurTest, EachFormatAgainstEachReadersBoundBeforeAndAfterDecoding)
         {"bitmap from the top down", VanBovenAf(kaart), {560, 360}, Reden::Geen, Reden::Geen, kaart},
         {"bitmap one column wider", Bibliotheek::BmpBytes(Verloop(561, 360)), {561, 360}, Reden::BuitenGrens,
          Reden::Geen, Verloop(561, 360)},
-        {"bitmap one byte short", bmp.left(bmp.size() - 1), {560, 360}, Reden::TeKort, Reden::TeKort, {}},
+        // Costs what a small file may: its decoder finds a row short.
+        {"bitmap one byte short", bmp.left(bmp.size() - 1), {560, 360}, Reden::Onleesbaar, Reden::Onleesbaar, {}},
         {"compressed bitmap, inside the bound", LegeRle(16384, 16384), {16384, 16384}, Reden::BuitenGrens,
          Reden::TeKort, {}},
         {"compressed bitmap, one column past", LegeRle(16385, 16384), {16385, 16384}, Reden::BuitenGrens,
@@ -221,7 +217,7 @@ TEST_F(DeurTest, EachFormatAgainstEachReadersBoundBeforeAndAfterDecoding)
             Beeldlezer::Deel deel;
             ASSERT_TRUE(Beeldlezer::LeesDeel(pad, l.grens, QSize(560, 360), QSize(217, 132), deel)) << wie;
             EXPECT_EQ(deel.maat, g.maat) << wie;
-            EXPECT_EQ(deel.linksBoven, OpWit(beeld).copy(QRect(0, 0, 560, 360).intersected(beeld.rect()))) << wie;
+            EXPECT_EQ(deel.linksBoven, TestSupport::OpWit(beeld).copy(QRect(0, 0, 560, 360).intersected(beeld.rect()))) << wie;
         }
     }
 }
@@ -255,12 +251,88 @@ TEST_F(DeurTest, EveryBitmapLayoutReadsThroughTheDoorAsTheBitmapReaderReadsIt)
     }
 }
 
-TEST_F(DeurTest, ALongerFileThanAnyPictureWithinTheBoundIsNotRead)
+// The bytes this process has read from files so far.
+qint64 GelezenBytes()
 {
-    // The longest file of a design: eight bytes a pixel and a mebibyte. A
-    // design with bytes after it up to that length reads; one byte more not.
-    const QImage kaart = Verloop(560, 360);
-    const QByteArray bmp = Bibliotheek::BmpBytes(kaart);
+    qint64 n = -1;
+    if (FILE *io = std::fopen("/proc/self/io", "r")) {
+        char regel[128];
+        while (std::fgets(regel, sizeof regel, io))
+            if (std::sscanf(regel, "rchar: %lld", &n) == 1)
+                break;
+        std::fclose(io);
+    }
+    return n;
+}
+
+TEST_F(DeurTest, AFileIsReadAsFarAsItsPictureGoesWhateverFollows)
+{
+    // A JPEG, a PNG and a bitmap followed by a gibibyte of zeros (a file with
+    // a hole: it takes no disk), and a bitmap whose header puts its rows a
+    // gibibyte further on: each reads as its picture, and of the file no more
+    // is read than some blocks around the picture.
+    const QImage beeld = Verloop(64, 48);
+    const qint64 staart = qint64(1) << 30;
+    struct Geval {
+        const char *naam;
+        QByteArray bytes;
+        QImage verwacht;
+    };
+    QByteArray ver = Bibliotheek::BmpBytes(beeld);
+    const quint32 vanaf = qFromLittleEndian<quint32>(ver.constData() + 10);
+    const QByteArray rijen = ver.mid(vanaf);
+    const QByteArray jpeg = ImportTest::JpegBytes(beeld, true);
+    const Geval gevallen[] = {
+        {"JPEG", jpeg, QtLeest(jpeg)},
+        {"PNG", Bytes(beeld, "png"), beeld},
+        {"bitmap", Bibliotheek::BmpBytes(beeld), beeld},
+        {"bitmap with its rows far on", ver, beeld},
+    };
+    for (const Geval &g : gevallen) {
+        const QString pad = Bestand(QStringLiteral("lang"), g.bytes);
+        {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            if (std::string(g.naam) == "bitmap with its rows far on") {
+                // The rows moved to after the hole, and the header saying so.
+                ASSERT_TRUE(f.resize(vanaf + staart));
+                ASSERT_TRUE(f.seek(vanaf + staart));
+                ASSERT_EQ(f.write(rijen), rijen.size());
+                ASSERT_TRUE(f.seek(10));
+                QByteArray plek(4, '\0');
+                qToLittleEndian<quint32>(quint32(vanaf + staart), plek.data());
+                ASSERT_EQ(f.write(plek), 4);
+            } else {
+                ASSERT_TRUE(f.resize(g.bytes.size() + staart));
+            }
+        }
+        for (const bool paneel : {false, true}) {
+            const qint64 voor = GelezenBytes();
+            ASSERT_GE(voor, 0);
+            Reden reden = Reden::Onleesbaar;
+            QImage gelezen;
+            if (paneel) {
+                Beeldlezer::Deel deel;
+                if (Beeldlezer::LeesDeel(pad, PlaatjeGrens, QSize(560, 360), QSize(217, 132), deel, &reden))
+                    gelezen = deel.linksBoven;
+            } else {
+                gelezen = Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens, &reden);
+            }
+            EXPECT_LT(GelezenBytes() - voor, 1 << 20) << g.naam << (paneel ? ", panel" : "");
+            EXPECT_EQ(reden, Reden::Geen) << g.naam;
+            EXPECT_EQ(gelezen.convertToFormat(QImage::Format_RGB32), g.verwacht.convertToFormat(QImage::Format_RGB32))
+                << g.naam << (paneel ? ", panel" : "");
+        }
+    }
+}
+
+TEST_F(DeurTest, AFormatQtReadsWholeIsNoLongerThanAnyFileOfAPictureWithinTheBound)
+{
+    // Qt's readers of other formats may read their file whole: the longest
+    // file of a design is eight bytes a pixel and a mebibyte. A GIF of the
+    // card's size with bytes after it up to that length reads; one byte more
+    // not, refused as too large, once its header has been read.
+    const QByteArray gif = ImportTest::EenKleurGif(560, 360);
     const qint64 langst = Beeldlezer::LangsteBestand(OntwerpGrens);
     ASSERT_EQ(langst, qint64(560) * 360 * 8 + (1 << 20));
     const struct {
@@ -269,12 +341,15 @@ TEST_F(DeurTest, ALongerFileThanAnyPictureWithinTheBoundIsNotRead)
         Reden reden;
     } gevallen[] = {{"as long as may be", langst, Reden::Geen}, {"one byte longer", langst + 1, Reden::TeLang}};
     for (const auto &g : gevallen) {
-        const QString pad = Bestand(QStringLiteral("Lang.bmp"), bmp + QByteArray(g.lengte - bmp.size(), '\0'));
+        const QString pad = Bestand(QStringLiteral("Lang.gif"), gif + QByteArray(g.lengte - gif.size(), '\0'));
         Reden reden = Reden::Onleesbaar;
-        const QImage beeld = Beeldlezer::LeesAfbeelding(pad, OntwerpGrens, &reden);
+        QSize maat;
+        const QImage beeld = Beeldlezer::LeesAfbeelding(pad, OntwerpGrens, &reden, &maat);
         EXPECT_EQ(reden, g.reden) << g.naam;
-        EXPECT_EQ(beeld.isNull() ? QImage() : beeld.convertToFormat(QImage::Format_RGB32),
-                  g.reden == Reden::Geen ? kaart : QImage())
+        EXPECT_EQ(maat, QSize(560, 360)) << g.naam;
+        EXPECT_EQ(beeld.isNull() ? QSize() : beeld.size(), g.reden == Reden::Geen ? QSize(560, 360) : QSize()) << g.naam;
+        EXPECT_EQ(Beeldlezer::Betekent(reden), g.reden == Reden::Geen ? Beeldlezer::Betekenis::Gelezen
+                                                                      : Beeldlezer::Betekenis::TeGroot)
             << g.naam;
         Beeldlezer::Deel deel;
         EXPECT_EQ(Beeldlezer::LeesDeel(pad, OntwerpGrens, QSize(560, 360), QSize(217, 132), deel, &reden),
@@ -284,16 +359,17 @@ TEST_F(DeurTest, ALongerFileThanAnyPictureWithinTheBoundIsNotRead)
     }
 }
 
-TEST_F(DeurTest, AFileMustHoldTheBytesItsPictureNeedsAtTheLeast)
+TEST_F(DeurTest, APictureThatCostsMoreThanASmallFileMayNeedsTheBytesToCarryIt)
 {
-    // JPEG: a bit for every block of every component. One block declared as
-    // 2048 x 2048 with its colour at half resolution: 256 x 256 blocks of
-    // brightness and 128 x 128 of each colour, 98304 bits.
-    const QByteArray jpeg = ImportTest::ReuzenJpeg(2048, 2048);
-    ASSERT_EQ(JpegLib::MinsteBytes(JpegLib::LeesKop(jpeg)), 98304 / 8);
-    // Compressed bitmaps: two bytes for every 255 pixels after the palette of
-    // 16 colours. Other formats: deflate's best (1032 bytes of one) over a
-    // quarter of the bits a pixel their reader makes, 8 of RGB32.
+    // Past the budget of a small file (144 MiB at four bytes a pixel, 37.7
+    // megapixels): a JPEG needs a bit for every block of every component
+    // (declared as 8192 x 8192 with its colour at half resolution: 1024 x
+    // 1024 blocks of brightness and 512 x 512 of each colour); a compressed
+    // bitmap two bytes for every 255 pixels after the palette of 16 colours;
+    // other formats deflate's best (1032 bytes of one) over a quarter of the
+    // bits a pixel their reader makes, 8 of RGB32.
+    const QByteArray jpeg = ImportTest::ReuzenJpeg(8192, 8192);
+    ASSERT_EQ(JpegLib::MinsteBytes(ImportTest::JpegKop(jpeg)), (1024 * 1024 + 2 * 512 * 512) / 8);
     const struct {
         const char *naam;
         QByteArray bytes;
@@ -301,10 +377,10 @@ TEST_F(DeurTest, AFileMustHoldTheBytesItsPictureNeedsAtTheLeast)
         Reden daar; // at the fewest bytes: the decoder's say
         QSize maat;
     } gevallen[] = {
-        {"JPEG", jpeg, 98304 / 8, Reden::Geen, {2048, 2048}},
-        {"compressed bitmap", LegeRle(255 * 100, 1), 14 + 40 + 64 + 200, Reden::Geen, {25500, 1}},
+        {"JPEG", jpeg, (1024 * 1024 + 2 * 512 * 512) / 8, Reden::Geen, {8192, 8192}},
+        {"compressed bitmap", LegeRle(255 * 200000, 1), 14 + 40 + 64 + 400000, Reden::Geen, {51000000, 1}},
         // Decoded, it has not the rows it declares.
-        {"PNG", PngVerklaard(1032, 1032), 1032, Reden::Onleesbaar, {}},
+        {"PNG", PngVerklaard(8192, 8192), qint64(8192) * 8192 / 1032 + 1, Reden::Onleesbaar, {}},
     };
     for (const auto &g : gevallen) {
         ASSERT_LT(g.bytes.size(), g.minst) << g.naam;
@@ -318,6 +394,90 @@ TEST_F(DeurTest, AFileMustHoldTheBytesItsPictureNeedsAtTheLeast)
             EXPECT_EQ(beeld.isNull() ? QSize() : beeld.size(), lengte < g.minst ? QSize() : g.maat)
                 << g.naam << ", " << lengte << " bytes";
         }
+    }
+    // Within the budget a picture reads whatever its bytes: the same JPEG
+    // declared as 4096 x 4096, a bitmap of 4096 x 4096 that is all one run.
+    for (const auto &[naam, bytes] : {std::pair{"JPEG", ImportTest::ReuzenJpeg(4096, 4096)},
+                                      std::pair{"compressed bitmap", LegeRle(4096, 4096)}}) {
+        Reden reden = Reden::Onleesbaar;
+        EXPECT_EQ(Beeldlezer::LeesUitBytes(bytes, PlaatjeGrens, &reden).size(), QSize(4096, 4096)) << naam;
+        EXPECT_EQ(reden, Reden::Geen) << naam;
+    }
+}
+
+TEST_F(DeurTest, PicturesThatCompressBetterThanTheRuleReadAsQtReadsThem)
+{
+    // What programs write: a white A4 page as a fax at 300 and 600 dpi, a
+    // lossless WebP of one colour, a JPEG of one colour coded arithmetically,
+    // and the two formats of one bit a pixel Qt writes as they are.
+    QImage effen(2400, 1800, QImage::Format_RGB32);
+    effen.fill(qRgb(58, 110, 165));
+    // Qt's WBMP writer gets sizes that are a multiple of 128 wrong.
+    QImage rondje(1000, 1000, QImage::Format_Mono);
+    rondje.fill(0);
+    {
+        QPainter p(&rondje);
+        p.setBrush(Qt::color1);
+        p.drawEllipse(100, 100, 800, 800);
+    }
+    QByteArray webp;
+    {
+        QBuffer buffer(&webp);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "webp");
+        writer.setQuality(100); // lossless
+        ASSERT_TRUE(writer.write(effen));
+    }
+    const struct {
+        const char *naam;
+        QByteArray bytes;
+        QSize maat;
+    } gevallen[] = {
+        {"A4 fax at 300 dpi", ImportTest::WitteFaxpagina(2480, 3508, 300), {2480, 3508}},
+        {"A4 fax at 600 dpi", ImportTest::WitteFaxpagina(4960, 7016, 600), {4960, 7016}},
+        {"lossless WebP of one colour", webp, {2400, 1800}},
+        {"arithmetically coded JPEG of one colour", ImportTest::EenKleurJpeg(4000, 3000, qRgb(58, 110, 165), true),
+         {4000, 3000}},
+        {"WBMP", Bytes(rondje, "wbmp"), {1000, 1000}},
+        {"XBM", Bytes(rondje, "xbm"), {1000, 1000}},
+        {"MNG, which tells no size before it is read", EenMng(Bytes(Verloop(300, 200), "png"), 300, 200), {300, 200}},
+    };
+    for (const auto &g : gevallen) {
+        const QImage qt = QtLeest(g.bytes);
+        ASSERT_EQ(qt.size(), g.maat) << g.naam;
+        Reden reden = Reden::Onleesbaar;
+        const QImage beeld = Beeldlezer::LeesUitBytes(g.bytes, PlaatjeGrens, &reden);
+        EXPECT_EQ(reden, Reden::Geen) << g.naam << ": " << g.bytes.size() << " bytes";
+        EXPECT_EQ(beeld, qt) << g.naam;
+        // The panel and every window that reads a file take it too.
+        const QString pad = Bestand(QStringLiteral("eerlijk"), g.bytes);
+        EXPECT_EQ(Beeldlezer::LeesAfbeelding(pad, PlaatjeGrens), qt) << g.naam;
+        Beeldlezer::Deel deel;
+        EXPECT_TRUE(Beeldlezer::LeesDeel(pad, PlaatjeGrens, QSize(560, 360), QSize(217, 132), deel)) << g.naam;
+        EXPECT_EQ(deel.maat, g.maat) << g.naam;
+        EXPECT_EQ(deel.linksBoven, TestSupport::OpWit(qt).copy(QRect(0, 0, 560, 360).intersected(qt.rect()))) << g.naam;
+    }
+}
+
+TEST_F(DeurTest, SmallFilesDeclaringHugePicturesStayRefused)
+{
+    // Some kilobytes each, declaring pictures past the budget of a small
+    // file: a GIF and a compressed bitmap of 16000 x 16000, a JPEG of 8000 x
+    // 8000 with its scans refined over and over, a PNG of 8000 x 8000.
+    const struct {
+        const char *naam;
+        QByteArray bytes;
+    } gevallen[] = {
+        {"GIF", ImportTest::EenKleurGif(16000, 16000).left(3000) + QByteArray("\x00\x3B", 2)},
+        {"compressed bitmap", LegeRle(16000, 16000)},
+        {"JPEG", ImportTest::VerfijndeJpeg()},
+        {"PNG", PngVerklaard(8000, 8000)},
+    };
+    for (const auto &g : gevallen) {
+        ASSERT_LT(g.bytes.size(), 4096) << g.naam;
+        Reden reden = Reden::Onleesbaar;
+        EXPECT_TRUE(Beeldlezer::LeesUitBytes(g.bytes, PlaatjeGrens, &reden).isNull()) << g.naam;
+        EXPECT_EQ(reden, Reden::TeKort) << g.naam;
     }
 }
 
@@ -392,8 +552,8 @@ TEST_F(DeurTest, EveryOrientationACameraNotesIsAppliedAsQtsReaderAppliesIt)
     const QImage opgeslagen = Verloop(9, 5);
     for (int o = 1; o <= 8; ++o) {
         const QRect getoond(2, 1, 3, 2);
-        EXPECT_EQ(JpegLib::Gedraaid(opgeslagen.copy(JpegLib::OpgeslagenDeel(getoond, opgeslagen.size(), o)), o),
-                  JpegLib::Gedraaid(opgeslagen, o).copy(getoond))
+        EXPECT_EQ(Orientatie::Gedraaid(opgeslagen.copy(Orientatie::OpgeslagenDeel(getoond, opgeslagen.size(), o)), o),
+                  Orientatie::Gedraaid(opgeslagen, o).copy(getoond))
             << "orientation " << o;
     }
 }
@@ -465,6 +625,20 @@ TEST_F(DeurTest, ThePanelKeepsTheCardsPartAndAReductionOfEveryPixel)
             EXPECT_EQ(deel.verkleind, g.verkleind) << g.naam;
         }
     }
+    // Its sums rounded to the nearest: four pixels of red 0, 0, 0 and 2 make one of 1.
+    QImage vier(2, 2, QImage::Format_RGB32);
+    vier.fill(qRgb(0, 10, 20));
+    vier.setPixel(1, 1, qRgb(2, 10, 20));
+    Beeldlezer::Deel afgerond;
+    ASSERT_TRUE(Beeldlezer::LeesDeel(Bestand(QStringLiteral("vier.bmp"), Bibliotheek::BmpBytes(vier)), PlaatjeGrens,
+                                     QSize(560, 360), QSize(1, 1), afgerond));
+    EXPECT_EQ(afgerond.verkleind.pixel(0, 0), qRgb(1, 10, 20));
+    // An empty size asked for is not read.
+    Beeldlezer::Deel leeg;
+    EXPECT_FALSE(Beeldlezer::LeesDeel(Bestand(QStringLiteral("vier.bmp"), Bibliotheek::BmpBytes(vier)), PlaatjeGrens,
+                                      QSize(560, 360), QSize(0, 0), leeg));
+    EXPECT_FALSE(Beeldlezer::LeesDeel(Bestand(QStringLiteral("vier.bmp"), Bibliotheek::BmpBytes(vier)), PlaatjeGrens,
+                                      QSize(0, 360), QSize(217, 132), leeg));
     // A JPEG, row by row: the same as the whole picture read and cut.
     const QByteArray jpeg = ImportTest::JpegBytes(Verloop(900, 700), true);
     Beeldlezer::Deel deel;
@@ -472,6 +646,74 @@ TEST_F(DeurTest, ThePanelKeepsTheCardsPartAndAReductionOfEveryPixel)
                                      QSize(217, 132), deel));
     EXPECT_EQ(deel.maat, QSize(900, 700));
     EXPECT_EQ(deel.linksBoven, QtLeest(jpeg).copy(0, 0, 560, 360));
+}
+
+TEST_F(DeurTest, ThePanelReadsAPhotoAtAFractionOfItsSizeAndItsPartWhole)
+{
+    // 640 x 480 in smooth steps, baseline and progressive, stored as it shows
+    // (its part at its top: the part alone, then an eighth of it), upside
+    // down and on its side (its part elsewhere: one pass over its data);
+    // grey as well. The part is the whole picture's, pixel for pixel; each
+    // pixel of the reduction of 32 x 24 the average of the 20 x 20 pixels it
+    // covers, within three levels.
+    QImage zacht(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            zacht.setPixel(x, y, qRgb(x * 255 / 639, y * 255 / 479, 128 + (x - y) / 8));
+    struct Geval {
+        std::string naam;
+        QByteArray bytes;
+    };
+    std::vector<Geval> gevallen;
+    for (const bool progressief : {false, true})
+        for (const int o : {1, 3, 6})
+            gevallen.push_back({std::string(progressief ? "progressive" : "baseline") + ", orientation " +
+                                    std::to_string(o),
+                                ImportTest::MetOrientatie(ImportTest::JpegBytes(zacht, progressief), o)});
+    gevallen.push_back({"grey", ImportTest::JpegBytes(zacht.convertToFormat(QImage::Format_Grayscale8), false)});
+    for (const Geval &g : gevallen) {
+        const QImage heel = QtLeest(g.bytes).convertToFormat(QImage::Format_RGB32);
+        const QSize verkleining(heel.width() / 20, heel.height() / 20);
+        Beeldlezer::Deel deel;
+        ASSERT_TRUE(Beeldlezer::LeesDeel(Bestand(QStringLiteral("foto.jpg"), g.bytes), PlaatjeGrens, QSize(64, 48),
+                                         verkleining, deel))
+            << g.naam;
+        EXPECT_EQ(deel.maat, heel.size()) << g.naam;
+        EXPECT_EQ(deel.linksBoven, heel.copy(0, 0, 64, 48)) << g.naam;
+        ASSERT_EQ(deel.verkleind.size(), verkleining) << g.naam;
+        int verste = 0;
+        for (int cy = 0; cy < verkleining.height(); ++cy)
+            for (int cx = 0; cx < verkleining.width(); ++cx) {
+                int som[3] = {};
+                for (int y = cy * 20; y < cy * 20 + 20; ++y)
+                    for (int x = cx * 20; x < cx * 20 + 20; ++x) {
+                        const QRgb p = heel.pixel(x, y);
+                        som[0] += qRed(p);
+                        som[1] += qGreen(p);
+                        som[2] += qBlue(p);
+                    }
+                const QRgb v = deel.verkleind.pixel(cx, cy);
+                verste = std::max({verste, std::abs(qRed(v) - (som[0] + 200) / 400),
+                                   std::abs(qGreen(v) - (som[1] + 200) / 400), std::abs(qBlue(v) - (som[2] + 200) / 400)});
+            }
+        EXPECT_LE(verste, 3) << g.naam;
+    }
+}
+
+TEST_F(DeurTest, AReductionOfAnyPictureTheProgramHoldsKeepsItsColour)
+{
+    // A white photo of 6000 x 4000 reduced to one pixel: the sums of its cell
+    // go past 32 bits.
+    const QByteArray wit = ImportTest::EenKleurJpeg(6000, 4000, qRgb(255, 255, 255), true);
+    ASSERT_EQ(QtLeest(wit).pixel(5999, 3999), qRgb(255, 255, 255));
+    for (const int o : {1, 6}) {
+        Beeldlezer::Deel deel;
+        ASSERT_TRUE(Beeldlezer::LeesDeel(Bestand(QStringLiteral("wit.jpg"), ImportTest::MetOrientatie(wit, o)),
+                                         PlaatjeGrens, QSize(560, 360), QSize(1, 1), deel))
+            << "orientation " << o;
+        EXPECT_EQ(deel.verkleind.pixel(0, 0), qRgb(255, 255, 255)) << "orientation " << o;
+        EXPECT_EQ(deel.linksBoven.pixel(559, 359), qRgb(255, 255, 255)) << "orientation " << o;
+    }
 }
 
 } // namespace

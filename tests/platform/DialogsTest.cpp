@@ -1,10 +1,11 @@
 // Message and input boxes: one replaceable answerer, and the real boxes with
-// their Dutch buttons and a message text that can be selected and copied.
+// their Dutch buttons, a text shown as typed that can be selected and copied,
+// and a Yes/No question that only its answer ends.
+#include "support/EchteBerichten.h"
 #include "support/TestSupport.h"
 
 #include "modules/Algemeen.h"
 #include "platform/Dialogs.h"
-#include "platform/DialogsUi.h"
 #include "platform/Form.h"
 #include "platform/Shell.h"
 
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@
 #include <functional>
 
 using namespace Dialogs;
+using TestSupport::WanneerOpen;
 
 TEST(Dialogs, EveryBoxGoesThroughTheAnswerer)
 {
@@ -92,28 +93,10 @@ TEST(StrictHarness, AnUnscriptedBoxWindowOrMenuFailsTheTest)
 
 namespace {
 
-// Installs the window answerer for one test and takes it away afterwards.
+// The real boxes for one test.
 class RealBoxes : public ::testing::Test {
 protected:
-    void SetUp() override { InstallWindowAnswerer(); }
-    void TearDown() override { TestSupport::InstallStrictAnswerer(); }
-
-    // Once the box of type T is open, hand it to `work` (which must close it).
-    template <typename T> void whenOpen(std::function<void(T *)> work)
-    {
-        auto *poll = new QTimer(qApp);
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, [poll, work] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<T *>(w); box && box->isVisible()) {
-                    poll->stop();
-                    poll->deleteLater();
-                    work(box);
-                    return;
-                }
-        });
-        poll->start();
-    }
+    TestSupport::EchteBerichten echteBerichten;
 };
 
 QStringList ButtonTexts(QMessageBox *box)
@@ -154,7 +137,7 @@ TEST_F(RealBoxes, MessageBoxesHaveDutchButtons)
     for (const auto &c : cases) {
         QStringList seen;
         QString title, text;
-        whenOpen<QMessageBox>([&](QMessageBox *box) {
+        WanneerOpen<QMessageBox>([&](QMessageBox *box) {
             seen = ButtonTexts(box);
             title = box->windowTitle();
             text = box->text();
@@ -185,7 +168,7 @@ TEST_F(RealBoxes, MessageBoxIconsFollowTheButtonsValue)
     for (const auto &c : cases) {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString title;
-        whenOpen<QMessageBox>([&](QMessageBox *box) {
+        WanneerOpen<QMessageBox>([&](QMessageBox *box) {
             icon = box->icon();
             title = box->windowTitle();
             box->buttons().front()->click();
@@ -226,7 +209,7 @@ TEST_F(RealBoxes, TheAddressOfWhatCouldNotOpenCanBeSelectedAndCopied)
     Qt::TextInteractionFlags vlaggen;
     QString gekopieerd;
     QApplication::clipboard()->clear();
-    whenOpen<QMessageBox>([&](QMessageBox *box) {
+    WanneerOpen<QMessageBox>([&](QMessageBox *box) {
         auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         if (label) {
             vlaggen = label->textInteractionFlags();
@@ -246,19 +229,85 @@ TEST_F(RealBoxes, TheAddressOfWhatCouldNotOpenCanBeSelectedAndCopied)
     EXPECT_EQ(gekopieerd, Algemeen::NietGeopendTekst(adres).replace(Dialogs::CrLf(), QStringLiteral("\n")));
 }
 
-TEST_F(RealBoxes, ClosingAQuestionAnswersNoOrCancel)
+// Escape and the close box (a click on it, or a close asked by the program)
+// answer a box that has Cancel as Cancel and an OK-only message as OK. A
+// Yes/No question has no such answer: they leave it open, and only Ja or Nee
+// ends it (Enter chooses Ja, the default button).
+TEST_F(RealBoxes, EscapeAndTheCloseBoxAnswerOnlyABoxWithCancelOrOK)
 {
-    for (const auto &[buttons, answer] : {std::pair{vbYesNo, vbNo}, {vbYesNoCancel, vbCancel}, {vbOKCancel, vbCancel},
-                                          {vbOKOnly, vbOK}}) {
-        whenOpen<QMessageBox>([](QMessageBox *box) { box->reject(); });
-        EXPECT_EQ(MsgBox(QStringLiteral("x"), buttons), answer) << buttons;
+    const std::pair<const char *, std::function<void(QMessageBox *)>> wegen[] = {
+        {"Escape", [](QMessageBox *box) { TestSupport::Toets(box, Qt::Key_Escape); }},
+        {"the close box", [](QMessageBox *box) { TestSupport::SluitKnop(box); }},
+        {"close()", [](QMessageBox *box) { box->close(); }},
+    };
+    const struct {
+        int buttons;
+        int antwoord; // 0: no answer, the box stays open
+    } gevallen[] = {{vbYesNoCancel, vbCancel}, {vbOKCancel, vbCancel}, {vbOKOnly, vbOK},
+                    {vbYesNo + vbQuestion, 0}, {vbYesNo + vbExclamation, 0}};
+    for (const auto &g : gevallen)
+        for (const auto &[weg, doe] : wegen) {
+            bool bleefOpen = false;
+            WanneerOpen<QMessageBox>([&, doe = doe](QMessageBox *box) {
+                doe(box);
+                bleefOpen = box->isVisible();
+                if (box->isVisible())
+                    TestSupport::Toets(box, Qt::Key_Return);
+                if (box->isVisible()) // never left waiting
+                    box->buttons().front()->click();
+            });
+            const int antwoord = MsgBox(QStringLiteral("x"), g.buttons);
+            EXPECT_EQ(bleefOpen, g.antwoord == 0) << g.buttons << " " << weg;
+            EXPECT_EQ(antwoord, g.antwoord ? g.antwoord : vbYes) << g.buttons << " " << weg;
+        }
+}
+
+// Whether a label shows the text as typed: it looks as it does once it holds
+// that text as plain text and names no field (which would make an ampersand a
+// mnemonic).
+bool ToontAlsGetypt(QLabel *label, const QString &getypt)
+{
+    if (!label)
+        return false;
+    const QImage getoond = label->grab().toImage();
+    label->setBuddy(nullptr);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(getypt);
+    return label->grab().toImage() == getoond;
+}
+
+// A message and the input box's prompt show their text as it is typed: a
+// name that looks like markup is neither rendered nor followed to a picture.
+TEST_F(RealBoxes, AMessageShowsItsTextAsTyped)
+{
+    const QString teksten[] = {
+        QStringLiteral("Wil je de achtergrond '<b>x.jpg' verwijderen?"),
+        QStringLiteral("<img src=\"x.png\"> en <i>schuin</i> &amp; meer"),
+        QStringLiteral("<h1>Kop</h1>\r\nRegel 2"),
+        QStringLiteral("Naam & adres"),
+    };
+    for (const QString &tekst : teksten) {
+        const QString getypt = QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        bool bericht = false, vraag = false;
+        WanneerOpen<QMessageBox>([&](QMessageBox *box) {
+            bericht = ToontAlsGetypt(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), getypt);
+            box->buttons().front()->click();
+        });
+        MsgBox(tekst);
+        WanneerOpen<QInputDialog>([&](QInputDialog *dlg) {
+            vraag = ToontAlsGetypt(dlg->findChild<QLabel *>(), getypt);
+            dlg->reject();
+        });
+        InputBox(tekst);
+        EXPECT_TRUE(bericht) << tekst.toStdString();
+        EXPECT_TRUE(vraag) << tekst.toStdString();
     }
 }
 
 TEST_F(RealBoxes, InputBoxHasDutchButtonsAndReturnsTheTypedText)
 {
     QStringList texts;
-    whenOpen<QInputDialog>([&](QInputDialog *dlg) {
+    WanneerOpen<QInputDialog>([&](QInputDialog *dlg) {
         for (QPushButton *b : dlg->findChildren<QPushButton *>())
             texts << b->text();
         texts.sort();
@@ -274,7 +323,7 @@ TEST_F(RealBoxes, InputBoxHasDutchButtonsAndReturnsTheTypedText)
               QStringLiteral("visite"));
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Annuleren"), QStringLiteral("OK")}));
 
-    whenOpen<QInputDialog>([](QInputDialog *dlg) {
+    WanneerOpen<QInputDialog>([](QInputDialog *dlg) {
         dlg->findChild<QLineEdit *>()->setText(QStringLiteral("niet dit"));
         for (QPushButton *b : dlg->findChildren<QPushButton *>())
             if (b->text() == QStringLiteral("Annuleren"))

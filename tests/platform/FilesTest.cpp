@@ -133,6 +133,39 @@ TEST(Files, AFileIsReadWholeUpToItsBoundAndFromAnOpenFileAsFarAsAsked)
     EXPECT_EQ(Files::OpenRegular(folder.file(QStringLiteral("geen.txt")), map), -1);
 }
 
+// The start of a file up to a number of bytes: a file of exactly that many is
+// whole, one byte longer is not and gives its first bytes.
+TEST(Files, TheStartOfAFileIsReadUpToItsBoundAndSaysWhetherThatIsAll)
+{
+    TestSupport::TempProgramFolder folder;
+    const QString tien = folder.file(QStringLiteral("tien.txt")), leeg = folder.file(QStringLiteral("leeg.txt"));
+    Touch(tien, "0123456789");
+    Touch(leeg, "");
+    const struct {
+        const QString &pad;
+        qint64 grens;
+        bool gelezen;
+        QByteArray bytes;
+        bool heel;
+    } gevallen[] = {
+        {tien, 11, true, "0123456789", true},
+        {tien, 10, true, "0123456789", true},
+        {tien, 9, true, "012345678", false},
+        {tien, 1, true, "0", false},
+        {tien, 0, true, "", false},
+        {leeg, 0, true, "", true},
+        {leeg, 5, true, "", true},
+        {folder.path(), 10, false, "", false},
+    };
+    for (const auto &g : gevallen) {
+        QByteArray bytes("oud");
+        bool heel = !g.heel;
+        EXPECT_EQ(Files::ReadStart(g.pad, bytes, g.grens, heel), g.gelezen) << QFileInfo(g.pad).fileName().toStdString() << " " << g.grens;
+        EXPECT_EQ(bytes, g.bytes) << QFileInfo(g.pad).fileName().toStdString() << " " << g.grens;
+        EXPECT_EQ(heel, g.heel) << QFileInfo(g.pad).fileName().toStdString() << " " << g.grens;
+    }
+}
+
 TEST(Files, PathsInTheProgramFolderTakeEitherSeparator)
 {
     TestSupport::TempProgramFolder folder;

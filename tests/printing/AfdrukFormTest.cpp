@@ -277,7 +277,7 @@ TEST_F(Afdrukvenster, CardsThatRunOffTheSheetArePrintedOnlyAfterYes)
     // "Ja" prints the sheet as it is.
     tien(Dialogs::vbYes);
     EXPECT_EQ(dialogs.requests.size(), 2u);
-    EXPECT_EQ(calls(QStringLiteral("PaintPicture")).size(), 10u);
+    ASSERT_EQ(calls(QStringLiteral("PaintPicture")).size(), 10u);
     EXPECT_EQ(calls(QStringLiteral("PaintPicture")).back().y, 684 + 4 * (3135 + 171));
     EXPECT_EQ(PdfPages(pdf()), 1);
 

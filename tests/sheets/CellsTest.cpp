@@ -92,8 +92,8 @@ TEST(Plaatjesvel, LoadsTheSheetByItsContentsBelowTheProgramFolder)
     EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Arrows.arr"), QSize(401, 200)));
     ASSERT_TRUE(SheetFixtures::LegBytes(folder.path(), QStringLiteral("logo.arr"), "BM geen bitmap"));
     EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\logo.arr"), QSize(1, 1)));
-    // 629 bytes whose header declares 8193 x 4096 pixels, past what a sheet may hold.
-    ASSERT_TRUE(SheetFixtures::LegBytes(folder.path(), QStringLiteral("logo.arr"), ImportTest::ReuzenJpeg(8193, 4096)));
+    // 629 bytes whose header declares 8193 x 8192 pixels, past what a small file may cost.
+    ASSERT_TRUE(SheetFixtures::LegBytes(folder.path(), QStringLiteral("logo.arr"), ImportTest::ReuzenJpeg(8193, 8192)));
     EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\logo.arr"), QSize(1, 1)));
     QDir(folder.path()).mkpath(QStringLiteral("Data/Plaatjes.arr"));
     EXPECT_FALSE(Plaatjesvel::Laad(houder, QStringLiteral("\\Data\\Plaatjes.arr"), QSize(1, 1)));

@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QtCore/private/qobject_p.h>
+#include <QtCore/private/qthread_p.h>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
 
 namespace TestSupport {
 
@@ -49,11 +54,21 @@ void InstallStrictAnswerer()
 
 namespace {
 
+// The program's shutdown asks the application to quit (there its main loop
+// ends), and every event loop begun after that request ends at once: a
+// window's or a box's would close before it showed. Each test starts in an
+// application that has not been asked to quit.
+void ZonderStopverzoek()
+{
+    QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed()->quitNow = false;
+}
+
 // Checks at the end of every test that nothing it queued was left unused,
 // before the result is printed, and starts the next test with empty queues.
 class StrictListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo &) override
     {
+        ZonderStopverzoek();
         Modal::ClearDrivers();
         Popup::ClearChoices();
         InstallStrictAnswerer();
@@ -178,8 +193,42 @@ void Klik(QWidget *w, QPoint p, Qt::MouseButton button)
     Muis(w, QEvent::MouseButtonRelease, button, Qt::NoButton, p);
 }
 
+namespace {
+
+// A child forked under a real display would talk to it over its parent's own
+// connection, and the two would wait for each other's answers. There the
+// whole test runs again in a fresh process of this program, offscreen, where
+// its child has no connection to share; what fails there fails here.
+int OpnieuwZonderScherm()
+{
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString naam =
+        QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(test->name());
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    for (const QString &sleutel : omgeving.keys())
+        if (sleutel.startsWith(QLatin1String("GTEST_"))) // no shards, no report file of its own
+            omgeving.remove(sleutel);
+    omgeving.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess proces;
+    proces.setProcessEnvironment(omgeving);
+    proces.setProcessChannelMode(QProcess::MergedChannels);
+    proces.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + naam});
+    proces.waitForFinished(-1);
+    const QByteArray uitvoer = proces.readAll();
+    if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0 ||
+        !uitvoer.contains("[       OK ] " + naam.toUtf8() + " ("))
+        ADD_FAILURE() << "run again offscreen, where a child shares no display, " << naam.toStdString()
+                      << " did not pass:\n"
+                      << uitvoer.toStdString();
+    return 32;
+}
+
+} // namespace
+
 int MetGeheugengrens(qint64 ruimte, const std::function<int()> &kind)
 {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return OpnieuwZonderScherm();
     const pid_t pid = ::fork();
     if (pid < 0)
         return -2;
@@ -269,6 +318,15 @@ std::vector<std::string> ToRows(const QImage &img, const std::vector<std::pair<c
 }
 
 Vb::Color PixelAt(const QImage &img, int x, int y) { return Vb::FromQRgb(img.pixel(x, y)); }
+
+QImage OpWit(const QImage &beeld)
+{
+    QImage wit(beeld.size(), QImage::Format_RGB32);
+    wit.fill(qRgb(255, 255, 255));
+    QPainter p(&wit);
+    p.drawImage(0, 0, beeld);
+    return wit;
+}
 
 int CountColour(const QImage &img, Vb::Color c, QRect area)
 {

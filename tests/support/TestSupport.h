@@ -132,7 +132,10 @@ private:
 // bytes past what it holds when it starts, and gives what the child ended
 // with: what `kind` returned (0 to 255), 254 when it threw, -1 when it was
 // ended (the program stopped on what did not fit), -2 when the limit could
-// not be set. The child never returns into the test.
+// not be set. The child never returns into the test. Under a real display,
+// which a forked child would share, the whole test runs again in a fresh
+// process of this program offscreen instead: its failures become this test's,
+// and this gives 32, as a child that found nothing wrong.
 int MetGeheugengrens(qint64 ruimte, const std::function<int()> &kind);
 // Whether such a child ended as its test expects, with 32 and a bit for each
 // thing it found wrong: not ended, not without its limit, not by a throw.
@@ -151,6 +154,8 @@ std::vector<std::string> ToRows(const QImage &img, const std::vector<std::pair<c
 Vb::Color PixelAt(const QImage &img, int x, int y);
 // Counts the pixels of a colour in a rectangle (the whole image by default).
 int CountColour(const QImage &img, Vb::Color c, QRect area = QRect());
+// The picture laid on white, as a window shows what is transparent in it.
+QImage OpWit(const QImage &beeld);
 
 // A mouse event sent straight to a widget at a point of its own (pixels).
 void Muis(QWidget *w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF p);

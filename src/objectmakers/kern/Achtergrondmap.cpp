@@ -3,7 +3,7 @@
 #include "modules/Algemeen.h"
 #include "modules/Bibliotheek.h"
 #include "platform/Files.h"
-#include "platform/JpegLib.h"
+#include "platform/Bmp2Jpeg.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ bool SlaOp(const QImage &picture, const QString &categorie, const QString &naam)
     // Only a bitmap written completely just now is converted, never one left from before.
     if (bytes.isEmpty() || !Files::WriteWhole(bitmap, bytes))
         return false;
-    const bool ok = JpegLib::BmpToJpeg(bitmap, target, JpegKwaliteit);
+    const bool ok = Bmp2Jpeg::BmpToJpeg(bitmap, target, JpegKwaliteit);
     Files::RemoveFile(bitmap);
     return ok;
 }

@@ -3,7 +3,7 @@
 // divisors, the sizes of the viewport and the ranges of its scroll bars, the
 // cut-out of a rubber band in twips, the texts of the information labels and
 // the page of its help. The window holds pictures (read, taken from the
-// clipboard or scaled) of at most Bibliotheek::MaxPixels pixels.
+// clipboard or scaled) of at most Beeldlezer::MaxPixels pixels.
 
 #include "platform/Surface.h"
 
