@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const int w = kop.maat.width(), h = kop.maat.height();
     const QImage beeld = lezer.lees();
-    if (!beeld.isNull() && beeld.size() != kop.getoond())
-        __builtin_trap(); // the picture is the size its headers declared, turned as noted
+    if (!beeld.isNull() && beeld.size() != kop.maat)
+        __builtin_trap(); // the picture is the size its headers declared
     // The same reader again, each read from the start.
     telRijen(lezer, 1, h);
     telRijen(lezer, 8, (h + 7) / 8);

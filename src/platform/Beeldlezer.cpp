@@ -89,11 +89,7 @@ qint64 beeldBytes(const QSize &maat, int bits) { return maal(pixelsVan(maat), st
 // 24, 8 of 2 and 64 of 48), at least one.
 qint64 deflateMinste(const QSize &maat, int bits)
 {
-    const qint64 pixels = pixelsVan(maat);
-    const int perPixel = std::max(1, bits / 4);
-    if (pixels > std::numeric_limits<qint64>::max() / perPixel)
-        return std::numeric_limits<qint64>::max();
-    return (pixels * perPixel + 8 * BesteVerdichting - 1) / (8 * BesteVerdichting);
+    return plus(maal(pixelsVan(maat), std::max(1, bits / 4)), 8 * BesteVerdichting - 1) / (8 * BesteVerdichting);
 }
 
 int bitsVan(QImage::Format vorm) { return QImage::toPixelFormat(vorm).bitsPerPixel(); }
@@ -178,9 +174,10 @@ qint64 meesteZonderMaat(qint64 lengte, const Grens &grens)
     return std::max(std::min(pixels, gedragen) * 4, grens.maat.isValid() ? 0 : KleinBudget);
 }
 
-// The whole picture as stored (a JPEG turned already), decoded by its
-// format's reader; the null image with the reason when it is not read.
-QImage decodeer(const Bron &bron, const Kop &k, const Grens &grens, Reden &reden)
+// The whole picture as stored, decoded by its format's reader and judged
+// after; the null image with the reason when it is not read. `getoond` gets
+// the decoded size as shown whenever it was decoded.
+QImage decodeer(const Bron &bron, const Kop &k, const Grens &grens, Reden &reden, QSize *getoond = nullptr)
 {
     bool geenGeheugen = false;
     QImage beeld;
@@ -203,8 +200,15 @@ QImage decodeer(const Bron &bron, const Kop &k, const Grens &grens, Reden &reden
                               k.zonderMaat ? meesteZonderMaat(bron.lengte, grens) : 0);
         break;
     }
-    reden = beeld.isNull() ? (geenGeheugen ? Reden::GeenGeheugen : Reden::Onleesbaar) : Reden::Geen;
-    return beeld;
+    if (beeld.isNull()) {
+        reden = geenGeheugen ? Reden::GeenGeheugen : Reden::Onleesbaar;
+        return beeld;
+    }
+    const QSize maat = Orientatie::Getoond(beeld.size(), k.orientatie);
+    if (getoond)
+        *getoond = maat;
+    reden = na(maat, k, grens);
+    return reden == Reden::Geen ? beeld : QImage();
 }
 
 // The whole picture as it is to be shown, judged after.
@@ -216,20 +220,13 @@ QImage leesHeel(const Bron &bron, const Grens &grens, Reden &reden, QSize *maat)
     reden = voor(k, bron.lengte, grens);
     if (reden != Reden::Geen)
         return QImage();
-    QImage beeld = decodeer(bron, k, grens, reden);
-    if (beeld.isNull())
+    const QImage opgeslagen = decodeer(bron, k, grens, reden, k.zonderMaat ? maat : nullptr);
+    if (opgeslagen.isNull())
         return QImage();
-    if (k.soort != Soort::Jpeg && k.orientatie != 1) {
-        beeld = Orientatie::Gedraaid(beeld, k.orientatie);
-        if (beeld.isNull()) {
-            reden = Reden::GeenGeheugen;
-            return QImage();
-        }
-    }
-    if (maat && k.zonderMaat)
-        *maat = beeld.size();
-    reden = na(beeld.size(), k, grens);
-    return reden == Reden::Geen ? beeld : QImage();
+    const QImage beeld = Orientatie::Gedraaid(opgeslagen, k.orientatie);
+    if (beeld.isNull())
+        reden = Reden::GeenGeheugen;
+    return beeld;
 }
 
 // Opens a file: only a regular file, of which the first bytes are read.
@@ -427,14 +424,9 @@ void voerRijen(const QImage &beeld, Deelmaker &maker)
 {
     std::vector<QRgb> rij;
     for (int y = 0; y < beeld.height(); ++y) {
-        const QImage een(beeld.constScanLine(y), beeld.width(), 1, beeld.bytesPerLine(), beeld.format());
-        if (beeld.colorCount() > 0) {
-            QImage metTabel = een;
-            metTabel.setColorTable(beeld.colorTable());
-            voerRij(metTabel, y, maker, rij);
-        } else {
-            voerRij(een, y, maker, rij);
-        }
+        QImage een(beeld.constScanLine(y), beeld.width(), 1, beeld.bytesPerLine(), beeld.format());
+        een.setColorTable(beeld.colorTable());
+        voerRij(een, y, maker, rij);
     }
 }
 
@@ -535,44 +527,30 @@ bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const 
         reden = voor(k, bron.lengte, grens);
         if (reden != Reden::Geen)
             return false;
-        if (k.zonderMaat) {
-            // Its size is known once it is read: as stored, then laid out.
-            QImage beeld = decodeer(bron, k, grens, reden);
-            if (beeld.isNull())
-                return false;
-            uit.maat = beeld.size();
-            if ((reden = na(beeld.size(), k, grens)) != Reden::Geen)
-                return false;
-            Deelmaker maker(beeld.size(), 1, deel, verkleining);
-            voerRijen(beeld, maker);
+        if (k.soort == Soort::Jpeg || k.soort == Soort::Png) {
+            // Row by row, or at a fraction of its size: the whole picture is never held.
+            Deelmaker maker(k.opgeslagen, k.orientatie, deel, verkleining);
+            if (k.soort == Soort::Jpeg) {
+                if (!jpegDeel(*k.jpeg, maker, reden))
+                    return false;
+            } else {
+                std::vector<QRgb> rij;
+                bool geenGeheugen = false;
+                if (!k.png->leesRijen([&](int y, const QImage &een) { voerRij(een, y, maker, rij); },
+                                      &geenGeheugen)) {
+                    reden = geenGeheugen ? Reden::GeenGeheugen : Reden::Onleesbaar;
+                    return false;
+                }
+            }
             maker.klaar(uit);
             return true;
         }
-        Deelmaker maker(k.opgeslagen, k.orientatie, deel, verkleining);
-        switch (k.soort) {
-        case Soort::Jpeg:
-            if (!jpegDeel(*k.jpeg, maker, reden))
-                return false;
-            break;
-        case Soort::Png: {
-            // Row by row: the whole picture is never held.
-            std::vector<QRgb> rij;
-            bool geenGeheugen = false;
-            if (!k.png->leesRijen([&](int y, const QImage &een) { voerRij(een, y, maker, rij); }, &geenGeheugen)) {
-                reden = geenGeheugen ? Reden::GeenGeheugen : Reden::Onleesbaar;
-                return false;
-            }
-            break;
-        }
-        default: {
-            const QImage beeld = decodeer(bron, k, grens, reden);
-            if (beeld.isNull())
-                return false;
-            if ((reden = na(Orientatie::Getoond(beeld.size(), k.orientatie), k, grens)) != Reden::Geen)
-                return false;
-            voerRijen(beeld, maker);
-        }
-        }
+        // Decoded whole, as stored; a size first known now.
+        const QImage beeld = decodeer(bron, k, grens, reden, k.zonderMaat ? &uit.maat : nullptr);
+        if (beeld.isNull())
+            return false;
+        Deelmaker maker(beeld.size(), k.orientatie, deel, verkleining);
+        voerRijen(beeld, maker);
         maker.klaar(uit);
         return true;
     });

@@ -760,13 +760,6 @@ QImage Lezer::lees(const Scangrens &grens, Fout *fout)
         zet(fout, d.fout());
         return QImage();
     }
-    if (d.kop.orientatie != 1) {
-        beeld = Orientatie::Gedraaid(beeld, d.kop.orientatie);
-        if (beeld.isNull()) {
-            zet(fout, Fout::GeenGeheugen);
-            return QImage();
-        }
-    }
     zet(fout, Fout::Geen);
     return beeld;
 }

@@ -81,10 +81,11 @@ public:
 
     const Kop &kop() const;
 
-    // The picture decoded whole, as Qt's own JPEG reader decodes it (grey as
-    // an 8-bit grey picture, colour and CMYK as RGB32), then turned as its
-    // orientation says; the null image when it is not read. The header's size
-    // is decoded whatever it is: the picture reader judges it before.
+    // The picture decoded whole as it is stored (the picture reader turns it
+    // as its orientation says), as Qt's own JPEG reader decodes it (grey as
+    // an 8-bit grey picture, colour and CMYK as RGB32); the null image when it
+    // is not read. The header's size is decoded whatever it is: the picture
+    // reader judges it before.
     QImage lees(const Scangrens &grens = {}, Fout *fout = nullptr);
 
     // The picture row by row at 1/`deler` of its size (1, 2, 4 or 8; each

@@ -68,16 +68,11 @@ QImage lees(Bron bron, const Kop &kop, const char *formaat, bool *geenGeheugen, 
 {
     if (geenGeheugen)
         *geenGeheugen = false;
-    if (!kop.maat.isValid() || kop.maat.isEmpty()) {
-        if (meesteBytes <= 0)
-            return QImage();
-        QImage beeld;
-        const Limiet limiet(meesteBytes);
-        return MetLezer(bron, formaat, [&beeld](QImageReader &reader) { return reader.read(&beeld); }) ? beeld
-                                                                                                      : QImage();
-    }
+    const bool metMaat = kop.maat.isValid() && !kop.maat.isEmpty();
+    if (!metMaat && meesteBytes <= 0)
+        return QImage();
     QImage beeld;
-    if (kop.vorm != QImage::Format_Invalid) {
+    if (metMaat && kop.vorm != QImage::Format_Invalid) {
         beeld = QImage(kop.maat, kop.vorm);
         if (beeld.isNull()) {
             if (geenGeheugen)
@@ -86,7 +81,8 @@ QImage lees(Bron bron, const Kop &kop, const char *formaat, bool *geenGeheugen, 
         }
         beeld.fill(0);
     }
-    const Limiet limiet(qint64(kop.maat.width()) * kop.maat.height() * std::max(32, BitsPerPixel(kop)) / 8);
+    const Limiet limiet(metMaat ? qint64(kop.maat.width()) * kop.maat.height() * std::max(32, BitsPerPixel(kop)) / 8
+                                : meesteBytes);
     const bool gelezen = MetLezer(bron, formaat, [&beeld](QImageReader &reader) { return reader.read(&beeld); });
     return gelezen ? beeld : QImage();
 }

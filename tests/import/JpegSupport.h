@@ -19,11 +19,12 @@
 #include <jpeglib.h>
 
 #include "platform/JpegLib.h"
+#include "platform/Orientatie.h"
 
 namespace ImportTest {
 
 // What the JPEG reader makes of bytes in memory: the headers, and the whole
-// picture within a scan budget.
+// picture within a scan budget, turned as the picture reader turns it.
 inline JpegLib::Kop JpegKop(const QByteArray &jpeg)
 {
     QBuffer buffer;
@@ -36,7 +37,8 @@ inline QImage JpegLees(const QByteArray &jpeg, const JpegLib::Scangrens &grens =
     QBuffer buffer;
     buffer.setData(jpeg);
     buffer.open(QIODevice::ReadOnly);
-    return JpegLib::Lezer(&buffer).lees(grens);
+    JpegLib::Lezer lezer(&buffer);
+    return Orientatie::Gedraaid(lezer.lees(grens), lezer.kop().orientatie);
 }
 
 // The 8-bit quantisation tables of a JPEG file, in the order of its DQT
