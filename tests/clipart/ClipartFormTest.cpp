@@ -1,7 +1,7 @@
 // The clipart strip library as a user works it: the strip list and its
 // filter, the counter, the pick by cell, the five edits and the hand-over.
 #include "ClipartFixture.h"
-#include "import/JpegSupport.h"
+#include "support/JpegSupport.h"
 
 #include "button/VistaButton.h"
 #include "designer/Main.h"

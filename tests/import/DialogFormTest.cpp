@@ -2,9 +2,9 @@
 // over it, cut a part out, take a bitmap from the clipboard, read the help and
 // hand the result to the card.
 #include "ImportFixture.h"
-#include "JpegSupport.h"
-#include "PngSupport.h"
-#include "library/RleBmp.h"
+#include "support/JpegSupport.h"
+#include "support/PngSupport.h"
+#include "support/RleBmp.h"
 
 #include "button/VistaButton.h"
 #include "modules/Bibliotheek.h"

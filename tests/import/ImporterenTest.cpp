@@ -5,7 +5,7 @@
 
 #include "modules/Bibliotheek.h"
 
-#include "JpegSupport.h"
+#include "support/JpegSupport.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>

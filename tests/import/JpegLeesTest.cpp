@@ -3,7 +3,7 @@
 // meets, whatever lies between them.
 #include "platform/JpegLib.h"
 
-#include "JpegSupport.h"
+#include "support/JpegSupport.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>

@@ -2,8 +2,8 @@
 // at, and what it refuses.
 #include "platform/Bmp2Jpeg.h"
 
-#include "JpegSupport.h"
-#include "library/RleBmp.h"
+#include "support/JpegSupport.h"
+#include "support/RleBmp.h"
 #include "modules/Bibliotheek.h"
 #include "platform/BmpKop.h"
 

@@ -1,11 +1,11 @@
 // A picture pasted into the import window as another program offers it: the
 // bytes of a picture file under their image type, through the door every
 // picture file comes through, bounded as the import window's own reads.
-#include "GifSupport.h"
+#include "support/GifSupport.h"
 #include "ImportFixture.h"
-#include "JpegSupport.h"
-#include "PngSupport.h"
-#include "library/RleBmp.h"
+#include "support/JpegSupport.h"
+#include "support/PngSupport.h"
+#include "support/RleBmp.h"
 
 #include "platform/Dialogs.h"
 

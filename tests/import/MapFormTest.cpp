@@ -2,7 +2,7 @@
 // overwrite question, the refusals, and categories made and removed.
 #include "objectmakers/MapForm.h"
 
-#include "JpegSupport.h"
+#include "support/JpegSupport.h"
 #include "button/VistaButton.h"
 #include "library/LibraryFixture.h"
 #include "modules/Bibliotheek.h"

@@ -1,8 +1,8 @@
 // The folders of designs and backgrounds as pure code: listings, texts,
 // the placing of a background and the writing of a design.
 #include "LibraryFixture.h"
-#include "RleBmp.h"
-#include "import/JpegSupport.h"
+#include "support/RleBmp.h"
+#include "support/JpegSupport.h"
 #include "modules/Bibliotheek.h"
 #include "platform/JpegLib.h"
 

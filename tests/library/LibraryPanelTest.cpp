@@ -1,7 +1,7 @@
 // The background library panel and the background menu of the main window,
 // driven as a user.
 #include "LibraryFixture.h"
-#include "import/JpegSupport.h"
+#include "support/JpegSupport.h"
 
 #include <QTemporaryDir>
 #include "button/VistaButton.h"

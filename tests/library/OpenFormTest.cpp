@@ -1,7 +1,7 @@
 // The open window driven as a user: the list and count, the preview with its
 // size test, deleting a design, and opening one into the canvas.
 #include "LibraryFixture.h"
-#include "RleBmp.h"
+#include "support/RleBmp.h"
 #include "button/VistaButton.h"
 #include "designer/OpenForm.h"
 #include "modules/Bibliotheek.h"

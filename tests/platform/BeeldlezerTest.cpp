@@ -4,12 +4,12 @@
 // undefined; and the part and the reduction the background panel keeps.
 #include "platform/Beeldlezer.h"
 
-#include "KleineBitmap.h"
-#include "import/FaxSupport.h"
-#include "import/GifSupport.h"
-#include "import/JpegSupport.h"
-#include "import/PngSupport.h"
-#include "library/RleBmp.h"
+#include "support/KleineBitmap.h"
+#include "support/FaxSupport.h"
+#include "support/GifSupport.h"
+#include "support/JpegSupport.h"
+#include "support/PngSupport.h"
+#include "support/RleBmp.h"
 #include "modules/Bibliotheek.h"
 #include "platform/BmpKop.h"
 #include "platform/JpegLib.h"

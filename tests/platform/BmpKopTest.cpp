@@ -2,8 +2,8 @@
 // compressed bitmaps decoded pixel for pixel from small hand-made codes.
 #include "platform/BmpKop.h"
 
-#include "KleineBitmap.h"
-#include "library/RleBmp.h"
+#include "support/KleineBitmap.h"
+#include "support/RleBmp.h"
 
 #include <QBuffer>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 // Flood fills: 4-connected, border and surface modes, and no recursion
 // (huge winding areas fill without running out of stack).
-#include "Pixels.h"
+#include "support/Pixels.h"
 
 #include "platform/Gdi.h"
 #include "support/RandomMaze.h"

@@ -1,5 +1,5 @@
 // The device-context calls over surfaces, pixel by pixel on small hand-made images.
-#include "Pixels.h"
+#include "support/Pixels.h"
 
 #include "platform/Gdi.h"
 

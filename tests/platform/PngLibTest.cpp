@@ -5,7 +5,7 @@
 #include "platform/Beeldlezer.h"
 #include "platform/PngLib.h"
 
-#include "import/PngSupport.h"
+#include "support/PngSupport.h"
 #include "modules/Bibliotheek.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 // The drawing methods of a picture box's persistent image, pixel by pixel on
 // small hand-made images.
-#include "Pixels.h"
+#include "support/Pixels.h"
 
 #include "platform/Surface.h"
 

@@ -2,7 +2,7 @@
 // Helpers of the rotated-text tests: a reference drawing made with the font
 // record directly, the card with the main window's menu path to either
 // window, and mouse work on a drawing area.
-#include "platform/Pixels.h"
+#include "support/Pixels.h"
 #include "support/Openen.h"
 
 #include "designer/Main.h"

@@ -5,7 +5,7 @@
 #include "modules/Filters.h"
 #include "support/TestSupport.h"
 #include "SheetFixtures.h"
-#include "import/JpegSupport.h"
+#include "support/JpegSupport.h"
 
 #include <QDir>
 

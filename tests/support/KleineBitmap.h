@@ -2,7 +2,7 @@
 // Small bitmaps of 3 x 2 pixels made by hand, with every info header the
 // format defines.
 
-#include "library/RleBmp.h"
+#include "support/RleBmp.h"
 
 #include <QByteArray>
 #include <QtEndian>
