@@ -560,8 +560,8 @@ TEST_F(DeurTest, EveryOrientationACameraNotesIsAppliedAsQtsReaderAppliesIt)
 
 TEST_F(DeurTest, APictureReadsTheSameWhateverMemoryHeldBefore)
 {
-    // Qt's PNG reader leaves the pixels of a 16-bit picture's transparent
-    // colour unwritten: the door hands it a cleared picture to fill. Between
+    // The pixels of a 16-bit picture's transparent colour, which Qt's PNG
+    // reader would leave unwritten: the PNG reader writes every pixel. Between
     // the reads the heap holds other bytes, in blocks of the picture's size.
     const QByteArray png = Png16MetTransparanteKleur();
     std::vector<QImage> gelezen;
