@@ -28,7 +28,7 @@ qint64 meesteVoorBeeld(const unsigned char *soort)
 
 } // namespace
 
-Stroom::Stroom(QIODevice *apparaat) : apparaat_(apparaat) {}
+Stroom::Stroom(QIODevice *apparaat) : apparaat_(apparaat), lengte_(apparaat ? apparaat->size() : 0) {}
 
 void Stroom::stop(std::size_t bytes) { meeste_ = bytes; }
 
@@ -69,10 +69,11 @@ bool Stroom::volgendeChunk()
         }
         if (meeste < 0 && !(soort[0] & 0x20))
             return false; // a critical chunk not known
-        // Its data and its check passed over, unread; a chunk past the end
-        // of the file ends it.
-        const qint64 verder = apparaat_->pos() + qint64(lengte) + 4;
-        if (verder > apparaat_->size() || !apparaat_->seek(verder))
+        // Its data and its check passed over, unread (skipped in what the
+        // device holds read, else sought past); a chunk past the end of the
+        // file ends it.
+        const qint64 voorbij = qint64(lengte) + 4;
+        if (apparaat_->pos() + voorbij > lengte_ || apparaat_->skip(voorbij) != voorbij)
             return false;
     }
 }

@@ -41,6 +41,7 @@ private:
     bool leesApparaat(unsigned char *data, std::size_t lengte);
 
     QIODevice *apparaat_;
+    qint64 lengte_;           // the file's, as it was when the read began
     qint64 rest_ = 8;         // bytes of the current chunk (its data and check) still to give; first the signature
     unsigned char kop_[8] = {}; // the current chunk's length and type,
     std::size_t kopPlek_ = 8;   // of which libpng has been given this many
