@@ -1,6 +1,7 @@
 #include "Catalogus.h"
 
 #include "modules/Bibliotheek.h"
+#include "platform/Beeldlezer.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Papier.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Catalogus {
@@ -19,6 +21,12 @@ constexpr double DuimBreedte = 1800, DuimHoogte = 1170;
 constexpr double StapX = 1950, StapY = 1530;
 constexpr double OnderschriftOnder = 1230;
 constexpr double RandRechts = 15000, RandOnder = 11000;
+
+// A thumbnail's pixels at 600 dots an inch, a printer's finest common
+// resolution: more would only make the document larger (a photo of 64
+// megapixels sent whole is tens of megabytes for a tile of 3 cm).
+constexpr int Dpi = 600, TwipsPerInch = 1440;
+const QSize Nodig(int(std::ceil(DuimBreedte * Dpi / TwipsPerInch)), int(std::ceil(DuimHoogte * Dpi / TwipsPerInch)));
 
 QString Map(const QString &bibliotheek, const QString &categorie) { return QDir(bibliotheek).filePath(categorie); }
 } // namespace
@@ -49,6 +57,28 @@ QString Vraag(int aantal)
            Dialogs::CrLf() + QStringLiteral("wil je verder gaan met afdrukken?");
 }
 
+QImage Duimnagel(const QString &bestand)
+{
+    // One read gives both: the top-left part of the size needed, which is the
+    // whole picture when that is no larger, and the picture reduced to that
+    // size. A JPEG or a PNG is never held whole for it, and a photo's JPEG is
+    // decoded at an eighth of its size: the memory of a 64-megapixel photo is
+    // that of a card.
+    Beeldlezer::Deel deel;
+    if (!Beeldlezer::LeesDeel(bestand, Bibliotheek::PlaatjeGrens, Nodig, Nodig, deel))
+        return QImage();
+    const QSize maat = deel.maat.boundedTo(Nodig);
+    if (maat == deel.maat)
+        return deel.linksBoven;
+    if (maat == Nodig)
+        return deel.verkleind;
+    // Larger than needed one way only (a strip): reduced that way alone, not
+    // enlarged the other, at the cost of a second read.
+    if (!Beeldlezer::LeesDeel(bestand, Bibliotheek::PlaatjeGrens, QSize(1, 1), maat, deel))
+        return QImage();
+    return deel.verkleind;
+}
+
 bool PrintAlleAchtergronden(Papier &p, const QString &bibliotheek, const QStringList &categorieen,
                             const QString &patroon, int aantal)
 {
@@ -64,13 +94,14 @@ bool PrintAlleAchtergronden(Papier &p, const QString &bibliotheek, const QString
     Screen::SetMousePointer(Screen::vbHourglass);
     for (const QString &categorie : categorieen) {
         for (const Files::Entry &bestand : Files::FilesIn(Map(bibliotheek, categorie), patroon)) {
-            const QImage plaatje = Beeldlezer::LeesAfbeelding(bestand.path, Bibliotheek::PlaatjeGrens);
+            const QImage plaatje = Duimnagel(bestand.path);
             if (plaatje.isNull())
                 continue; // an unreadable picture is left out, the grid goes on
             p.PaintPicture(plaatje, x, y, DuimBreedte, DuimHoogte);
             p.CurrentX = x;
             p.CurrentY = y + OnderschriftOnder;
-            p.Print(categorie + QStringLiteral(" / ") + bestand.name);
+            // A long caption is cut at its thumbnail's width, not into the next one's.
+            p.Print(p.ElidedText(categorie + QStringLiteral(" / ") + bestand.name, DuimBreedte));
             x += StapX;
             if (x > RandRechts) {
                 x = Links;
