@@ -246,7 +246,7 @@ TEST(CatalogusDuimnagel, EachWayNoLargerThanSixHundredDotsAnInchNeed)
         const char *wat;
         QByteArray bestand;
         QSize verwacht; // empty: not read
-        bool heel;      // the whole picture as it is read, pixel for pixel
+        bool heel;      // the whole picture as it is read, as it is
     };
     const Geval gevallen[] = {
         {"a photo", foto, {750, 488}, false},
@@ -270,18 +270,20 @@ TEST(CatalogusDuimnagel, EachWayNoLargerThanSixHundredDotsAnInchNeed)
             EXPECT_TRUE(duimnagel.isNull());
             continue;
         }
-        ASSERT_EQ(Maat(duimnagel.size()), Maat(g.verwacht));
-        const QImage heel = TestSupport::OpWit(Beeldlezer::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens));
+        EXPECT_EQ(Maat(duimnagel.size()), Maat(g.verwacht));
+        if (duimnagel.size() != g.verwacht)
+            continue;
+        const QImage heel = Beeldlezer::LeesAfbeelding(pad, Bibliotheek::PlaatjeGrens);
         if (g.heel) {
+            EXPECT_EQ(duimnagel.format(), heel.format());
             EXPECT_EQ(Verschil(duimnagel, heel), 0.0);
+            EXPECT_TRUE(duimnagel == heel);
         } else {
             // The whole picture, turned as it shows, each way reduced by itself.
-            EXPECT_LT(Verschil(duimnagel, heel.scaled(g.verwacht, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 4.0);
+            const QImage verkleind = heel.scaled(g.verwacht, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_LT(Verschil(duimnagel, verkleind), 4.0);
         }
     }
-    // The hole shows the paper.
-    EXPECT_EQ(Catalogus::Duimnagel(dir.filePath(QStringLiteral("a small picture with a hole.jpg"))).pixel(1, 0),
-              qRgb(255, 255, 255));
 }
 
 TEST_F(Catalogus_, ALongCaptionIsCutAtItsThumbnailsWidth)

@@ -59,24 +59,21 @@ QString Vraag(int aantal)
 
 QImage Duimnagel(const QString &bestand)
 {
-    // One read gives both: the top-left part of the size needed, which is the
-    // whole picture when that is no larger, and the picture reduced to that
-    // size. A JPEG or a PNG is never held whole for it, and a photo's JPEG is
-    // decoded at an eighth of its size: the memory of a 64-megapixel photo is
-    // that of a card.
+    // First the size its header declares, without decoding: the reader tells
+    // it also of a picture it refuses, and no picture is within a bound of no
+    // pixels. (A format that declares no size is decoded to learn it, and
+    // read again; a background is a JPEG.) A picture no larger than needed,
+    // a card's background, is read as it is, as sharp as it is.
+    QSize maat;
+    Beeldlezer::LeesAfbeelding(bestand, Beeldlezer::Grens{0, QSize()}, nullptr, &maat);
+    const QSize nodig = maat.boundedTo(Nodig);
+    if (!maat.isValid() || nodig == maat)
+        return Beeldlezer::LeesAfbeelding(bestand, Bibliotheek::PlaatjeGrens);
+    // Reduced as it is read, never held whole: a photo's JPEG is decoded at an
+    // eighth of its size, so the memory of a 64-megapixel photo is that of a card.
     Beeldlezer::Deel deel;
-    if (!Beeldlezer::LeesDeel(bestand, Bibliotheek::PlaatjeGrens, Nodig, Nodig, deel))
-        return QImage();
-    const QSize maat = deel.maat.boundedTo(Nodig);
-    if (maat == deel.maat)
-        return deel.linksBoven;
-    if (maat == Nodig)
-        return deel.verkleind;
-    // Larger than needed one way only (a strip): reduced that way alone, not
-    // enlarged the other, at the cost of a second read.
-    if (!Beeldlezer::LeesDeel(bestand, Bibliotheek::PlaatjeGrens, QSize(1, 1), maat, deel))
-        return QImage();
-    return deel.verkleind;
+    return Beeldlezer::LeesDeel(bestand, Bibliotheek::PlaatjeGrens, QSize(1, 1), nodig, deel) ? deel.verkleind
+                                                                                             : QImage();
 }
 
 bool PrintAlleAchtergronden(Papier &p, const QString &bibliotheek, const QStringList &categorieen,
