@@ -56,22 +56,26 @@ const QString &Melding(Beeldlezer::Reden reden, const QString &onleesbaar = Onle
 }
 
 // What the clipboard holds as a picture. Another program offers the bytes of
-// a picture file under their image types: they come through the door of
-// every picture as a file does, PNG first (it keeps every pixel), then the
-// others in the order offered, until one reads or one is refused for more
-// than being unreadable. A picture this program put there itself is one
-// already. False when it holds no picture at all.
+// a picture file under their types: those of a picture type the door of
+// every picture reads come through it as a file does, PNG first (it keeps
+// every pixel), then the others in the order offered, until one reads or one
+// is refused for more than being unreadable. Each question to the owner
+// waits for its answer (on X11 five seconds for an owner that never gives
+// one): the owner is asked what it offers once, and for the next type only
+// when it answered with bytes that could not be read. A picture this program
+// put there itself is one already. False when it holds no picture at all.
 bool KlembordBeeld(const QMimeData &inhoud, QImage &beeld, Beeldlezer::Reden &reden)
 {
     reden = Beeldlezer::Reden::Onleesbaar;
     beeld = QImage();
+    const QStringList aangeboden = inhoud.formats();
     QStringList soorten;
-    for (const QString &soort : inhoud.formats())
-        if (soort.startsWith(QLatin1String("image/"), Qt::CaseInsensitive))
+    for (const QString &soort : aangeboden)
+        if (Beeldlezer::LeestSoort(soort))
             soorten.insert(soort.compare(QLatin1String("image/png"), Qt::CaseInsensitive) == 0 ? 0 : soorten.size(),
                            soort);
     if (soorten.isEmpty()) {
-        if (!inhoud.hasImage())
+        if (!aangeboden.contains(QLatin1String("application/x-qt-image")))
             return false;
         const QImage eigen = qvariant_cast<QImage>(inhoud.imageData());
         if (!eigen.isNull())
@@ -82,7 +86,10 @@ bool KlembordBeeld(const QMimeData &inhoud, QImage &beeld, Beeldlezer::Reden &re
         return true;
     }
     for (const QString &soort : soorten) {
-        beeld = Beeldlezer::LeesUitBytes(inhoud.data(soort), Bibliotheek::ImportGrens, &reden);
+        const QByteArray bytes = inhoud.data(soort);
+        if (bytes.isEmpty())
+            break; // no answer
+        beeld = Beeldlezer::LeesUitBytes(bytes, Bibliotheek::ImportGrens, &reden);
         if (reden != Beeldlezer::Reden::Onleesbaar)
             break;
     }

@@ -9,6 +9,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
+#include <QMimeDatabase>
 #include <QRect>
 
 #include <algorithm>
@@ -33,11 +35,23 @@ Betekenis Betekent(Reden reden)
 {
     switch (reden) {
     case Reden::Geen: return Betekenis::Gelezen;
-    case Reden::BuitenGrens:
-    case Reden::TeLang: return Betekenis::TeGroot;
+    case Reden::BuitenGrens: return Betekenis::TeGroot;
     case Reden::GeenGeheugen: return Betekenis::PastNiet;
     default: return Betekenis::Onleesbaar;
     }
+}
+
+bool LeestSoort(const QString &soort)
+{
+    static const QList<QByteArray> soorten = [] {
+        QList<QByteArray> qt = QImageReader::supportedMimeTypes();
+        qt << "image/jpeg" << "image/png" << "image/bmp";
+        return qt;
+    }();
+    // The database knows the aliases as they are written; a type's name is
+    // of any case.
+    const QMimeType type = QMimeDatabase().mimeTypeForName(soort);
+    return soorten.contains((type.isValid() ? type.name() : soort.toLower()).toLatin1());
 }
 
 namespace {
@@ -139,6 +153,9 @@ Kop leesKop(const Bron &bron, const Grens &grens)
 // The bound before anything is decoded.
 Reden voor(const Kop &k, qint64 lengte, const Grens &grens)
 {
+    // Of a file Qt reads, what its reader takes: a WebP's own chunk.
+    if (k.soort == Soort::Qt && k.qt.lengte >= 0)
+        lengte = std::min(lengte, k.qt.lengte);
     if (k.zonderMaat)
         return lengte > LangsteBestand(grens) ? Reden::TeLang : Reden::Geen;
     if (!k.opgeslagen.isValid() || k.opgeslagen.isEmpty())

@@ -46,8 +46,16 @@ enum class Reden {
 // What a refusal means to whoever asked for the picture: it could not be
 // read, it is too large for the reader (for the design window: not a card),
 // or it does not fit in memory. Every window turns this into its own words.
+// Only a picture whose size is past the bound is too large: a file refused
+// for its length alone may hold a small picture (or one of no size known
+// before it is read), and counts as unreadable.
 enum class Betekenis { Gelezen, Onleesbaar, TeGroot, PastNiet };
 Betekenis Betekent(Reden reden);
+
+// A picture type, as a clipboard names it (a MIME type, or one of its
+// aliases), whose bytes this door reads: a format of Qt's readers or of its
+// own (JPEG, PNG, bitmap). A drawing (SVG) is none.
+bool LeestSoort(const QString &soort);
 
 // What reading a picture may cost, whatever bytes its file has: the memory
 // of the picture at four bytes a pixel or more, and what its decoder keeps
@@ -65,7 +73,7 @@ constexpr qint64 KleinBudget = qint64(144) << 20;
 // alpha, not compressed), and a mebibyte for headers and whatever a program
 // writes beside the picture. A longer file of such a format is not read; a
 // JPEG, a PNG or a bitmap is read only as far as its picture goes, whatever
-// follows it.
+// follows it, and a WebP as far as its RIFF chunk goes.
 qint64 LangsteBestand(const Grens &grens);
 
 // A picture read whole, by its contents, within a reader's bound, as it is to

@@ -120,19 +120,21 @@ void Papier::Print(const QString &text, bool newline)
     }
 }
 
-double Papier::TextWidth(const QString &text) const
+QFont Papier::twipsFont() const
 {
     // Points are 1/72 inch: measure at 1440 dots per inch, which is twips.
     QFont f = makeFont();
     f.setPixelSize(std::max(1, int(f.pointSizeF() * 20 + 0.5)));
-    return QFontMetricsF(f).horizontalAdvance(text);
+    return f;
 }
 
-double Papier::TextHeight(const QString &) const
+double Papier::TextWidth(const QString &text) const { return QFontMetricsF(twipsFont()).horizontalAdvance(text); }
+
+double Papier::TextHeight(const QString &) const { return QFontMetricsF(twipsFont()).height(); }
+
+QString Papier::ElidedText(const QString &text, double width) const
 {
-    QFont f = makeFont();
-    f.setPixelSize(std::max(1, int(f.pointSizeF() * 20 + 0.5)));
-    return QFontMetricsF(f).height();
+    return QFontMetricsF(twipsFont()).elidedText(text, Qt::ElideRight, width);
 }
 
 void Papier::PaintPicture(const QImage &picture, double x, double y, double w, double h)

@@ -50,6 +50,9 @@ public:
     void Print(const QString &text, bool newline = true);
     double TextWidth(const QString &text) const;
     double TextHeight(const QString &text) const;
+    // The text as it fits in `width` twips: whole when it does, else cut at
+    // its end and closed with an ellipsis.
+    QString ElidedText(const QString &text, double width) const;
     void PaintPicture(const QImage &picture, double x, double y, double w, double h);
     void Line(double x1, double y1, double x2, double y2, Vb::Color c, Vb::Surface::LineKind kind = Vb::Surface::Plain);
     void NewPage();
@@ -94,6 +97,7 @@ private:
                 const QString &text = QString(), const QString &font = QString(), Vb::Color c = 0);
     double toDev(double twips) const;
     QFont makeFont() const;
+    QFont twipsFont() const; // the font measured at 1440 dots an inch
 
     int orientation_ = vbPRORPortrait;
     QPaintDevice *device_ = nullptr;

@@ -4,21 +4,57 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace QtLezer {
 
 namespace {
-// What `doe` makes of Qt's reader over the device from its start.
+// The bytes of a WebP: its RIFF chunk, eight bytes of head and the length
+// the head gives; -1 for any other format.
+qint64 riffLengte(const QByteArray &begin)
+{
+    if (begin.size() < 12 || !begin.startsWith("RIFF") || begin.mid(8, 4) != "WEBP")
+        return -1;
+    return qint64(qFromLittleEndian<quint32>(begin.constData() + 4)) + 8;
+}
+
+// A device that ends where the picture's own bytes end: the first `lengte`
+// bytes of another, which it reads and seeks through.
+class Begrensd : public QIODevice {
+public:
+    Begrensd(QIODevice *bron, qint64 lengte) : bron_(bron), lengte_(lengte) { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return std::min(lengte_, bron_->size()); }
+    bool seek(qint64 plek) override { return bron_->seek(plek) && QIODevice::seek(plek); }
+
+protected:
+    qint64 readData(char *data, qint64 meest) override
+    {
+        return bron_->read(data, std::max<qint64>(0, std::min(meest, lengte_ - bron_->pos())));
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice *bron_;
+    qint64 lengte_;
+};
+
+// What `doe` makes of Qt's reader over the device from its start, with the
+// most bytes the reader reads.
 template <typename Doe> auto MetLezer(QIODevice *apparaat, const char *formaat, Doe doe)
 {
     apparaat->seek(0);
+    const qint64 lengte = riffLengte(apparaat->peek(12));
+    std::optional<Begrensd> begrensd;
+    if (lengte >= 0)
+        apparaat = &begrensd.emplace(apparaat, lengte);
     QImageReader reader(apparaat, formaat);
     if (!formaat)
         reader.setDecideFormatFromContent(true);
-    return doe(reader);
+    return doe(reader, lengte);
 }
 
 // The same over the bytes.
@@ -32,8 +68,9 @@ template <typename Doe> auto MetLezer(const QByteArray &bytes, const char *forma
 
 template <typename Bron> Kop leesKop(Bron bron, const char *formaat)
 {
-    return MetLezer(bron, formaat, [](QImageReader &reader) {
-        return Kop{reader.size(), reader.imageFormat(), Orientatie::VanQt(reader.transformation()), reader.canRead()};
+    return MetLezer(bron, formaat, [](QImageReader &reader, qint64 lengte) {
+        return Kop{reader.size(), reader.imageFormat(), Orientatie::VanQt(reader.transformation()), reader.canRead(),
+                   lengte};
     });
 }
 
@@ -83,7 +120,8 @@ QImage lees(Bron bron, const Kop &kop, const char *formaat, bool *geenGeheugen, 
     }
     const Limiet limiet(metMaat ? qint64(kop.maat.width()) * kop.maat.height() * std::max(32, BitsPerPixel(kop)) / 8
                                 : meesteBytes);
-    const bool gelezen = MetLezer(bron, formaat, [&beeld](QImageReader &reader) { return reader.read(&beeld); });
+    const bool gelezen =
+        MetLezer(bron, formaat, [&beeld](QImageReader &reader, qint64) { return reader.read(&beeld); });
     return gelezen ? beeld : QImage();
 }
 } // namespace

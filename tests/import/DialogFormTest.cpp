@@ -1,6 +1,7 @@
 // The import window as a user works it: browse to a picture, scale it, scroll
 // over it, cut a part out, take a bitmap from the clipboard, read the help and
 // hand the result to the card.
+#include "AndermansKlembord.h"
 #include "ImportFixture.h"
 #include "support/JpegSupport.h"
 #include "support/PngSupport.h"
@@ -10,6 +11,7 @@
 #include "modules/Bibliotheek.h"
 #include "objectmakers/kern/Importeren.h"
 #include "objectmakers/MapForm.h"
+#include "platform/Beeldlezer.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
 
@@ -36,29 +38,6 @@ const QString TeGroot = QStringLiteral("Deze afbeelding is te groot om te laden!
 const QString PastNiet = QStringLiteral("Deze afbeelding past niet in het geheugen!");
 const QString ObjectHint =
     QStringLiteral("Beweeg het object met ingedrukte linkermuisknop, rechts klikken is plaatsen.");
-
-// A clipboard as a window system keeps it: the picture is the bytes of a
-// file, decoded by Qt's picture readers when the program asks for it.
-class VenstersysteemKlembord : public QMimeData {
-public:
-    explicit VenstersysteemKlembord(const QByteArray &png) : png_(png) {}
-    bool hasFormat(const QString &soort) const override
-    {
-        return soort == QLatin1String("application/x-qt-image") || soort == QLatin1String("image/png");
-    }
-    QStringList formats() const override { return {QStringLiteral("image/png")}; }
-
-protected:
-    QVariant retrieveData(const QString &soort, QMetaType) const override
-    {
-        if (soort == QLatin1String("application/x-qt-image"))
-            return QImage::fromData(png_, "png");
-        return soort == QLatin1String("image/png") ? QVariant(png_) : QVariant();
-    }
-
-private:
-    QByteArray png_;
-};
 
 class DialogFormTest : public ImportFixture {
 protected:
@@ -379,6 +358,42 @@ TEST_F(DialogFormTest, PicturesTooLargeToHoldAreRefused)
     EXPECT_EQ(form->Orgineel.size(), QSize(12000, 9000));
 }
 
+TEST_F(DialogFormTest, AFileRefusedForItsLengthIsUnreadableNotTooLarge)
+{
+    // A pixmap of 640 x 480 and an MNG (which tells no size before it is
+    // read), each in a file longer than any picture the program holds can be
+    // in these formats, which are read whole: refused for their length,
+    // which says nothing of their size, they cannot be read.
+    const qint64 langer = Beeldlezer::LangsteBestand(PlaatjeGrens) + 1;
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(Plaatsbeeld(64, 48).save(&png, "PNG"));
+    const struct {
+        const char *naam;
+        QByteArray bytes;
+    } gevallen[] = {
+        {"lang.gif", QByteArray("P6\n640 480\n255\n")},
+        {"mng.gif", EenMng(png.data(), 64, 48)},
+    };
+    schrijf(QStringLiteral("goed.bmp"), Plaatsbeeld(200, 100));
+    for (const auto &g : gevallen) {
+        QFile f(bestand(QString::fromLatin1(g.naam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(g.bytes) == g.bytes.size() && f.resize(langer)) << g.naam;
+    }
+    kies(QStringLiteral("goed.bmp"));
+    const QString label4 = form->Label4->Caption(), label5 = form->Label5->Caption();
+    const QImage shown = viewport();
+    for (const auto &g : gevallen) {
+        dialogs.answer(Dialogs::vbOK);
+        kies(QString::fromLatin1(g.naam));
+        EXPECT_EQ(dialogs.lastPrompt().toStdString(), Onleesbaar.toStdString()) << g.naam;
+        EXPECT_EQ(form->Label4->Caption(), label4) << g.naam;
+        EXPECT_EQ(form->Label5->Caption(), label5) << g.naam;
+        EXPECT_EQ(viewport(), shown) << g.naam;
+    }
+    EXPECT_EQ(dialogs.requests.size(), 2u);
+}
+
 TEST_F(DialogFormTest, APhonePhotoShowsAtEveryScaleThatCanBeHeld)
 {
     Schrijf(bestand(QStringLiteral("foto.jpg")), Telefoonfoto());
@@ -443,7 +458,8 @@ TEST_F(DialogFormTest, TheClipboardGivesABitmapAndTextIsIgnored)
 TEST_F(DialogFormTest, AWindowSystemsClipboardPictureIsTakenFromTheStartOrSaysWhyNot)
 {
     // 8000 x 8000 pixels (244 MiB as read), before any file was read.
-    QGuiApplication::clipboard()->setMimeData(new VenstersysteemKlembord(ZwartePng(8000, 8000)));
+    QGuiApplication::clipboard()->setMimeData(
+        new AndermansKlembord({{QStringLiteral("image/png"), ZwartePng(8000, 8000)}}));
     dialogs.answer(Dialogs::vbOK);
     form->EditClipboard->trigger();
     ASSERT_EQ(dialogs.requests.size(), 1u);
@@ -453,7 +469,8 @@ TEST_F(DialogFormTest, AWindowSystemsClipboardPictureIsTakenFromTheStartOrSaysWh
     EXPECT_EQ(PixelAt(viewport(), 559, 359), Vb::RGB(0, 0, 0));
     // A picture that cannot be read says so, and what is shown stays.
     const QImage shown = viewport();
-    QGuiApplication::clipboard()->setMimeData(new VenstersysteemKlembord(ZwartePng(8000, 8000).left(4000)));
+    QGuiApplication::clipboard()->setMimeData(
+        new AndermansKlembord({{QStringLiteral("image/png"), ZwartePng(8000, 8000).left(4000)}}));
     dialogs.answer(Dialogs::vbOK);
     form->EditClipboard->trigger();
     ASSERT_EQ(dialogs.requests.size(), 2u);

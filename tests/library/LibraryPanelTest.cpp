@@ -2,12 +2,14 @@
 // driven as a user.
 #include "LibraryFixture.h"
 #include "support/JpegSupport.h"
+#include "support/PngSupport.h"
 
 #include <QTemporaryDir>
 #include "button/VistaButton.h"
 #include "designer/BestandsLijst.h"
 #include "designer/Vensters.h"
 #include "modules/Bibliotheek.h"
+#include "platform/Beeldlezer.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -130,6 +132,18 @@ TEST_F(LibraryPanelTest, ACorruptOrGiantPictureShowsNoPreviewAndNoPlaatsen)
     Schrijf(achtergrond(QStringLiteral("Zomer/Leeg.jpg")), ImportTest::ReuzenJpeg(8193, 8192));
     // And one declaring more than the program holds, which says its size.
     Schrijf(achtergrond(QStringLiteral("Zomer/Reus.jpg")), ImportTest::ReuzenJpeg(16385, 16384));
+    // A pixmap of 640 x 480 and an MNG (which tells no size before it is
+    // read) in files longer than any picture the program holds, in formats
+    // read whole: refused for their length, which says nothing of their size.
+    const qint64 langer = Beeldlezer::LangsteBestand(Bibliotheek::PlaatjeGrens) + 1;
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(Effen(64, 48, qRgb(1, 2, 3)).save(&png, "PNG"));
+    for (const auto &[naam, bytes] : {std::pair{"Zomer/Lang.jpg", QByteArray("P6\n640 480\n255\n")},
+                                      std::pair{"Zomer/Mng.jpg", ImportTest::EenMng(png.data(), 64, 48)}}) {
+        QFile f(achtergrond(QString::fromLatin1(naam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.resize(langer)) << naam;
+    }
     menu(1);
     const struct {
         const char *naam;
@@ -138,6 +152,8 @@ TEST_F(LibraryPanelTest, ACorruptOrGiantPictureShowsNoPreviewAndNoPlaatsen)
         {"Kapot", nullptr},
         {"Leeg", nullptr},
         {"Reus", "Deze achtergrond is te groot om te laden: 16385 x 16384 Pixels"},
+        {"Lang", nullptr},
+        {"Mng", nullptr},
     };
     for (const auto &g : gevallen) {
         kies(QStringLiteral("Goed"));
@@ -146,7 +162,8 @@ TEST_F(LibraryPanelTest, ACorruptOrGiantPictureShowsNoPreviewAndNoPlaatsen)
         kies(QString::fromLatin1(g.naam));
         EXPECT_TRUE(main->PlaatsKnop->isHidden()) << g.naam;
         EXPECT_EQ(previewKey(), preview) << g.naam;
-        EXPECT_EQ(main->InfoLabel->Caption(), g.info ? QString::fromLatin1(g.info) : info) << g.naam;
+        EXPECT_EQ(main->InfoLabel->Caption().toStdString(), g.info ? std::string(g.info) : info.toStdString())
+            << g.naam;
         EXPECT_EQ(main->Label6->Caption(), QStringLiteral("Goed")) << g.naam;
     }
     EXPECT_TRUE(dialogs.requests.empty());

@@ -1,10 +1,12 @@
 // The open window driven as a user: the list and count, the preview with its
 // size test, deleting a design, and opening one into the canvas.
 #include "LibraryFixture.h"
+#include "support/GifSupport.h"
 #include "support/RleBmp.h"
 #include "button/VistaButton.h"
 #include "designer/OpenForm.h"
 #include "modules/Bibliotheek.h"
+#include "platform/Beeldlezer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,6 +191,40 @@ TEST_F(OpenFormTest, UnreadableFileChangesNothing)
     EXPECT_EQ(kaart(), before);
     EXPECT_EQ(proefkaart->OntwerpNaam(), QStringLiteral("?"));
     EXPECT_TRUE(Algemeen::OntwerpGewijzigd);
+}
+
+TEST_F(OpenFormTest, ADesignRefusedForItsFileLengthIsPassedOverAsUnreadable)
+{
+    // A card-sized GIF, which Qt's reader reads whole: in a file as long as
+    // any card's picture can be it opens; one byte longer it is refused for
+    // its length, which says nothing of its size. It is passed over as a
+    // file that cannot be read, without the message of a picture no card.
+    const QByteArray gif = ImportTest::EenKleurGif(560, 360);
+    const qint64 langst = Beeldlezer::LangsteBestand(Bibliotheek::OntwerpGrens);
+    const struct {
+        const char *naam;
+        qint64 lengte;
+        bool opent;
+    } gevallen[] = {{"Net", langst, true}, {"Lang", langst + 1, false}};
+    for (const auto &g : gevallen) {
+        QFile f(ontwerp(QString::fromLatin1(g.naam) + QStringLiteral(".bmp")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(gif) == gif.size() && f.resize(g.lengte)) << g.naam;
+    }
+    const QImage before = Effen(560, 360, qRgb(10, 20, 30));
+    for (const auto &g : gevallen) {
+        zetKaart(before);
+        const QString naam = proefkaart->OntwerpNaam();
+        openen([&](OpenForm *f) {
+            const QImage shown = f->Pic1->surface().image();
+            kies(f, QString::fromLatin1(g.naam));
+            EXPECT_TRUE(dialogs.requests.empty()) << g.naam;
+            EXPECT_EQ(f->Pic1->surface().image() != shown, g.opent) << g.naam;
+            emit f->OkKnop->Click();
+            EXPECT_FALSE(f->isVisible()) << g.naam;
+        });
+        EXPECT_EQ(kaart(), g.opent ? Effen(560, 360, qRgb(0, 0, 0)) : before) << g.naam;
+        EXPECT_EQ(proefkaart->OntwerpNaam().toStdString(), g.opent ? g.naam : naam.toStdString()) << g.naam;
+    }
 }
 
 TEST_F(OpenFormTest, ACompressedDesignOpensWholeAndCutShortIsUnreadable)

@@ -14,6 +14,7 @@
 #include "platform/BmpKop.h"
 #include "platform/JpegLib.h"
 #include "platform/Orientatie.h"
+#include "platform/QtLezer.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -267,10 +269,10 @@ qint64 GelezenBytes()
 
 TEST_F(DeurTest, AFileIsReadAsFarAsItsPictureGoesWhateverFollows)
 {
-    // A JPEG, a PNG and a bitmap followed by a gibibyte of zeros (a file with
-    // a hole: it takes no disk), and a bitmap whose header puts its rows a
-    // gibibyte further on: each reads as its picture, and of the file no more
-    // is read than some blocks around the picture.
+    // A JPEG, a PNG, a bitmap and a WebP followed by a gibibyte of zeros (a
+    // file with a hole: it takes no disk), and a bitmap whose header puts its
+    // rows a gibibyte further on: each reads as its picture, and of the file
+    // no more is read than some blocks around the picture.
     const QImage beeld = Verloop(64, 48);
     const qint64 staart = qint64(1) << 30;
     struct Geval {
@@ -287,6 +289,7 @@ TEST_F(DeurTest, AFileIsReadAsFarAsItsPictureGoesWhateverFollows)
         {"PNG", Bytes(beeld, "png"), beeld},
         {"bitmap", Bibliotheek::BmpBytes(beeld), beeld},
         {"bitmap with its rows far on", ver, beeld},
+        {"WebP", Bytes(beeld, "webp"), QtLeest(Bytes(beeld, "webp"))},
     };
     for (const Geval &g : gevallen) {
         const QString pad = Bestand(QStringLiteral("lang"), g.bytes);
@@ -331,25 +334,50 @@ TEST_F(DeurTest, AFormatQtReadsWholeIsNoLongerThanAnyFileOfAPictureWithinTheBoun
     // Qt's readers of other formats may read their file whole: the longest
     // file of a design is eight bytes a pixel and a mebibyte. A GIF of the
     // card's size with bytes after it up to that length reads; one byte more
-    // not, refused as too large, once its header has been read.
-    const QByteArray gif = ImportTest::EenKleurGif(560, 360);
+    // not, refused once its header has been read, as unreadable: it says
+    // nothing of its picture's size. A WebP is read as far as its RIFF chunk
+    // goes, which is held to that length, whatever follows the chunk. The
+    // formats the door reads itself are read as far as their picture goes.
+    const QImage kaart = Verloop(560, 360);
+    const QByteArray gif = ImportTest::EenKleurGif(560, 360), webp = Bytes(kaart, "webp");
+    const QByteArray jpeg = ImportTest::JpegBytes(kaart, false);
     const qint64 langst = Beeldlezer::LangsteBestand(OntwerpGrens);
     ASSERT_EQ(langst, qint64(560) * 360 * 8 + (1 << 20));
     const struct {
         const char *naam;
-        qint64 lengte;
+        QByteArray bytes;
+        qint64 lengte;  // of the file, zeros after the bytes
+        bool inChunk;   // the zeros inside a WebP's RIFF chunk
         Reden reden;
-    } gevallen[] = {{"as long as may be", langst, Reden::Geen}, {"one byte longer", langst + 1, Reden::TeLang}};
+    } gevallen[] = {
+        {"GIF as long as may be", gif, langst, false, Reden::Geen},
+        {"GIF one byte longer", gif, langst + 1, false, Reden::TeLang},
+        {"WebP whose chunk is as long as may be", webp, langst, true, Reden::Geen},
+        {"WebP whose chunk is one byte longer", webp, langst + 1, true, Reden::TeLang},
+        {"WebP with bytes after its chunk", webp, langst + 1, false, Reden::Geen},
+        {"JPEG", jpeg, langst + 1, false, Reden::Geen},
+        {"PNG", Bytes(kaart, "png"), langst + 1, false, Reden::Geen},
+        {"bitmap", Bibliotheek::BmpBytes(kaart), langst + 1, false, Reden::Geen},
+    };
     for (const auto &g : gevallen) {
-        const QString pad = Bestand(QStringLiteral("Lang.gif"), gif + QByteArray(g.lengte - gif.size(), '\0'));
+        QByteArray bytes = g.bytes;
+        if (g.inChunk)
+            qToLittleEndian<quint32>(quint32(g.lengte - 8), bytes.data() + 4);
+        const QString pad = Bestand(QStringLiteral("Lang"), bytes);
+        {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.resize(g.lengte)) << g.naam;
+        }
         Reden reden = Reden::Onleesbaar;
         QSize maat;
         const QImage beeld = Beeldlezer::LeesAfbeelding(pad, OntwerpGrens, &reden, &maat);
         EXPECT_EQ(reden, g.reden) << g.naam;
         EXPECT_EQ(maat, QSize(560, 360)) << g.naam;
-        EXPECT_EQ(beeld.isNull() ? QSize() : beeld.size(), g.reden == Reden::Geen ? QSize(560, 360) : QSize()) << g.naam;
+        EXPECT_EQ(beeld.convertToFormat(QImage::Format_RGB32),
+                  g.reden == Reden::Geen ? QtLeest(g.bytes).convertToFormat(QImage::Format_RGB32) : QImage())
+            << g.naam;
         EXPECT_EQ(Beeldlezer::Betekent(reden), g.reden == Reden::Geen ? Beeldlezer::Betekenis::Gelezen
-                                                                      : Beeldlezer::Betekenis::TeGroot)
+                                                                      : Beeldlezer::Betekenis::Onleesbaar)
             << g.naam;
         Beeldlezer::Deel deel;
         EXPECT_EQ(Beeldlezer::LeesDeel(pad, OntwerpGrens, QSize(560, 360), QSize(217, 132), deel, &reden),
@@ -402,6 +430,39 @@ TEST_F(DeurTest, APictureThatCostsMoreThanASmallFileMayNeedsTheBytesToCarryIt)
         Reden reden = Reden::Onleesbaar;
         EXPECT_EQ(Beeldlezer::LeesUitBytes(bytes, PlaatjeGrens, &reden).size(), QSize(4096, 4096)) << naam;
         EXPECT_EQ(reden, Reden::Geen) << naam;
+    }
+}
+
+TEST_F(DeurTest, TheBudgetOfASmallFileIsAPictureOfExactlyItsCost)
+{
+    // A picture that costs exactly the budget of a small file (144 MiB at
+    // four bytes a pixel: 37,748,736 pixels) reads from any bytes; one that
+    // costs a pixel more needs the bytes to carry it. A compressed bitmap of
+    // one row, all one run; a GIF cut short after its first codes, of 6144 x
+    // 6144 and of 4891 x 7718 (two pixels more: no GIF is one pixel more).
+    const qint64 pixels = Beeldlezer::KleinBudget / 4;
+    ASSERT_EQ(pixels, qint64(6144) * 6144);
+    ASSERT_EQ(qint64(4891) * 7718, pixels + 2);
+    auto kortGif = [](int w, int h) { return ImportTest::EenKleurGif(w, h).left(3000) + QByteArray("\x00\x3B", 2); };
+    const struct {
+        const char *naam;
+        QByteArray bytes;
+        QSize maat;
+        Reden reden;
+    } gevallen[] = {
+        {"compressed bitmap at the budget", LegeRle(int(pixels), 1), {int(pixels), 1}, Reden::Geen},
+        {"compressed bitmap a pixel past it", LegeRle(int(pixels) + 1, 1), {int(pixels) + 1, 1}, Reden::TeKort},
+        {"GIF at the budget", kortGif(6144, 6144), {6144, 6144}, Reden::Geen},
+        {"GIF two pixels past it", kortGif(4891, 7718), {4891, 7718}, Reden::TeKort},
+    };
+    for (const auto &g : gevallen) {
+        ASSERT_LT(g.bytes.size(), 4096) << g.naam;
+        Reden reden = Reden::Onleesbaar;
+        QSize maat;
+        const QImage beeld = Beeldlezer::LeesUitBytes(g.bytes, PlaatjeGrens, &reden, &maat);
+        EXPECT_EQ(reden, g.reden) << g.naam;
+        EXPECT_EQ(maat, g.maat) << g.naam;
+        EXPECT_EQ(beeld.isNull() ? QSize() : beeld.size(), g.reden == Reden::Geen ? g.maat : QSize()) << g.naam;
     }
 }
 
@@ -560,22 +621,42 @@ TEST_F(DeurTest, EveryOrientationACameraNotesIsAppliedAsQtsReaderAppliesIt)
 
 TEST_F(DeurTest, APictureReadsTheSameWhateverMemoryHeldBefore)
 {
-    // The pixels of a 16-bit picture's transparent colour, which Qt's PNG
-    // reader would leave unwritten: the PNG reader writes every pixel. Between
-    // the reads the heap holds other bytes, in blocks of the picture's size.
+    // Qt's PNG reader leaves pixels of a 16-bit picture with a transparent
+    // colour unwritten: Qt's readers are handed a cleared picture to fill,
+    // and the door reads such a picture with its own reader. Between the
+    // reads the heap holds other bytes, in blocks of the picture's size.
     const QByteArray png = Png16MetTransparanteKleur();
-    std::vector<QImage> gelezen;
-    for (const unsigned char vulling : {0x00, 0xA5, 0xFF}) {
-        for (int i = 0; i < 8; ++i) {
-            void *blok = std::malloc(37 * 23 * 8 + 64 * i);
-            std::memset(blok, vulling, 37 * 23 * 8 + 64 * i);
-            std::free(blok);
-        }
-        gelezen.push_back(Beeldlezer::LeesUitBytes(png, PlaatjeGrens));
-        ASSERT_EQ(gelezen.back().size(), QSize(37, 23));
+    QImage gewist(37, 23, QImage::Format_RGBA64);
+    gewist.fill(0);
+    {
+        QBuffer buffer;
+        buffer.setData(png);
+        buffer.open(QIODevice::ReadOnly);
+        ASSERT_TRUE(QImageReader(&buffer, "png").read(&gewist));
     }
-    EXPECT_EQ(gelezen[0], gelezen[1]);
-    EXPECT_EQ(gelezen[0], gelezen[2]);
+    const struct {
+        const char *naam;
+        std::function<QImage()> lees;
+        QImage verwacht; // null: the first read
+    } lezers[] = {
+        {"the door", [&] { return Beeldlezer::LeesUitBytes(png, PlaatjeGrens); }, QImage()},
+        {"Qt's PNG reader", [&] { return QtLezer::Lees(png, QtLezer::LeesKop(png, "png"), "png"); }, gewist},
+    };
+    for (const auto &l : lezers) {
+        QImage verwacht = l.verwacht;
+        for (const unsigned char vulling : {0x00, 0xA5, 0xFF}) {
+            for (int i = 0; i < 8; ++i) {
+                void *blok = std::malloc(37 * 23 * 8 + 64 * i);
+                std::memset(blok, vulling, 37 * 23 * 8 + 64 * i);
+                std::free(blok);
+            }
+            const QImage beeld = l.lees();
+            ASSERT_EQ(beeld.size(), QSize(37, 23)) << l.naam;
+            if (verwacht.isNull())
+                verwacht = beeld;
+            EXPECT_EQ(beeld, verwacht) << l.naam << ", memory filled with " << int(vulling);
+        }
+    }
 }
 
 TEST_F(DeurTest, ThePanelKeepsTheCardsPartAndAReductionOfEveryPixel)

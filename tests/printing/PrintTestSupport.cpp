@@ -106,4 +106,18 @@ std::vector<Woord> PdfWoorden(const QString &pdf, int page)
     return out;
 }
 
+std::vector<QSize> PdfPlaatjes(const QString &pdf)
+{
+    // "page num type width height ..." after two lines of heading.
+    const QStringList regels =
+        QString::fromUtf8(Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})).split(QLatin1Char('\n'));
+    std::vector<QSize> out;
+    for (qsizetype i = 2; i < regels.size(); ++i) {
+        const QStringList veld = regels[i].simplified().split(QLatin1Char(' '));
+        if (veld.size() > 4 && veld[2] == QStringLiteral("image"))
+            out.emplace_back(veld[3].toInt(), veld[4].toInt());
+    }
+    return out;
+}
+
 } // namespace PrintTest

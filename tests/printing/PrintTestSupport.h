@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -48,5 +49,7 @@ struct Woord {
     QRectF box; // points, from the page's top-left corner
 };
 std::vector<Woord> PdfWoorden(const QString &pdf, int page = 1);
+// The size of every picture the PDF carries, in its order (their masks left out).
+std::vector<QSize> PdfPlaatjes(const QString &pdf);
 
 } // namespace PrintTest

@@ -11,13 +11,6 @@
 #include <functional>
 #include <ostream>
 
-// A picture in a failure message: its size and how much ink it holds.
-inline void PrintTo(const QImage &img, std::ostream *os)
-{
-    *os << img.width() << " x " << img.height() << " picture, "
-        << img.width() * img.height() - TestSupport::CountColour(img, Vb::RGB(255, 255, 255)) << " pixels not white";
-}
-
 namespace ShadowTest {
 
 inline const Vb::Color Wit = Vb::RGB(255, 255, 255);

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QDir>
 #include <QDirIterator>
@@ -355,3 +356,43 @@ QRect ScrollBarPart(const QScrollBar &bar, QStyle::SubControl part)
 }
 
 } // namespace TestSupport
+
+namespace {
+
+std::string Vorm(QImage::Format vorm)
+{
+    const char *naam = QMetaEnum::fromType<QImage::Format>().valueToKey(vorm);
+    return naam ? std::string(naam) : "Format " + std::to_string(int(vorm));
+}
+
+std::string Kleur(QRgb p)
+{
+    char tekst[12];
+    std::snprintf(tekst, sizeof tekst, "#%08x", unsigned(p));
+    return tekst;
+}
+
+std::string Beschrijving(const QImage &beeld)
+{
+    if (beeld.isNull())
+        return "null picture";
+    return std::to_string(beeld.width()) + " x " + std::to_string(beeld.height()) + " " + Vorm(beeld.format()) +
+           ", (0,0) " + Kleur(beeld.pixel(0, 0));
+}
+
+} // namespace
+
+void PrintTo(const QImage &beeld, std::ostream *os) { *os << Beschrijving(beeld); }
+
+std::string FormatForComparisonFailureMessage(const QImage &beeld, const QImage &ander)
+{
+    std::string uit = Beschrijving(beeld);
+    if (beeld.isNull() || ander.isNull() || beeld.size() != ander.size())
+        return uit;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            if (beeld.pixel(x, y) != ander.pixel(x, y))
+                return uit + ", first differs at (" + std::to_string(x) + "," + std::to_string(y) + "): " +
+                       Kleur(beeld.pixel(x, y));
+    return uit + (beeld.format() == ander.format() ? ", same pixels" : ", same pixels in another form");
+}

@@ -4,6 +4,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Surface.h"
+#include "support/BeeldPrinter.h"
 
 #include <QEvent>
 #include <QImage>
