@@ -1,5 +1,6 @@
-// PNG files as the picture reader meets them: the header read by libpng, then
-// the picture in Qt's form, whole and row by row.
+// PNG files as the picture reader meets them: the header read by libpng
+// within a bound, then the picture in Qt's form, whole and row by row, and
+// whole at 8 bits a channel.
 #include "platform/PngLib.h"
 
 #include <QBuffer>
@@ -44,17 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes =
         AlsPng(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    // A million pixels, as the picture reader bounds a picture before it
+    // decodes; libpng takes no more columns or rows.
+    const Beeldlezer::Grens grens{qint64(1) << 20, QSize()};
     Bron heel(bytes);
-    PngLib::Lezer lezer(&heel.buffer);
+    PngLib::Lezer lezer(&heel.buffer, grens);
     const PngLib::Kop kop = lezer.kop();
-    // A million pixels, as the picture reader bounds a picture before it decodes.
-    if (!kop.maat.isValid() || qint64(kop.maat.width()) * kop.maat.height() > (qint64(1) << 20))
+    if (!kop.maat.isValid() || kop.vorm == QImage::Format_Invalid ||
+        qint64(kop.maat.width()) * kop.maat.height() > grens.pixels)
         return 0;
     const QImage beeld = lezer.lees();
     if (!beeld.isNull() && (beeld.size() != kop.maat || beeld.format() != kop.vorm))
         __builtin_trap(); // the picture is the size and form its header declared
     Bron rijen(bytes);
-    PngLib::Lezer rijLezer(&rijen.buffer);
+    PngLib::Lezer rijLezer(&rijen.buffer, grens);
     int n = 0;
     const bool gelezen = rijLezer.leesRijen([&n, &kop](int y, const QImage &rij) {
         if (y != n++ || rij.width() != kop.maat.width() || rij.height() != 1 || rij.format() != kop.vorm)
@@ -62,5 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     });
     if (gelezen && n != kop.maat.height())
         __builtin_trap();
+    Bron acht(bytes);
+    PngLib::Lezer achtLezer(&acht.buffer, {grens.pixels, QSize(), true});
+    const QImage achtBits = achtLezer.lees();
+    if (!achtBits.isNull() && (achtBits.size() != kop.maat || achtBits.format() != achtLezer.kop().vorm ||
+                               achtBits.depth() > 32))
+        __builtin_trap(); // the same size, at 8 bits a channel
     return 0;
 }

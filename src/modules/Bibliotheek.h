@@ -62,6 +62,9 @@ inline constexpr Beeldlezer::Grens OntwerpGrens{qint64(OntwerpBreedte) * Ontwerp
 // Every other picture, of any size the program can hold: backgrounds, clipart
 // strips, line-art pictures, picture sheets, QR codes and imported pictures.
 inline constexpr Beeldlezer::Grens PlaatjeGrens{Beeldlezer::MaxPixels, QSize()};
+// The import window's: as PlaatjeGrens, at 8 bits a channel, all that the
+// window holds and shows.
+inline constexpr Beeldlezer::Grens ImportGrens{Beeldlezer::MaxPixels, QSize(), true};
 
 // Exactly the size of the card.
 bool IsOntwerpMaat(const QSize &size);

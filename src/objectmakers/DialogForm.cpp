@@ -89,7 +89,7 @@ bool KlembordBeeld(const QMimeData &inhoud, QImage &beeld, Beeldlezer::Reden &re
         const QByteArray bytes = inhoud.data(soort);
         if (bytes.isEmpty())
             break; // no answer
-        beeld = Beeldlezer::LeesUitBytes(bytes, Bibliotheek::PlaatjeGrens, &reden);
+        beeld = Beeldlezer::LeesUitBytes(bytes, Bibliotheek::ImportGrens, &reden);
         if (reden != Beeldlezer::Reden::Onleesbaar)
             break;
     }
@@ -275,7 +275,7 @@ bool DialogForm::LaadBestand(const QString &path)
     // A picture that cannot be held, or read, changes nothing of what is shown.
     Screen::SetMousePointer(Screen::vbHourglass);
     Beeldlezer::Reden reden = Beeldlezer::Reden::Geen;
-    const QImage picture = Beeldlezer::LeesAfbeelding(path, Bibliotheek::PlaatjeGrens, &reden);
+    const QImage picture = Beeldlezer::LeesAfbeelding(path, Bibliotheek::ImportGrens, &reden);
     if (picture.isNull() || !Toon(picture)) {
         Screen::SetMousePointer(Screen::vbCustom);
         Dialogs::MsgBox(Melding(picture.isNull() ? reden : Beeldlezer::Reden::GeenGeheugen), Dialogs::vbExclamation);

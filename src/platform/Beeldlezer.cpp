@@ -108,7 +108,7 @@ qint64 deflateMinste(const QSize &maat, int bits)
 
 int bitsVan(QImage::Format vorm) { return QImage::toPixelFormat(vorm).bitsPerPixel(); }
 
-Kop leesKop(const Bron &bron)
+Kop leesKop(const Bron &bron, const Grens &grens)
 {
     Kop k;
     if (JpegLib::IsJpeg(bron.begin)) {
@@ -127,7 +127,7 @@ Kop leesKop(const Bron &bron)
         k.kosten = beeldBytes(k.bmp.maat, 32);
     } else if (PngLib::IsPng(bron.begin)) {
         k.soort = Soort::Png;
-        k.png = std::make_unique<PngLib::Lezer>(bron.apparaat);
+        k.png = std::make_unique<PngLib::Lezer>(bron.apparaat, grens);
         const PngLib::Kop &png = k.png->kop();
         k.opgeslagen = png.maat;
         if (png.maat.isValid()) {
@@ -231,7 +231,7 @@ QImage decodeer(const Bron &bron, const Kop &k, const Grens &grens, Reden &reden
 // The whole picture as it is to be shown, judged after.
 QImage leesHeel(const Bron &bron, const Grens &grens, Reden &reden, QSize *maat)
 {
-    Kop k = leesKop(bron);
+    Kop k = leesKop(bron, grens);
     if (maat)
         *maat = k.getoond();
     reden = voor(k, bron.lengte, grens);
@@ -539,7 +539,7 @@ bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const 
         Bron bron;
         if (!openBestand(path, bestand, bron))
             return false;
-        Kop k = leesKop(bron);
+        Kop k = leesKop(bron, grens);
         uit.maat = k.getoond();
         reden = voor(k, bron.lengte, grens);
         if (reden != Reden::Geen)

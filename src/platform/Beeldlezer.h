@@ -21,10 +21,13 @@ namespace Beeldlezer {
 constexpr qint64 MaxPixels = qint64(1) << 28;
 
 // What a reader takes: at most `pixels` pixels, and exactly `maat` when that
-// is valid.
+// is valid; at most 8 bits a channel when `achtBits` (a reader that holds no
+// more: a picture of 16 bits a channel is made at 8 as it is read, at half
+// its memory, and shows as it would have).
 struct Grens {
     qint64 pixels;
     QSize maat;
+    bool achtBits = false;
 };
 // The size falls within the bound.
 bool Binnen(const QSize &maat, const Grens &grens);

@@ -1,11 +1,13 @@
 #include "PngLib.h"
 
+#include "PngStroom.h"
+
 #include <QIODevice>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
-#include <new>
+#include <functional>
 #include <vector>
 
 #include <png.h>
@@ -16,6 +18,30 @@ bool IsPng(const QByteArray &begin) { return begin.startsWith(QByteArray("\x89PN
 
 namespace {
 
+// After the picture's last row libpng reads what ends its compressed data
+// and the check of the chunk that holds it: some bytes, a few kilobytes as
+// libpng reads. What follows past this is not read: the picture is whole.
+constexpr std::size_t NaLaatsteRij = std::size_t(1) << 20;
+
+// What libpng reads from: the stream of the picture's chunks, which ends a
+// little after the last row once the rows have begun.
+struct Invoer {
+    explicit Invoer(QIODevice *apparaat) : stroom(apparaat) {}
+    Stroom stroom;
+    bool rijen = false;
+    png_uint_32 hoogte = 0;
+
+    // libpng's own count tells when it is past the last row: the row number
+    // at the height (or, interlaced, a pass past the seventh).
+    void naLaatsteRij(png_structp png)
+    {
+        if (rijen && (png_get_current_pass_number(png) >= 7 || png_get_current_row_number(png) >= hoogte)) {
+            stroom.stop(NaLaatsteRij);
+            rijen = false;
+        }
+    }
+};
+
 extern "C" {
 // An error jumps back to the step that set libpng's jump buffer; a warning is
 // passed over in silence.
@@ -24,20 +50,12 @@ static void pngWaarschuwing(png_structp, png_const_charp) {}
 
 static void pngLees(png_structp png, png_bytep data, std::size_t lengte)
 {
-    auto *apparaat = static_cast<QIODevice *>(png_get_io_ptr(png));
-    while (lengte > 0) {
-        const qint64 n = apparaat->read(reinterpret_cast<char *>(data), qint64(lengte));
-        if (n <= 0)
-            png_error(png, "cut short");
-        data += n;
-        lengte -= std::size_t(n);
-    }
+    auto *invoer = static_cast<Invoer *>(png_get_io_ptr(png));
+    invoer->naLaatsteRij(png);
+    if (!invoer->stroom.lees(data, lengte))
+        png_error(png, "cut short");
 }
 }
-
-// The chunks passed over unread, each name with its closing zero.
-constexpr png_byte Overslaan[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
-constexpr int AantalOverslaan = int(sizeof Overslaan / 5);
 
 // The form Qt's reader makes of a header: bits, colour type and whether it
 // has a palette or a transparent colour decide it.
@@ -68,15 +86,49 @@ struct Tabel {
     bool indexControle = false; // indices past the palette become 0
 };
 
+// The 8-bit form Qt converts a 16-bit form to where it shows it: grey as
+// grey, colour as RGB32, with alpha premultiplied as Qt draws it.
+QImage::Format achtBitsVan(QImage::Format vorm)
+{
+    switch (vorm) {
+    case QImage::Format_Grayscale16: return QImage::Format_Grayscale8;
+    case QImage::Format_RGBX64: return QImage::Format_RGB32;
+    case QImage::Format_RGBA64: return QImage::Format_ARGB32_Premultiplied;
+    default: return vorm;
+    }
+}
+
+// What the header declares.
+struct Ihdr {
+    png_uint_32 w = 0, h = 0;
+    int bits = 0, soort = 0;
+    bool interlace = false;
+    bool palet = false;      // a palette of at most 256 colours
+    bool transparant = false; // a tRNS chunk
+};
+
+// A pass of an interlaced picture over the whole: the pixels from (x0, y0)
+// every dx columns and dy rows. A picture not interlaced is one pass of all.
+struct Doorgang {
+    int x0 = 0, y0 = 0, dx = 1, dy = 1;
+};
+
 } // namespace
 
 struct Lezer::Decoder {
+    explicit Decoder(QIODevice *apparaat) : invoer(apparaat) {}
     png_structp png = nullptr;
     png_infop info = nullptr;
-    QIODevice *apparaat = nullptr;
+    Invoer invoer;
     Kop kop;
+    Ihdr ihdr;
+    QImage::Format bestandsvorm = QImage::Format_Invalid; // the form libpng makes, at the file's bits
     int doorgangen = 1;
     bool gelezen = false;
+
+    // The rows at 8 bits (below).
+    using Omgezet = std::function<void(const Doorgang &pass, int y, const QImage &rij)>;
+    bool leesOmgezet(const Omgezet &rij, bool *geenGeheugen);
 
     ~Decoder()
     {
@@ -90,32 +142,46 @@ namespace {
 // The steps that run inside libpng. An error jumps back into their frames,
 // past libpng's own: no object with a destructor may live in them.
 
-bool leesKop(png_structp png, png_infop info, QIODevice *apparaat)
+// libpng's limits, then the header: at most `breedte` columns and `hoogte`
+// rows, no chunk kept longer than a palette and none of the chunks libpng
+// would collect (it is shown none).
+bool leesKop(png_structp png, png_infop info, Invoer *invoer, png_uint_32 breedte, png_uint_32 hoogte, Ihdr &ihdr)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
-    png_set_read_fn(png, apparaat, pngLees);
+    png_set_read_fn(png, invoer, pngLees);
+    png_set_user_limits(png, breedte, hoogte);
+    png_set_chunk_malloc_max(png, LangstePalet);
+    png_set_chunk_cache_max(png, 1);
 #if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_MAXIMUM_INFLATE_WINDOW)
     // Pictures some writers compress with a window the header understates.
     png_set_option(png, PNG_MAXIMUM_INFLATE_WINDOW, PNG_OPTION_ON);
 #endif
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, Overslaan, AantalOverslaan);
     png_read_info(png, info);
+    int interlace = 0;
+    png_get_IHDR(png, info, &ihdr.w, &ihdr.h, &ihdr.bits, &ihdr.soort, &interlace, nullptr, nullptr);
+    ihdr.interlace = interlace != PNG_INTERLACE_NONE;
+    png_colorp palet = nullptr;
+    int aantal = 0;
+    ihdr.palet = png_get_PLTE(png, info, &palet, &aantal) != 0 && aantal <= 256;
+    ihdr.transparant = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     return true;
 }
 
 // Sets libpng's transformations to make the header's form, as Qt's reader
 // does, and gives the colour table; a transparent colour of a 16-bit colour
 // picture becomes transparent pixels, where Qt 6.4's reader leaves its rows
-// a quarter short.
-bool bereid(png_structp png, png_infop info, Tabel &tabel, int &doorgangen)
+// a quarter short. An interlaced picture is put together by libpng when
+// `ineen` (`doorgangen` then tells its passes over the whole picture),
+// otherwise its passes come as the smaller pictures they are.
+bool bereid(png_structp png, png_infop info, bool ineen, Tabel &tabel, int &doorgangen)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_uint_32 w = 0, h = 0;
     int bits = 0, soort = 0;
     png_get_IHDR(png, info, &w, &h, &bits, &soort, nullptr, nullptr, nullptr);
-    doorgangen = png_set_interlace_handling(png);
+    doorgangen = ineen ? png_set_interlace_handling(png) : 1;
     png_bytep alfa = nullptr;
     int aantalAlfa = 0;
     png_color_16p transparant = nullptr;
@@ -192,6 +258,17 @@ bool bereid(png_structp png, png_infop info, Tabel &tabel, int &doorgangen)
     return true;
 }
 
+// The size of a header libpng took and then refused (libpng stores it once
+// its check is right, before it judges it); 0 x 0 when it took none.
+bool gekeurdeMaat(png_structp png, png_infop info, png_uint_32 &w, png_uint_32 &h)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    w = png_get_image_width(png, info);
+    h = png_get_image_height(png, info);
+    return true;
+}
+
 // The bytes libpng writes a row, as it will write them.
 bool rijBytes(png_structp png, png_infop info, std::size_t &bytes)
 {
@@ -202,11 +279,12 @@ bool rijBytes(png_structp png, png_infop info, std::size_t &bytes)
 }
 
 // One row of one pass (of the whole picture, `rij` holding what earlier
-// passes put there).
-bool leesRij(png_structp png, uchar *rij)
+// passes put there). The last row is whole also when the read stops after
+// it, before the end of what follows it.
+bool leesRij(png_structp png, Invoer &invoer, uchar *rij)
 {
     if (setjmp(png_jmpbuf(png)))
-        return false;
+        return invoer.stroom.gestopt();
     png_read_row(png, rij, nullptr);
     return true;
 }
@@ -217,29 +295,39 @@ void zet(bool *vlag, bool waarde)
         *vlag = waarde;
 }
 
+png_uint_32 meeste(int maat, qint64 pixels)
+{
+    return png_uint_32(maat > 0 ? maat : std::min<qint64>(pixels, PNG_UINT_31_MAX));
+}
+
 } // namespace
 
-Lezer::Lezer(QIODevice *bron) : d_(std::make_unique<Decoder>())
+Lezer::Lezer(QIODevice *bron, const Beeldlezer::Grens &grens) : d_(std::make_unique<Decoder>(bron))
 {
     Decoder &d = *d_;
-    d.apparaat = bron;
     if (!bron || !bron->seek(0))
         return;
     d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFout, pngWaarschuwing);
     if (!d.png)
         return;
     d.info = png_create_info_struct(d.png);
-    if (!d.info || !leesKop(d.png, d.info, bron))
+    const png_uint_32 breedte = meeste(grens.maat.width(), grens.pixels);
+    const png_uint_32 hoogte = meeste(grens.maat.height(), grens.pixels);
+    if (!d.info)
         return;
-    png_uint_32 w = 0, h = 0;
-    int bits = 0, soort = 0;
-    png_get_IHDR(d.png, d.info, &w, &h, &bits, &soort, nullptr, nullptr, nullptr);
-    png_colorp palet = nullptr;
-    int aantal = 0;
-    const bool metPalet = png_get_PLTE(d.png, d.info, &palet, &aantal) != 0 && aantal <= 256;
-    d.kop.vorm = vormVan(bits, soort, metPalet, png_get_valid(d.png, d.info, PNG_INFO_tRNS) != 0);
-    if (d.kop.vorm != QImage::Format_Invalid && w <= 0x7FFFFFFF && h <= 0x7FFFFFFF)
-        d.kop.maat = QSize(int(w), int(h));
+    if (!leesKop(d.png, d.info, &d.invoer, breedte, hoogte, d.ihdr)) {
+        // A header refused for its size past the limits: that size is told.
+        png_uint_32 w = 0, h = 0;
+        if (gekeurdeMaat(d.png, d.info, w, h) && (w > breedte || h > hoogte) && w <= PNG_UINT_31_MAX &&
+            h <= PNG_UINT_31_MAX)
+            d.kop.maat = QSize(int(w), int(h));
+        return;
+    }
+    const Ihdr &k = d.ihdr;
+    d.bestandsvorm = vormVan(k.bits, k.soort, k.palet, k.transparant);
+    d.kop.vorm = grens.achtBits ? achtBitsVan(d.bestandsvorm) : d.bestandsvorm;
+    if (d.kop.vorm != QImage::Format_Invalid && k.w <= 0x7FFFFFFF && k.h <= 0x7FFFFFFF)
+        d.kop.maat = QSize(int(k.w), int(k.h));
 }
 
 Lezer::~Lezer() = default;
@@ -266,18 +354,89 @@ void controleerIndices(uchar *rij, int breedte, int kleuren)
         if (rij[x] >= kleuren)
             rij[x] = 0;
 }
+
+// Adam7's seven passes, or the one of a picture not interlaced.
+std::vector<Doorgang> doorgangenVan(bool interlace)
+{
+    if (!interlace)
+        return {Doorgang{}};
+    std::vector<Doorgang> uit;
+    for (int p = 0; p < 7; ++p)
+        uit.push_back({PNG_PASS_START_COL(p), PNG_PASS_START_ROW(p), PNG_PASS_COL_OFFSET(p), PNG_PASS_ROW_OFFSET(p)});
+    return uit;
+}
 } // namespace
+
+// Reads the rows of the file as libpng makes them, in the file's form, one
+// by one into a row of the width, converted to the header's form (Qt's
+// conversion) and handed on with the row's pass: each pass of an interlaced
+// picture as the smaller picture it is, `y` counting its rows.
+bool Lezer::Decoder::leesOmgezet(const Omgezet &rij, bool *geenGeheugen)
+{
+    Decoder &d = *this;
+    Tabel tabel;
+    std::size_t bytes = 0;
+    if (!bereid(d.png, d.info, false, tabel, d.doorgangen) || !rijBytes(d.png, d.info, bytes))
+        return false;
+    QImage bestandsrij = nieuwBeeld(QSize(d.kop.maat.width(), 1), d.bestandsvorm, tabel);
+    if (bestandsrij.isNull()) {
+        zet(geenGeheugen, true);
+        return false;
+    }
+    if (bytes > std::size_t(bestandsrij.bytesPerLine()))
+        return false;
+    d.invoer.rijen = true;
+    d.invoer.hoogte = d.ihdr.h;
+    const int w = d.kop.maat.width(), h = d.kop.maat.height();
+    for (const Doorgang &p : doorgangenVan(d.ihdr.interlace)) {
+        const int kolommen = (w - p.x0 + p.dx - 1) / p.dx, rijen = (h - p.y0 + p.dy - 1) / p.dy;
+        if (kolommen <= 0 || rijen <= 0)
+            continue; // a pass without pixels has no rows
+        const QImage pass(bestandsrij.bits(), kolommen, 1, bestandsrij.bytesPerLine(), d.bestandsvorm);
+        for (int y = 0; y < rijen; ++y) {
+            if (!leesRij(d.png, d.invoer, bestandsrij.bits()))
+                return false;
+            const QImage omgezet = pass.convertToFormat(d.kop.vorm);
+            if (omgezet.isNull()) {
+                zet(geenGeheugen, true);
+                return false;
+            }
+            rij(p, y, omgezet);
+        }
+    }
+    return true;
+}
 
 QImage Lezer::lees(bool *geenGeheugen)
 {
     zet(geenGeheugen, false);
     Decoder &d = *d_;
-    if (!d.kop.maat.isValid() || d.gelezen)
+    if (!d.kop.maat.isValid() || d.kop.vorm == QImage::Format_Invalid || d.gelezen)
         return QImage();
     d.gelezen = true;
     Tabel tabel;
+    if (d.kop.vorm != d.bestandsvorm) {
+        // Made at 8 bits row by row, each pass's pixels put in their places.
+        QImage beeld(d.kop.maat, d.kop.vorm);
+        if (beeld.isNull()) {
+            zet(geenGeheugen, true);
+            return QImage();
+        }
+        const int pixel = beeld.depth() / 8;
+        const bool gelezen = d.leesOmgezet([&beeld, pixel](const Doorgang &p, int y, const QImage &rij) {
+            uchar *doel = beeld.scanLine(p.y0 + y * p.dy) + p.x0 * pixel;
+            const uchar *bron = rij.constScanLine(0);
+            if (p.dx == 1) {
+                std::memcpy(doel, bron, std::size_t(rij.width() * pixel));
+                return;
+            }
+            for (int x = 0; x < rij.width(); ++x)
+                std::memcpy(doel + x * p.dx * pixel, bron + x * pixel, std::size_t(pixel));
+        }, geenGeheugen);
+        return gelezen ? beeld : QImage();
+    }
     std::size_t bytes = 0;
-    if (!bereid(d.png, d.info, tabel, d.doorgangen) || !rijBytes(d.png, d.info, bytes))
+    if (!bereid(d.png, d.info, true, tabel, d.doorgangen) || !rijBytes(d.png, d.info, bytes))
         return QImage();
     QImage beeld = nieuwBeeld(d.kop.maat, d.kop.vorm, tabel);
     if (beeld.isNull()) {
@@ -289,9 +448,11 @@ QImage Lezer::lees(bool *geenGeheugen)
         return QImage();
     uchar *bits = beeld.bits();
     const qsizetype perRij = beeld.bytesPerLine();
+    d.invoer.rijen = true;
+    d.invoer.hoogte = d.ihdr.h;
     for (int pass = 0; pass < d.doorgangen; ++pass)
         for (int y = 0; y < beeld.height(); ++y)
-            if (!leesRij(d.png, bits + y * perRij))
+            if (!leesRij(d.png, d.invoer, bits + y * perRij))
                 return QImage();
     if (tabel.indexControle)
         for (int y = 0; y < beeld.height(); ++y)
@@ -303,9 +464,9 @@ bool Lezer::leesRijen(const Rij &rij, bool *geenGeheugen)
 {
     zet(geenGeheugen, false);
     Decoder &d = *d_;
-    if (!d.kop.maat.isValid() || d.gelezen)
+    if (!d.kop.maat.isValid() || d.kop.vorm == QImage::Format_Invalid || d.gelezen)
         return false;
-    if (png_get_interlace_type(d.png, d.info) != PNG_INTERLACE_NONE) {
+    if (d.ihdr.interlace) {
         // Each pass fills in pixels all over the picture: it is made whole.
         const QImage beeld = lees(geenGeheugen);
         if (beeld.isNull())
@@ -318,9 +479,11 @@ bool Lezer::leesRijen(const Rij &rij, bool *geenGeheugen)
         return true;
     }
     d.gelezen = true;
+    if (d.kop.vorm != d.bestandsvorm)
+        return d.leesOmgezet([&rij](const Doorgang &, int y, const QImage &een) { rij(y, een); }, geenGeheugen);
     Tabel tabel;
     std::size_t bytes = 0;
-    if (!bereid(d.png, d.info, tabel, d.doorgangen) || !rijBytes(d.png, d.info, bytes))
+    if (!bereid(d.png, d.info, true, tabel, d.doorgangen) || !rijBytes(d.png, d.info, bytes))
         return false;
     QImage een = nieuwBeeld(QSize(d.kop.maat.width(), 1), d.kop.vorm, tabel);
     if (een.isNull()) {
@@ -329,8 +492,10 @@ bool Lezer::leesRijen(const Rij &rij, bool *geenGeheugen)
     }
     if (bytes > std::size_t(een.bytesPerLine()))
         return false;
+    d.invoer.rijen = true;
+    d.invoer.hoogte = d.ihdr.h;
     for (int y = 0; y < d.kop.maat.height(); ++y) {
-        if (!leesRij(d.png, een.bits()))
+        if (!leesRij(d.png, d.invoer, een.bits()))
             return false;
         if (tabel.indexControle)
             controleerIndices(een.bits(), een.width(), een.colorCount());
