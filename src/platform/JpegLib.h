@@ -60,6 +60,13 @@ struct Scangrens {
     qint64 werk = qint64(1) << 25;
 };
 
+// The most bytes one read takes from its device, whatever its file holds:
+// room for what comes before the first scan (the tables, and whatever a
+// program writes beside them), and the most that the coded data of the
+// declared blocks can take. A stream that goes on past it (a tail without an
+// end marker, stray bytes before a marker) ends there as a stream cut short.
+qint64 MeesteBytes(const Kop &kop);
+
 // Why a read gave no picture.
 enum class Fout { Geen, Onleesbaar, GeenGeheugen };
 
@@ -69,7 +76,10 @@ using Rij = std::function<void(int y, const QRgb *pixels)>;
 
 // A JPEG stream on a device, its headers read from the device's start when it
 // is made. Each read after the first reads the headers again from the start.
-// A stream cut short reads as far as it goes. Every read stops at a scan past
+// A stream cut short reads as far as it goes. No read takes more than
+// MeesteBytes from the device (the headers alone at most the room before the
+// first scan), and none goes on past the last row it decodes: of a picture of
+// one scan, what follows its coded data is never read. Every read stops at a scan past
 // its limit, for components no picture is made of, when the decoder cannot
 // read it or when there is no memory for it (`fout` tells which).
 class Lezer {
