@@ -78,10 +78,11 @@ using Rij = std::function<void(int y, const QRgb *pixels)>;
 // is made. Each read after the first reads the headers again from the start.
 // A stream cut short reads as far as it goes. No read takes more than
 // MeesteBytes from the device (the headers alone at most the room before the
-// first scan), and none goes on past the last row it decodes: of a picture of
-// one scan, what follows its coded data is never read. Every read stops at a scan past
-// its limit, for components no picture is made of, when the decoder cannot
-// read it or when there is no memory for it (`fout` tells which).
+// first scan); a read of the whole picture or of its rows ends with the last
+// row, so that of a picture of one scan what follows its coded data is not
+// read. Every read stops at a scan past its limit, for components no picture
+// is made of, when the decoder cannot read it or when there is no memory for
+// it (`fout` tells which).
 class Lezer {
 public:
     explicit Lezer(QIODevice *bron);

@@ -74,7 +74,8 @@ static void tel(j_common_ptr info)
 }
 
 // No object with a destructor in this frame: an error jumps back into it. The
-// rows go to `rijen`, from the decoder's pool.
+// rows go to `rijen`, from the decoder's pool that lasts until it is destroyed
+// (its picture's own goes at the end of the picture).
 bool ongeremdGelezen(jpeg_decompress_struct &info, TelFout &fout, Teller &teller, const QByteArray &jpeg,
                      bool totLaatsteRij, JSAMPARRAY &rijen)
 {
@@ -95,7 +96,7 @@ bool ongeremdGelezen(jpeg_decompress_struct &info, TelFout &fout, Teller &teller
         jpeg_calc_output_dimensions(&info);
     }
     jpeg_start_decompress(&info);
-    rijen = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+    rijen = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_PERMANENT,
                                       info.output_width * JDIMENSION(info.output_components), info.output_height);
     while (info.output_scanline < info.output_height)
         jpeg_read_scanlines(&info, rijen + info.output_scanline, 1);
@@ -598,15 +599,16 @@ TEST_F(JpegLezen, StrayBytesBeforeAMarkerCountAgainstWhatAReadMayTake)
     }
     // That room holds the headers up to the last byte of the scan's own:
     // then the picture reads whole; a byte more and it does not.
-    const qint64 tot = kopRuimte - sos - ScanKop(scan).size();
-    for (const qint64 nullen : {tot, tot + 1}) {
+    const qint64 kopVol = kopRuimte - sos - ScanKop(scan).size();
+    for (const qint64 nullen : {kopVol, kopVol + 1}) {
         Telbestand bestand(tabellen, nullen, scan);
         JpegLib::Lezer lezer(&bestand);
         const QImage beeld = lezer.lees();
-        if (nullen == tot)
+        if (nullen == kopVol) {
             EXPECT_EQ(beeld, qt);
-        else
+        } else {
             EXPECT_NE(beeld, qt);
+        }
         EXPECT_LE(bestand.gelezen(), JpegLib::MeesteBytes(ImportTest::JpegKop(jpeg)));
     }
 
@@ -618,8 +620,8 @@ TEST_F(JpegLezen, StrayBytesBeforeAMarkerCountAgainstWhatAReadMayTake)
     const QByteArray voor = progressief.left(laatste), na = progressief.mid(laatste);
     const qint64 meeste = JpegLib::MeesteBytes(ImportTest::JpegKop(progressief));
     const QImage heel = qtLeest(progressief);
-    for (const qint64 nullen : {qint64(1) << 20, meeste - progressief.size(), meeste - progressief.size() + na.size() / 2,
-                                qint64(1) << 30}) {
+    const qint64 vol = meeste - progressief.size();
+    for (const qint64 nullen : {qint64(1) << 20, vol, vol + na.size() / 2, qint64(1) << 30}) {
         Telbestand bestand(voor, nullen, na);
         JpegLib::Lezer lezer(&bestand);
         const QImage beeld = lezer.lees();
