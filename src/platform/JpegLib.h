@@ -43,6 +43,13 @@ qint64 MinsteBytes(const Kop &kop);
 // has to keep them until its last scan, otherwise nothing worth counting.
 qint64 DecoderBytes(const Kop &kop);
 
+// The most bytes one read takes from its device, whatever its file holds:
+// room for what comes before the first scan (the tables, and whatever a
+// program writes beside them), and the most that the coded data of the
+// declared blocks can take. A stream that goes on past it (a tail without an
+// end marker, stray bytes before a marker) ends there as a stream cut short.
+qint64 MeesteBytes(const Kop &kop);
+
 // What the scans of one read may cost. Each scan is a pass of the decoder
 // over the blocks of its components, however few bytes it holds: the dearest
 // kind (refining the coefficients of one component with a restart marker at
@@ -59,13 +66,6 @@ struct Scangrens {
     int scans = 256;
     qint64 werk = qint64(1) << 25;
 };
-
-// The most bytes one read takes from its device, whatever its file holds:
-// room for what comes before the first scan (the tables, and whatever a
-// program writes beside them), and the most that the coded data of the
-// declared blocks can take. A stream that goes on past it (a tail without an
-// end marker, stray bytes before a marker) ends there as a stream cut short.
-qint64 MeesteBytes(const Kop &kop);
 
 // Why a read gave no picture.
 enum class Fout { Geen, Onleesbaar, GeenGeheugen };
