@@ -8,18 +8,13 @@
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 
 #include <jerror.h>
 #include <jpeglib.h>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace JpegLib {
 
@@ -33,6 +28,26 @@ QSize Kop::getoond() const { return Orientatie::Getoond(maat, orientatie); }
 qint64 MinsteBytes(const Kop &kop) { return (kop.blokken + 7) / 8; }
 
 qint64 DecoderBytes(const Kop &kop) { return kop.meerdereScans ? kop.blokken * DCTSIZE2 * 2 : 0; }
+
+namespace {
+
+// The room for everything before the first scan: the tables, and whatever a
+// program writes beside them (a colour profile of some megabytes, a preview
+// of 64 KB). A segment the decoder passes over by seeking is not read and
+// takes nothing of it.
+constexpr qint64 KopRuimte = qint64(16) << 20;
+
+// The most the coded data of one block takes in all of its scans: 64
+// coefficients, each a code of at most 16 bits and at most 16 bits of value
+// (256 bytes); twice that when every byte is 0xFF and followed by the zero
+// that keeps it from being a marker; and as much again for what the scans of
+// a progressive picture add to each block (the codes that end its bands and
+// its runs of zeros, restart markers). Noise at quality 100 takes under 90.
+constexpr qint64 BlokBytes = 1024;
+
+} // namespace
+
+qint64 MeesteBytes(const Kop &kop) { return KopRuimte + kop.blokken * BlokBytes; }
 
 namespace {
 
@@ -54,10 +69,13 @@ struct Bewaking {
 };
 
 // The decoder's input: the device, read a buffer at a time as the decoder
-// asks for more.
+// asks for more, and no further than the budget of a read: the bytes taken
+// from the device since the read began from the start of the stream.
 struct Invoer {
     jpeg_source_mgr mgr; // first, as above
     QIODevice *apparaat = nullptr;
+    qint64 gelezen = 0;
+    qint64 budget = KopRuimte; // until the headers tell the picture's blocks
     JOCTET buffer[1 << 16];
 };
 
@@ -79,24 +97,29 @@ static void invoerEind(j_decompress_ptr) {}
 static boolean invoerVul(j_decompress_ptr info)
 {
     auto *in = reinterpret_cast<Invoer *>(info->src);
-    const qint64 n = in->apparaat->read(reinterpret_cast<char *>(in->buffer), qint64(sizeof in->buffer));
+    const qint64 ruimte = std::min<qint64>(qint64(sizeof in->buffer), in->budget - in->gelezen);
+    const qint64 n = ruimte > 0 ? in->apparaat->read(reinterpret_cast<char *>(in->buffer), ruimte) : 0;
     in->mgr.next_input_byte = in->buffer;
     if (n <= 0) {
         // As libjpeg's own sources do at the end of their bytes: a warning and
         // an end-of-picture marker, so that a stream cut short reads as far as
-        // it goes.
+        // it goes. A stream that goes on past what its picture can hold (a
+        // run of stray bytes before a marker, a tail without an end) ends
+        // there the same way.
         WARNMS(info, JWRN_JPEG_EOF);
         in->buffer[0] = 0xFF;
         in->buffer[1] = JPEG_EOI;
         in->mgr.bytes_in_buffer = 2;
     } else {
+        in->gelezen += n;
         in->mgr.bytes_in_buffer = std::size_t(n);
     }
     return TRUE;
 }
 
-// Passes over bytes the decoder does not keep: a file by seeking past them,
-// so that a segment of any length costs nothing.
+// Passes over bytes the decoder does not keep by seeking past them, so that
+// a segment of any length costs nothing: the reader reads only a device it
+// can seek on, as each read begins at the start of the stream.
 static void invoerSla(j_decompress_ptr info, long aantal)
 {
     if (aantal <= 0)
@@ -107,19 +130,10 @@ static void invoerSla(j_decompress_ptr info, long aantal)
         in->mgr.bytes_in_buffer -= std::size_t(aantal);
         return;
     }
-    qint64 rest = aantal - qint64(in->mgr.bytes_in_buffer);
+    const qint64 rest = aantal - qint64(in->mgr.bytes_in_buffer);
     in->mgr.bytes_in_buffer = 0;
     QIODevice *apparaat = in->apparaat;
-    if (!apparaat->isSequential()) {
-        apparaat->seek(std::min(apparaat->pos() + rest, apparaat->size()));
-        return;
-    }
-    while (rest > 0) {
-        const qint64 n = apparaat->read(reinterpret_cast<char *>(in->buffer), std::min<qint64>(rest, sizeof in->buffer));
-        if (n <= 0)
-            return;
-        rest -= n;
-    }
+    apparaat->seek(std::min(apparaat->pos() + rest, apparaat->size()));
 }
 
 // Called by the decoder before each step through its input: a scan is counted
@@ -283,6 +297,7 @@ bool leesKop(jpeg_decompress_struct &info, Fouten &fouten, Invoer &invoer, App1 
     jpeg_abort_decompress(&info);
     invoer.mgr.next_input_byte = nullptr;
     invoer.mgr.bytes_in_buffer = 0;
+    invoer.gelezen = 0;
     app1.gezien = false;
     app1.lengte = 0;
     if (!invoer.apparaat->seek(0))
@@ -324,14 +339,6 @@ bool decodeer(jpeg_decompress_struct &info, Fouten &fouten, const Doel &doel, JD
                 doel.klaar(doel.wie, y + i, rijen[i]);
         }
     }
-    return true;
-}
-
-bool eindig(jpeg_decompress_struct &info, Fouten &fouten)
-{
-    if (setjmp(fouten.terug))
-        return false;
-    jpeg_finish_decompress(&info);
     return true;
 }
 
@@ -536,91 +543,6 @@ bool snijUit(jpeg_decompress_struct &bron, Fouten &bronFouten, jvirt_barray_ptr 
     return schrijfUitsnijding(uit);
 }
 
-// The free memory the system holds in blocks of at least `blok` bytes, as
-// its buddy allocator tells in /proc/buddyinfo (the free blocks of each order
-// of pages, per zone); 0 when it does not tell.
-qint64 vrijInBlokken(qint64 blok)
-{
-    FILE *info = std::fopen("/proc/buddyinfo", "r");
-    if (!info)
-        return 0;
-    const qint64 pagina = ::sysconf(_SC_PAGESIZE);
-    qint64 vrij = 0;
-    char regel[512];
-    while (std::fgets(regel, sizeof regel, info)) {
-        // "Node 0, zone   Normal  46330  57017 ...": the counts after the zone's name.
-        const char *p = std::strstr(regel, "zone");
-        if (!p)
-            continue;
-        p += 4;
-        while (*p == ' ')
-            ++p;
-        while (*p && *p != ' ')
-            ++p;
-        char *eind = nullptr;
-        for (int orde = 0;; ++orde) {
-            const long long aantal = std::strtoll(p, &eind, 10);
-            if (eind == p)
-                break;
-            p = eind;
-            if ((pagina << orde) >= blok)
-                vrij += aantal * (pagina << orde);
-        }
-    }
-    std::fclose(info);
-    return vrij;
-}
-
-// A picture of many pages is made in memory whose pages are all made at
-// once: the system's fault for each page the decoder first writes, with its
-// accounting, costs a quarter of the decoding of a photo's rows. Of large
-// pages (a fault and a charge for every 2 MiB, not every 4 KiB) where the
-// system holds enough of them free: where it would first have to gather
-// them, a read would wait for that. The null image when there is no memory
-// for it.
-QImage nieuwBeeld(const QSize &maat, QImage::Format vorm)
-{
-    constexpr qsizetype VanafBytes = qsizetype(8) << 20;
-    constexpr std::size_t GrotePagina = std::size_t(2) << 20;
-    const qsizetype perRij = (qsizetype(maat.width()) * (vorm == QImage::Format_Grayscale8 ? 1 : 4) + 3) / 4 * 4;
-    const qsizetype bytes = perRij * maat.height();
-    if (bytes < VanafBytes)
-        return QImage(maat, vorm);
-    struct Vrij {
-        void *geheugen;
-        std::size_t bytes;
-    };
-    // Whole large pages, from a boundary of one.
-    auto vrij = std::make_unique<Vrij>(Vrij{nullptr, (std::size_t(bytes) + GrotePagina - 1) / GrotePagina * GrotePagina});
-    void *ruim = ::mmap(nullptr, vrij->bytes + GrotePagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (ruim == MAP_FAILED)
-        return QImage();
-    auto *begin = static_cast<uchar *>(ruim);
-    auto *recht = reinterpret_cast<uchar *>((reinterpret_cast<std::uintptr_t>(begin) + GrotePagina - 1) / GrotePagina *
-                                            GrotePagina);
-    if (recht > begin)
-        ::munmap(begin, std::size_t(recht - begin));
-    if (recht + vrij->bytes < begin + vrij->bytes + GrotePagina)
-        ::munmap(recht + vrij->bytes, std::size_t(begin + vrij->bytes + GrotePagina - (recht + vrij->bytes)));
-    vrij->geheugen = recht;
-#ifdef MADV_HUGEPAGE
-    if (vrijInBlokken(qint64(GrotePagina)) >= 2 * qint64(vrij->bytes))
-        ::madvise(recht, vrij->bytes, MADV_HUGEPAGE);
-#endif
-#ifdef MADV_POPULATE_WRITE
-    ::madvise(recht, vrij->bytes, MADV_POPULATE_WRITE);
-#endif
-    QImage beeld(recht, maat.width(), maat.height(), perRij, vorm,
-                 [](void *v) {
-                     auto *w = static_cast<Vrij *>(v);
-                     ::munmap(w->geheugen, w->bytes);
-                     delete w;
-                 },
-                 vrij.get());
-    vrij.release();
-    return beeld;
-}
-
 void zet(Fout *fout, Fout waarde)
 {
     if (fout)
@@ -729,6 +651,7 @@ Lezer::Lezer(QIODevice *bron) : d_(std::make_unique<Decoder>())
     d.kop.meerdereScans = jpeg_has_multiple_scans(&d.info);
     if (d.app1.gezien)
         d.kop.orientatie = exifOrientatie(d.app1.bytes, d.app1.lengte);
+    d.invoer.budget = MeesteBytes(d.kop);
 }
 
 Lezer::~Lezer() = default;
@@ -747,16 +670,19 @@ QImage Lezer::lees(const Scangrens &grens, Fout *fout)
         zet(fout, d.fout());
         return QImage();
     }
-    QImage beeld = nieuwBeeld(QSize(int(d.info.output_width), int(d.info.output_height)),
-                              d.info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8
-                                                                      : QImage::Format_RGB32);
+    QImage beeld(QSize(int(d.info.output_width), int(d.info.output_height)),
+                 d.info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (beeld.isNull()) {
         zet(fout, Fout::GeenGeheugen);
         return QImage();
     }
     const Doel doel{[](void *b, int y) { return static_cast<QImage *>(b)->scanLine(y); }, MeesteTegelijk, nullptr,
                     &beeld};
-    if (!decodeer(d.info, d.fouten, doel, d.info.output_height) || !eindig(d.info, d.fouten)) {
+    // The read ends with the last row. What follows the coded data of a
+    // picture of one scan (its end marker, and whatever a program left behind
+    // it) is never read; the decoder of one of several scans read up to its
+    // end marker before the first row.
+    if (!decodeer(d.info, d.fouten, doel, d.info.output_height)) {
         zet(fout, d.fout());
         return QImage();
     }
@@ -804,7 +730,8 @@ bool Lezer::leesRijen(const Rij &rij, int deler, const Scangrens &grens, Fout *f
     Doorgeven door{buffer[0], &rij};
     Doel doel = doorgeefdoel();
     doel.wie = &door;
-    if (!decodeer(d.info, d.fouten, doel, d.info.output_height) || !eindig(d.info, d.fouten)) {
+    // As lees: the read ends with the last row.
+    if (!decodeer(d.info, d.fouten, doel, d.info.output_height)) {
         zet(fout, d.fout());
         return false;
     }

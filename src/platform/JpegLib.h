@@ -43,6 +43,13 @@ qint64 MinsteBytes(const Kop &kop);
 // has to keep them until its last scan, otherwise nothing worth counting.
 qint64 DecoderBytes(const Kop &kop);
 
+// The most bytes one read takes from its device, whatever its file holds:
+// room for what comes before the first scan (the tables, and whatever a
+// program writes beside them), and the most that the coded data of the
+// declared blocks can take. A stream that goes on past it (a tail without an
+// end marker, stray bytes before a marker) ends there as a stream cut short.
+qint64 MeesteBytes(const Kop &kop);
+
 // What the scans of one read may cost. Each scan is a pass of the decoder
 // over the blocks of its components, however few bytes it holds: the dearest
 // kind (refining the coefficients of one component with a restart marker at
@@ -69,9 +76,13 @@ using Rij = std::function<void(int y, const QRgb *pixels)>;
 
 // A JPEG stream on a device, its headers read from the device's start when it
 // is made. Each read after the first reads the headers again from the start.
-// A stream cut short reads as far as it goes. Every read stops at a scan past
-// its limit, for components no picture is made of, when the decoder cannot
-// read it or when there is no memory for it (`fout` tells which).
+// A stream cut short reads as far as it goes. No read takes more than
+// MeesteBytes from the device (the headers alone at most the room before the
+// first scan); a read of the whole picture or of its rows ends with the last
+// row, so that of a picture of one scan what follows its coded data is not
+// read. Every read stops at a scan past its limit, for components no picture
+// is made of, when the decoder cannot read it or when there is no memory for
+// it (`fout` tells which).
 class Lezer {
 public:
     explicit Lezer(QIODevice *bron);

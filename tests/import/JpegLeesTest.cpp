@@ -42,11 +42,16 @@ QImage qtLeest(const QByteArray &jpeg)
     return reader.read();
 }
 
-// A decode on libjpeg without any limit, as Qt's reader runs it: whether it
-// reads the picture, and how many scans the decoder met on the way.
+// A decode on libjpeg without any limit: as Qt's reader runs it, on through
+// the end of the picture to its end marker, or as the program's reader runs
+// it (`totLaatsteRij`), which ends a picture of one scan with its last row.
+// Whether it reads the picture, how many scans the decoder met on the way,
+// and, of grey and colour, the picture it decoded (as the program's reader
+// makes it: grey as grey, colour as RGB32).
 struct Ongeremd {
     bool gelezen;
     int scans;
+    QImage beeld;
 };
 
 struct TelFout {
@@ -68,8 +73,11 @@ static void tel(j_common_ptr info)
 }
 }
 
-// No object with a destructor in this frame: an error jumps back into it.
-bool ongeremdGelezen(jpeg_decompress_struct &info, TelFout &fout, Teller &teller, const QByteArray &jpeg)
+// No object with a destructor in this frame: an error jumps back into it. The
+// rows go to `rijen`, from the decoder's pool that lasts until it is destroyed
+// (its picture's own goes at the end of the picture).
+bool ongeremdGelezen(jpeg_decompress_struct &info, TelFout &fout, Teller &teller, const QByteArray &jpeg,
+                     bool totLaatsteRij, JSAMPARRAY &rijen)
 {
     if (setjmp(fout.terug))
         return false;
@@ -83,16 +91,21 @@ bool ongeremdGelezen(jpeg_decompress_struct &info, TelFout &fout, Teller &teller
                       (info.output_components == 4 && info.out_color_space == JCS_CMYK);
     if (!vorm)
         return false;
+    if (info.out_color_space == JCS_RGB) {
+        info.out_color_space = JCS_EXT_BGRA;
+        jpeg_calc_output_dimensions(&info);
+    }
     jpeg_start_decompress(&info);
-    JSAMPARRAY rij = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * JDIMENSION(info.output_components), 1);
+    rijen = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_PERMANENT,
+                                      info.output_width * JDIMENSION(info.output_components), info.output_height);
     while (info.output_scanline < info.output_height)
-        jpeg_read_scanlines(&info, rij, 1);
-    jpeg_finish_decompress(&info);
+        jpeg_read_scanlines(&info, rijen + info.output_scanline, 1);
+    if (!totLaatsteRij)
+        jpeg_finish_decompress(&info);
     return true;
 }
 
-Ongeremd ongeremd(const QByteArray &jpeg)
+Ongeremd ongeremd(const QByteArray &jpeg, bool totLaatsteRij = false)
 {
     jpeg_decompress_struct info{};
     TelFout fout{};
@@ -101,10 +114,19 @@ Ongeremd ongeremd(const QByteArray &jpeg)
     info.err = jpeg_std_error(&fout.mgr);
     fout.mgr.error_exit = telTerug;
     fout.mgr.output_message = stil;
-    const bool gelezen = ongeremdGelezen(info, fout, teller, jpeg);
+    JSAMPARRAY rijen = nullptr;
+    const bool gelezen = ongeremdGelezen(info, fout, teller, jpeg, totLaatsteRij, rijen);
     const int scans = std::max(teller.meeste, info.input_scan_number);
+    QImage beeld;
+    if (gelezen && (info.out_color_space == JCS_GRAYSCALE || info.out_color_space == JCS_EXT_BGRA)) {
+        const bool grijs = info.out_color_space == JCS_GRAYSCALE;
+        beeld = QImage(int(info.output_width), int(info.output_height),
+                       grijs ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        for (int y = 0; y < beeld.height(); ++y)
+            std::memcpy(beeld.scanLine(y), rijen[y], std::size_t(beeld.width()) * (grijs ? 1 : 4));
+    }
     jpeg_destroy_decompress(&info);
-    return {gelezen, scans};
+    return {gelezen, scans, beeld};
 }
 
 // ---------------------------------------------------------------- hand-made files
@@ -188,6 +210,67 @@ Delen InScans(const QByteArray &jpeg)
 
 // The start-of-scan segment of a scan: the scan without its coded data.
 QByteArray ScanKop(const QByteArray &scan) { return scan.left(2 + (uchar(scan[2]) << 8 | uchar(scan[3]))); }
+
+// A file of `voor`, then `nullen` zero bytes as a file grown by truncate holds
+// them (they take no memory here), then `na`; it counts the bytes read from it.
+class Telbestand : public QIODevice {
+public:
+    Telbestand(const QByteArray &voor, qint64 nullen, const QByteArray &na = QByteArray())
+        : voor_(voor), nullen_(nullen), na_(na)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 gelezen() const { return gelezen_; }
+    void telOpnieuw() { gelezen_ = 0; }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return voor_.size() + nullen_ + na_.size(); }
+
+protected:
+    qint64 readData(char *data, qint64 meeste) override
+    {
+        const qint64 begin = pos(), n = std::clamp<qint64>(size() - begin, 0, meeste);
+        const qint64 nulVanaf = voor_.size(), naVanaf = voor_.size() + nullen_;
+        for (qint64 i = 0; i < n;) {
+            const qint64 p = begin + i;
+            qint64 stuk = n - i;
+            if (p < nulVanaf) {
+                stuk = std::min(stuk, nulVanaf - p);
+                std::memcpy(data + i, voor_.constData() + p, std::size_t(stuk));
+            } else if (p < naVanaf) {
+                stuk = std::min(stuk, naVanaf - p);
+                std::memset(data + i, 0, std::size_t(stuk));
+            } else {
+                std::memcpy(data + i, na_.constData() + (p - naVanaf), std::size_t(stuk));
+            }
+            i += stuk;
+        }
+        gelezen_ += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray voor_;
+    qint64 nullen_;
+    QByteArray na_;
+    qint64 gelezen_ = 0;
+};
+
+// A picture of noise, every pixel of every channel drawn anew: the most coded
+// data a JPEG writer makes of a picture.
+QImage Ruis(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    quint32 v = 7;
+    for (int y = 0; y < h; ++y) {
+        auto *rij = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            v = v * 1664525u + 1013904223u;
+            rij[x] = 0xFF000000u | (v >> 8);
+        }
+    }
+    return img;
+}
 
 // ---------------------------------------------------------------- tests
 
@@ -401,27 +484,230 @@ TEST_F(JpegLezen, TheScanLimitCountsWhatTheDecoderMeetsOverMarkerChains)
     ASSERT_GT(ketens.size(), 1000u);
 
     const int grenzen[] = {1, 2, 3, 5, 6, 9, 10, 11, 12, 20, 50, 256};
-    int gelezen = 0, geweigerd = 0;
+    int gelezen = 0, geweigerd = 0, nietTotHetEind = 0;
     for (const auto &[naam, bytes] : ketens) {
-        const Ongeremd o = ongeremd(bytes);
+        const Ongeremd o = ongeremd(bytes), totRij = ongeremd(bytes, true);
         const QImage qt = qtLeest(bytes);
         // The decoder without a limit reads exactly what Qt's reader read.
         ASSERT_EQ(o.gelezen, !qt.isNull()) << naam;
+        ASSERT_TRUE(totRij.gelezen || !o.gelezen) << naam;
+        if (!qt.isNull()) {
+            ASSERT_EQ(o.beeld, qt) << naam;
+        }
+        // The reader meets the scans up to the last row and reads the picture
+        // decoded up to there: a picture of one scan whatever follows its data
+        // (more scans, a broken segment).
+        if (totRij.gelezen && (!o.gelezen || totRij.scans < o.scans))
+            ++nietTotHetEind;
         for (int grens : grenzen) {
             const QImage beeld = ImportTest::JpegLees(bytes, {grens, Ruim});
-            const bool verwacht = o.gelezen && o.scans <= grens;
-            ASSERT_EQ(!beeld.isNull(), verwacht) << naam << ": " << o.scans << " scans, limit " << grens;
+            const bool verwacht = totRij.gelezen && totRij.scans <= grens;
+            ASSERT_EQ(!beeld.isNull(), verwacht) << naam << ": " << totRij.scans << " scans, limit " << grens;
             if (verwacht) {
-                ASSERT_EQ(beeld, qt) << naam << ", limit " << grens;
+                ASSERT_EQ(beeld, totRij.beeld) << naam << ", limit " << grens;
+                if (!qt.isNull()) {
+                    ASSERT_EQ(beeld, qt) << naam << ", limit " << grens;
+                }
                 ++gelezen;
-            } else if (o.gelezen) {
+            } else if (totRij.gelezen) {
                 ++geweigerd;
             }
         }
     }
-    // Both sides of the limit are met often.
+    // Both sides of the limit are met often, and pictures of one scan that
+    // are read without what follows their data.
     EXPECT_GT(gelezen, 1000);
     EXPECT_GT(geweigerd, 1000);
+    EXPECT_GT(nietTotHetEind, 50);
+}
+
+TEST_F(JpegLezen, APictureWithoutItsEndMarkerIsNotReadOnThroughWhatFollowsIt)
+{
+    // A JPEG whose end marker was cut off, followed by a gibibyte of zeros as
+    // a file grown by truncate holds them: a decoder that looks for the end
+    // marker passes over every one of them. A picture of one scan is read up
+    // to its last row, and a buffer's worth further at the most; one of
+    // several scans, whose decoder reads its scans before the first row, up
+    // to the budget of its blocks. Each read the same: whole, or row by row.
+    const QImage verloop = Verloop(61, 37);
+    const QImage grijs = verloop.convertToFormat(QImage::Format_Grayscale8);
+    const qint64 staart = qint64(1) << 30;
+    const std::pair<const char *, QByteArray> gevallen[] = {
+        {"baseline", JpegBytes(verloop, false)},
+        {"progressive", JpegBytes(verloop, true)},
+        {"grey, baseline", JpegBytes(grijs, false)},
+        {"grey, progressive", JpegBytes(grijs, true)},
+        {"colour in scans of their own", ImportTest::Comprimeer(
+                                             61, 37, 3, JCS_RGB,
+                                             [](jpeg_compress_struct &c) {
+                                                 // One scan for each component: several scans, not progressive.
+                                                 static jpeg_scan_info scans[3];
+                                                 for (int i = 0; i < 3; ++i)
+                                                     scans[i] = {1, {i, 0, 0, 0}, 0, 63, 0, 0};
+                                                 c.scan_info = scans;
+                                                 c.num_scans = 3;
+                                             },
+                                             [&verloop](int y, JSAMPLE *rij) {
+                                                 for (int x = 0; x < 61; ++x) {
+                                                     const QRgb p = verloop.pixel(x, y);
+                                                     rij[3 * x] = JSAMPLE(qRed(p));
+                                                     rij[3 * x + 1] = JSAMPLE(qGreen(p));
+                                                     rij[3 * x + 2] = JSAMPLE(qBlue(p));
+                                                 }
+                                             })},
+    };
+    for (const auto &[naam, jpeg] : gevallen) {
+        ASSERT_TRUE(jpeg.endsWith(QByteArray("\xFF\xD9", 2))) << naam;
+        const QImage qt = qtLeest(jpeg);
+        ASSERT_FALSE(qt.isNull()) << naam;
+        Telbestand bestand(jpeg.chopped(2), staart);
+        JpegLib::Lezer lezer(&bestand);
+        const JpegLib::Kop kop = lezer.kop();
+        EXPECT_EQ(kop.meerdereScans, std::string(naam) != "baseline" && std::string(naam) != "grey, baseline")
+            << naam;
+        const qint64 meeste = kop.meerdereScans ? JpegLib::MeesteBytes(kop) : jpeg.size() + (1 << 16);
+        ASSERT_LT(JpegLib::MeesteBytes(kop), staart / 32) << naam;
+        EXPECT_EQ(lezer.lees(), qt) << naam;
+        EXPECT_LE(bestand.gelezen(), meeste) << naam;
+        for (const int deler : {1, 8}) {
+            bestand.telOpnieuw();
+            int rijen = 0;
+            EXPECT_TRUE(lezer.leesRijen([&rijen](int, const QRgb *) { ++rijen; }, deler)) << naam;
+            EXPECT_EQ(rijen, (37 + deler - 1) / deler) << naam;
+            EXPECT_LE(bestand.gelezen(), meeste) << naam << ", 1/" << deler;
+        }
+    }
+}
+
+TEST_F(JpegLezen, StrayBytesBeforeAMarkerCountAgainstWhatAReadMayTake)
+{
+    // Zeros between a JPEG's tables and its scan, which the decoder passes
+    // over byte by byte looking for the next marker: of a gibibyte of them it
+    // reads no more than the room before the first scan, and finds no scan.
+    const QImage verloop = Verloop(61, 37);
+    const QByteArray jpeg = JpegBytes(verloop, false);
+    const QImage qt = qtLeest(jpeg);
+    const qsizetype sos = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    const QByteArray tabellen = jpeg.left(sos), scan = jpeg.mid(sos);
+    const qint64 kopRuimte = JpegLib::MeesteBytes(JpegLib::Kop{});
+    {
+        Telbestand bestand(tabellen, qint64(1) << 30, scan);
+        JpegLib::Lezer lezer(&bestand);
+        EXPECT_FALSE(lezer.kop().maat.isValid());
+        EXPECT_TRUE(lezer.lees().isNull());
+        EXPECT_LE(bestand.gelezen(), kopRuimte);
+    }
+    // That room holds the headers up to the last byte of the scan's own:
+    // then the picture reads whole; a byte more and it does not.
+    const qint64 kopVol = kopRuimte - sos - ScanKop(scan).size();
+    for (const qint64 nullen : {kopVol, kopVol + 1}) {
+        Telbestand bestand(tabellen, nullen, scan);
+        JpegLib::Lezer lezer(&bestand);
+        const QImage beeld = lezer.lees();
+        if (nullen == kopVol) {
+            EXPECT_EQ(beeld, qt);
+        } else {
+            EXPECT_NE(beeld, qt);
+        }
+        EXPECT_LE(bestand.gelezen(), JpegLib::MeesteBytes(ImportTest::JpegKop(jpeg)));
+    }
+
+    // Between the scans of a progressive JPEG, before its last: the read
+    // takes no more than its budget, and up to it the stray bytes and the
+    // scan after them, then the stream ends there as a file cut short.
+    const QByteArray progressief = JpegBytes(verloop, true);
+    const qsizetype laatste = progressief.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const QByteArray voor = progressief.left(laatste), na = progressief.mid(laatste);
+    const qint64 meeste = JpegLib::MeesteBytes(ImportTest::JpegKop(progressief));
+    const QImage heel = qtLeest(progressief);
+    const qint64 vol = meeste - progressief.size();
+    for (const qint64 nullen : {qint64(1) << 20, vol, vol + na.size() / 2, qint64(1) << 30}) {
+        Telbestand bestand(voor, nullen, na);
+        JpegLib::Lezer lezer(&bestand);
+        const QImage beeld = lezer.lees();
+        EXPECT_LE(bestand.gelezen(), meeste) << nullen;
+        if (bestand.size() <= meeste) {
+            EXPECT_EQ(beeld, heel) << nullen;
+        } else {
+            const QByteArray gelezen = (voor + QByteArray(qsizetype(std::min(nullen, meeste)), '\0') + na).left(meeste);
+            EXPECT_EQ(beeld, qtLeest(gelezen)) << nullen;
+            EXPECT_NE(beeld, heel) << nullen;
+        }
+    }
+}
+
+TEST_F(JpegLezen, TheMostCodedDataOfAPictureReadsWhole)
+{
+    // Noise at quality 100 with the colour at full resolution, more coded data
+    // than the room before the first scan holds: it reads whole, baseline and
+    // progressive, as Qt's reader reads it.
+    const QImage ruis = Ruis(2560, 2560);
+    auto jpeg = [&ruis](bool progressief) {
+        return ImportTest::Comprimeer(
+            ruis.width(), ruis.height(), 3, JCS_RGB,
+            [=](jpeg_compress_struct &c) {
+                jpeg_set_quality(&c, 100, TRUE);
+                for (int i = 0; i < c.num_components; ++i)
+                    c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+                if (progressief)
+                    jpeg_simple_progression(&c);
+            },
+            [&ruis](int y, JSAMPLE *rij) {
+                const auto *p = reinterpret_cast<const QRgb *>(ruis.constScanLine(y));
+                for (int x = 0; x < ruis.width(); ++x) {
+                    rij[3 * x] = JSAMPLE(qRed(p[x]));
+                    rij[3 * x + 1] = JSAMPLE(qGreen(p[x]));
+                    rij[3 * x + 2] = JSAMPLE(qBlue(p[x]));
+                }
+            });
+    };
+    const struct {
+        const char *naam;
+        QByteArray bytes;
+    } gevallen[] = {
+        {"baseline", jpeg(false)},
+        {"progressive", jpeg(true)},
+    };
+    const qint64 kopRuimte = JpegLib::MeesteBytes(JpegLib::Kop{});
+    for (const auto &g : gevallen) {
+        const JpegLib::Kop kop = ImportTest::JpegKop(g.bytes);
+        ASSERT_GT(g.bytes.size(), kopRuimte) << g.naam;
+        ASSERT_LE(g.bytes.size(), JpegLib::MeesteBytes(kop)) << g.naam;
+        const QImage qt = qtLeest(g.bytes);
+        ASSERT_EQ(qt.size(), ruis.size()) << g.naam;
+        Telbestand bestand(g.bytes, 0);
+        JpegLib::Lezer lezer(&bestand);
+        EXPECT_EQ(lezer.lees(), qt) << g.naam;
+        EXPECT_EQ(bestand.gelezen(), g.bytes.size()) << g.naam;
+    }
+}
+
+TEST_F(JpegLezen, NoMemoryForThePictureIsToldAsSuch)
+{
+    if (TestSupport::MetAdresSanitizer())
+        GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: a limit on it cannot be set here";
+    // A photo of 108 megapixels (432 MB as a picture) in a process whose
+    // address space may grow by 100 MB: no picture, and the reason; the
+    // reader goes on to read it at an eighth of its size.
+    const QByteArray &foto = ImportTest::Telefoonfoto();
+    const int uitkomst = TestSupport::MetGeheugengrens(qint64(100) << 20, [&foto] {
+        int fouten = 32;
+        QBuffer buffer;
+        buffer.setData(foto);
+        buffer.open(QIODevice::ReadOnly);
+        JpegLib::Lezer lezer(&buffer);
+        JpegLib::Fout fout = JpegLib::Fout::Geen;
+        if (!lezer.lees({}, &fout).isNull() || fout != JpegLib::Fout::GeenGeheugen)
+            fouten |= 1;
+        int rijen = 0;
+        if (!lezer.leesRijen([&rijen](int, const QRgb *) { ++rijen; }, 8, {}, &fout) || rijen != 9000 / 8 ||
+            fout != JpegLib::Fout::Geen)
+            fouten |= 2;
+        return fouten;
+    });
+    ASSERT_TRUE(TestSupport::KindGeeindigd(uitkomst));
+    EXPECT_EQ(uitkomst & 1, 0) << "the photo was read, or not as one that does not fit";
+    EXPECT_EQ(uitkomst & 2, 0) << "the reader did not go on";
 }
 
 } // namespace

@@ -797,4 +797,62 @@ TEST_F(DeurTest, AReductionOfAnyPictureTheProgramHoldsKeepsItsColour)
     }
 }
 
+TEST_F(DeurTest, AJpegCostsWhatItsPictureCanHoldWhateverFollowsItOrLiesBeforeItsScan)
+{
+    // A design as a JPEG of the card's size, named as the open window lists
+    // designs, with a gibibyte of zeros (a file with a hole: it takes no
+    // disk) after its coded data in place of its end marker, or between its
+    // tables and its scan. The design reader, the picture reader and the
+    // panel read the first as its picture and refuse the second, and of
+    // neither read more than the budget of the picture's blocks.
+    const QImage ontwerp = Verloop(Bibliotheek::OntwerpBreedte, Bibliotheek::OntwerpHoogte);
+    const qint64 gat = qint64(1) << 30;
+    const QByteArray basis = ImportTest::JpegBytes(ontwerp, false), progressief = ImportTest::JpegBytes(ontwerp, true);
+    const struct {
+        const char *naam;
+        const QByteArray &jpeg;
+        bool voorDeScan;
+    } gevallen[] = {
+        {"baseline without its end marker", basis, false},
+        {"progressive without its end marker", progressief, false},
+        {"baseline with zeros before its scan", basis, true},
+    };
+    for (const auto &g : gevallen) {
+        const qsizetype sos = g.jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+        const QString pad = map.filePath(QStringLiteral("Ontwerp.bmp"));
+        {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (g.voorDeScan) {
+                ASSERT_EQ(f.write(g.jpeg.left(sos)), sos);
+                ASSERT_TRUE(f.seek(sos + gat));
+                ASSERT_EQ(f.write(g.jpeg.mid(sos)), g.jpeg.size() - sos);
+            } else {
+                ASSERT_EQ(f.write(g.jpeg.chopped(2)), g.jpeg.size() - 2);
+                ASSERT_TRUE(f.resize(gat));
+            }
+        }
+        const qint64 meeste = JpegLib::MeesteBytes(ImportTest::JpegKop(g.jpeg)) + (1 << 20);
+        ASSERT_LT(meeste, gat / 16);
+        const QImage verwacht = g.voorDeScan ? QImage() : QtLeest(g.jpeg);
+        for (const char *lezer : {"design", "picture", "panel"}) {
+            const qint64 voor = GelezenBytes();
+            ASSERT_GE(voor, 0);
+            Reden reden = Reden::Geen;
+            QImage gelezen;
+            if (std::string(lezer) == "panel") {
+                Beeldlezer::Deel deel;
+                if (Beeldlezer::LeesDeel(pad, PlaatjeGrens, QSize(560, 360), QSize(217, 132), deel, &reden))
+                    gelezen = deel.linksBoven;
+            } else {
+                gelezen = Beeldlezer::LeesAfbeelding(pad, std::string(lezer) == "design" ? OntwerpGrens : PlaatjeGrens,
+                                                     &reden);
+            }
+            EXPECT_LE(GelezenBytes() - voor, meeste) << g.naam << ", " << lezer;
+            EXPECT_EQ(reden, g.voorDeScan ? Reden::Onleesbaar : Reden::Geen) << g.naam << ", " << lezer;
+            EXPECT_EQ(gelezen, verwacht) << g.naam << ", " << lezer;
+        }
+    }
+}
+
 } // namespace
