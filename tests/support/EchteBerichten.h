@@ -53,10 +53,12 @@ inline void Toets(QWidget *venster, Qt::Key toets)
             venster->windowHandle(), soort, toets, Qt::NoModifier);
 }
 
-// A click on the window's close box, as the window system delivers it.
-inline void SluitKnop(QWidget *venster)
+// A click on the window's close box, as the window system delivers it; true
+// when the window took it and closes.
+inline bool SluitKnop(QWidget *venster)
 {
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(venster->windowHandle());
+    return QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        venster->windowHandle());
 }
 
 } // namespace TestSupport

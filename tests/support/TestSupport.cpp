@@ -58,10 +58,8 @@ namespace {
 // ends), and every event loop begun after that request ends at once: a
 // window's or a box's would close before it showed. Each test starts in an
 // application that has not been asked to quit.
-void ZonderStopverzoek()
-{
-    QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed()->quitNow = false;
-}
+bool &Stopverzoek() { return QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed()->quitNow; }
+void ZonderStopverzoek() { Stopverzoek() = false; }
 
 // Checks at the end of every test that nothing it queued was left unused,
 // before the result is printed, and starts the next test with empty queues.
@@ -86,6 +84,8 @@ class StrictListener : public ::testing::EmptyTestEventListener {
 };
 
 } // namespace
+
+bool GevraagdTeStoppen() { return Stopverzoek(); }
 
 void InstallStrictWindowWatch()
 {

@@ -43,6 +43,11 @@ void InstallStrictWindowWatch();
 // end of every test (TestMain calls it once).
 void InstallStrictHarness();
 
+// Whether the application has been asked to quit: the program's shutdown
+// asks it, and so does Qt when the program's last window has closed. Each
+// test starts in an application that has not been asked.
+bool GevraagdTeStoppen();
+
 // Replaces the message-box answerer for the lifetime of the object: every
 // request is recorded and answered from the queue. A box with no answer
 // queued fails the test; answers left in the queue fail it when the object
