@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
-#include <QTest>
 
 using namespace LibraryTest;
 using TestSupport::PixelAt;
@@ -78,8 +77,7 @@ TEST_F(OpenFormTest, NoDesignLooksChosenUntilTheUserChoosesOne)
         // The window opens with the focus in the list: still no entry is marked.
         // The focus reaches the list only once the window is active, which a
         // window manager makes it in its own time, after the window is shown.
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        ASSERT_TRUE(TestSupport::Activeer(f));
         ASSERT_TRUE(f->List1->hasFocus());
         EXPECT_EQ(f->List1->currentItem(), nullptr);
         EXPECT_EQ(KleurenVanRij(f->List1, 0), ongekozen);

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +75,23 @@ TEST_F(SaveFormTest, RoundTripOfRandomPixels)
     EXPECT_EQ(main->UndoPic->surface().image(), card);
     EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("Kaart 1"));
     EXPECT_FALSE(Algemeen::OntwerpGewijzigd);
+}
+
+// A new design is offered as "?", marked: the name the user types replaces it.
+TEST_F(SaveFormTest, TheNameTypedForANewDesignIsTheName)
+{
+    metHoofdvenster();
+    ASSERT_EQ(main->NaamKaart->text(), QStringLiteral("?"));
+    opslaan([](SaveForm *f) {
+        ASSERT_TRUE(TestSupport::Activeer(f));
+        ASSERT_EQ(QApplication::focusWidget(), f->Text1);
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("?"));
+        EXPECT_EQ(f->Text1->selectedText(), QStringLiteral("?"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Test"));
+        QTest::mouseClick(f->SaveKnop, Qt::LeftButton);
+        EXPECT_FALSE(f->isVisible());
+    });
+    EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("Test.bmp")});
 }
 
 TEST_F(SaveFormTest, RefusesAnEmptyBlankOrUnnamedName)

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTest>
 
 namespace TestSupport {
 
@@ -86,6 +87,12 @@ class StrictListener : public ::testing::EmptyTestEventListener {
 } // namespace
 
 bool GevraagdTeStoppen() { return Stopverzoek(); }
+
+bool Activeer(QWidget *venster)
+{
+    venster->activateWindow();
+    return QTest::qWaitFor([venster] { return venster->isActiveWindow(); });
+}
 
 void InstallStrictWindowWatch()
 {
