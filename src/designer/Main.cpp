@@ -212,8 +212,7 @@ void Main::BouwCanvas()
     UndoPic = new PictureBox(this);
     UndoPic->setOuterSize(560, 360);
     UndoPic->hide();
-    Text1 = new QPlainTextEdit(this);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1 = Bouw::Tekstvlak(this, false);
     Text1->hide();
 }
 

@@ -45,12 +45,22 @@ template <typename T> void WanneerOpen(std::function<void(T *)> werk)
 }
 
 // A key pressed and let go as the window system delivers it: to the window,
-// which hands it to its focus widget.
-inline void Toets(QWidget *venster, Qt::Key toets)
+// which hands it to its focus widget, with the text the key types (a Tab
+// types a tab character into what takes it).
+inline void Toets(QWidget *venster, Qt::Key toets, Qt::KeyboardModifiers met = Qt::NoModifier)
 {
+    QString tekst;
+    switch (toets) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: tekst = QStringLiteral("\t"); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: tekst = QStringLiteral("\r"); break;
+    case Qt::Key_Escape: tekst = QStringLiteral("\x1b"); break;
+    default: break;
+    }
     for (QEvent::Type soort : {QEvent::KeyPress, QEvent::KeyRelease})
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-            venster->windowHandle(), soort, toets, Qt::NoModifier);
+            venster->windowHandle(), soort, toets, met, tekst);
 }
 
 // A click on the window's close box, as the window system delivers it; true
