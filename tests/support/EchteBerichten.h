@@ -27,14 +27,17 @@ public:
     EchteBerichten &operator=(const EchteBerichten &) = delete;
 };
 
-// Once a window of type T is shown, hands it to `werk` (which must close it).
+// Once a window of type T is on the screen, hands it to `werk` (which must
+// close it). Only then are its controls where a click finds them: a window
+// that is shown but not yet exposed may not have laid them out.
 template <typename T> void WanneerOpen(std::function<void(T *)> werk)
 {
     auto *poll = new QTimer(qApp);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, werk] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *venster = qobject_cast<T *>(w); venster && venster->isVisible()) {
+            if (auto *venster = qobject_cast<T *>(w);
+                venster && venster->isVisible() && venster->windowHandle() && venster->windowHandle()->isExposed()) {
                 poll->stop();
                 poll->deleteLater();
                 werk(venster);
