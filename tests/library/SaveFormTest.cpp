@@ -326,6 +326,9 @@ struct SluitenAchterDeVraag {
     bool opslaan;         // Opslaan pressed there, else Annuleren
 };
 
+// A failed case names itself.
+void PrintTo(const SluitenAchterDeVraag &g, std::ostream *os) { *os << g.naam; }
+
 class ExitQuestionTest : public SaveFormTest, public ::testing::WithParamInterface<SluitenAchterDeVraag> {};
 
 TEST_P(ExitQuestionTest, ClosingTheMainWindowBehindItAnswersNothing)
