@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 using Layout::Place;
 using Vb::RGB;
@@ -46,6 +47,36 @@ FrameBox *frame(QWidget *parent, double left, double top, double width, double h
 }
 
 QComboBox *darkCombo(QWidget *parent) { return Bouw::Lijst(parent, RGB(0, 40, 0), RGB(240, 240, 240)); }
+
+// While it lives, every close of the window (its close box, the window
+// manager's close) is refused before the window sees it.
+class SluitenGeweigerd : public QObject {
+public:
+    explicit SluitenGeweigerd(QWindow *venster) : venster_(venster)
+    {
+        if (venster_)
+            venster_->installEventFilter(this);
+    }
+    ~SluitenGeweigerd() override
+    {
+        if (venster_)
+            venster_->removeEventFilter(this);
+    }
+    SluitenGeweigerd(const SluitenGeweigerd &) = delete;
+    SluitenGeweigerd &operator=(const SluitenGeweigerd &) = delete;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::Close)
+            return false;
+        e->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWindow> venster_;
+};
 } // namespace
 
 QString Main::MeerSoftwareAdres() { return Algemeen::MeerSoftwareAdres(); }
@@ -181,8 +212,7 @@ void Main::BouwCanvas()
     UndoPic = new PictureBox(this);
     UndoPic->setOuterSize(560, 360);
     UndoPic->hide();
-    Text1 = new QPlainTextEdit(this);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1 = Bouw::Tekstvlak(this, false);
     Text1->hide();
 }
 
@@ -366,10 +396,20 @@ bool Main::Afsluiten()
         return false;
     afgesloten_ = true;
     // The save question comes only when the design changed since it was saved.
-    if (Algemeen::OntwerpGewijzigd &&
-        Dialogs::MsgBox(QStringLiteral("Ontwerp is gewijzigd, wil je deze opslaan?"), Dialogs::vbYesNo,
-                        QStringLiteral("Change")) == Dialogs::vbYes)
-        ToonModaal(Vensters::Maak(QStringLiteral("SaveForm")));
+    // Only its Ja or Nee, and after Ja the save window itself, decide what
+    // becomes of the card. The stop button and Exit ask inside the window's own close,
+    // and while that close waits Qt lets a second close of the window through
+    // (its close box, the window manager) and takes it at once, without asking
+    // the window, which is closing already: the window would go, and the
+    // program with it, behind the question. So the window refuses every close
+    // until the question and the save window are done.
+    {
+        const SluitenGeweigerd wachtOpAntwoord(windowHandle());
+        if (Algemeen::OntwerpGewijzigd &&
+            Dialogs::MsgBox(QStringLiteral("Ontwerp is gewijzigd, wil je deze opslaan?"), Dialogs::vbYesNo,
+                            QStringLiteral("Change")) == Dialogs::vbYes)
+            ToonModaal(Vensters::Maak(QStringLiteral("SaveForm")));
+    }
     // The settings file is written silently (a read-only folder keeps no file).
     LoadSaveMod::BewaarInstellingen();
     // Then the program ends, and no further handler of this window runs.

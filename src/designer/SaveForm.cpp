@@ -26,8 +26,11 @@ SaveForm::SaveForm(QWidget *parent) : Form(parent)
     BouwBesturing();
 
     // The load state: a design opened from the designs folder is offered under its own name.
+    // The name is offered marked, so that what the user types replaces it:
+    // the "?" of a new design is no part of the name typed after it.
     if (const Kaart *kaart = Kaart::Huidige())
         Text1->setText(kaart->OntwerpNaam());
+    Text1->selectAll();
 }
 
 void SaveForm::BouwBesturing()

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -62,6 +63,14 @@ QLineEdit *Tekstvak(QWidget *parent, const QString &tekst, Vb::Color back, Vb::C
     QLineEdit *t = Tekstvak(parent, tekst, left, top, width, height);
     Layout::SetBackColor(t, back);
     Layout::SetForeColor(t, fore);
+    return t;
+}
+
+QPlainTextEdit *Tekstvlak(QWidget *parent, bool omslaan)
+{
+    auto *t = new QPlainTextEdit(parent);
+    t->setLineWrapMode(omslaan ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    t->setTabChangesFocus(true);
     return t;
 }
 

@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QObject;
+class QPlainTextEdit;
 class QWidget;
 class VbLabel;
 class VbScrollBar;
@@ -35,6 +36,11 @@ QLineEdit *Tekstvak(QWidget *parent, const QString &tekst, double left, double t
 // a very dark background).
 QLineEdit *Tekstvak(QWidget *parent, const QString &tekst, Vb::Color back, Vb::Color fore, double left, double top,
                     double width, double height);
+// A multi-line text box, its lines wrapped at its width or (`omslaan` false)
+// as long as typed. Tab and Shift+Tab move the focus on and back, as in the
+// platform's multi-line text box: a window with one is left by keyboard as
+// any other, and the text takes no tab character from the keyboard.
+QPlainTextEdit *Tekstvlak(QWidget *parent, bool omslaan);
 // A drop-down list in the given colours (the windows' lists are light text on
 // a very dark background). `typen`: the user can type into its text field;
 // what is typed stays as typed (no completion, nothing added to the items).

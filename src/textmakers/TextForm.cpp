@@ -90,8 +90,7 @@ void TextForm::BouwBesturing()
     CharacterKnop = VistaButton::TextButton(this, QStringLiteral("Characters"), 4200, 1440);
     CharacterKnop->setToolTip(QStringLiteral(" Speciale Characters "));
     Label3 = label(this, QStringLiteral("Invoer Tekst"), 7650, 1620);
-    Text1 = new QPlainTextEdit(this);
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1 = Bouw::Tekstvlak(this, true);
     Layout::SetBackColor(Text1, RGB(200, 190, 190));
     Layout::SetForeColor(Text1, RGB(0, 0, 50));
     arial9(Text1);

@@ -77,7 +77,9 @@ TEST_F(OpenFormTest, NoDesignLooksChosenUntilTheUserChoosesOne)
     const std::set<Vb::Color> ongekozen{RGB(200, 220, 220), RGB(60, 60, 60)}; // the list's back and text
     openen([&](OpenForm *f) {
         // The window opens with the focus in the list: still no entry is marked.
-        QApplication::processEvents();
+        // The focus reaches the list only once the window is active, which a
+        // window manager makes it in its own time, after the window is shown.
+        ASSERT_TRUE(TestSupport::Activeer(f));
         ASSERT_TRUE(f->List1->hasFocus());
         EXPECT_EQ(f->List1->currentItem(), nullptr);
         EXPECT_EQ(KleurenVanRij(f->List1, 0), ongekozen);

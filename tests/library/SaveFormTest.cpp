@@ -7,11 +7,16 @@
 #include "modules/Bibliotheek.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "support/EchteBerichten.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -70,6 +75,23 @@ TEST_F(SaveFormTest, RoundTripOfRandomPixels)
     EXPECT_EQ(main->UndoPic->surface().image(), card);
     EXPECT_EQ(main->NaamKaart->text(), QStringLiteral("Kaart 1"));
     EXPECT_FALSE(Algemeen::OntwerpGewijzigd);
+}
+
+// A new design is offered as "?", marked: the name the user types replaces it.
+TEST_F(SaveFormTest, TheNameTypedForANewDesignIsTheName)
+{
+    metHoofdvenster();
+    ASSERT_EQ(main->NaamKaart->text(), QStringLiteral("?"));
+    opslaan([](SaveForm *f) {
+        ASSERT_TRUE(TestSupport::Activeer(f));
+        ASSERT_EQ(QApplication::focusWidget(), f->Text1);
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("?"));
+        EXPECT_EQ(f->Text1->selectedText(), QStringLiteral("?"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Test"));
+        QTest::mouseClick(f->SaveKnop, Qt::LeftButton);
+        EXPECT_FALSE(f->isVisible());
+    });
+    EXPECT_EQ(ontwerpen(), QStringList{QStringLiteral("Test.bmp")});
 }
 
 TEST_F(SaveFormTest, RefusesAnEmptyBlankOrUnnamedName)
@@ -289,5 +311,89 @@ TEST_F(SaveFormTest, ShutdownOpensTheSaveWindowWhenAnsweredYes)
     EXPECT_TRUE(opened);
     EXPECT_TRUE(ontwerpen().isEmpty());
 }
+
+// The program stopped after a change (the red stop button, or Bestand > Exit),
+// and the main window closed by the window system (its close box, the window
+// manager) while the exit question is up, and again while the save window
+// that Ja opens is up: no such close ends the program, answers the question
+// or ends the save window. The card is saved or not as the user then answers.
+struct SluitenAchterDeVraag {
+    const char *naam;
+    bool viaMenu;         // Bestand > Exit, else the stop button
+    bool sluitBijVraag;   // the main window closed while the question is up
+    bool ja;              // the answer
+    bool sluitBijOpslaan; // the main window closed while the save window is up
+    bool opslaan;         // Opslaan pressed there, else Annuleren
+};
+
+// A failed case names itself.
+void PrintTo(const SluitenAchterDeVraag &g, std::ostream *os) { *os << g.naam; }
+
+class ExitQuestionTest : public SaveFormTest, public ::testing::WithParamInterface<SluitenAchterDeVraag> {};
+
+TEST_P(ExitQuestionTest, ClosingTheMainWindowBehindItAnswersNothing)
+{
+    const SluitenAchterDeVraag &g = GetParam();
+    metHoofdvenster();
+    const QImage card = Ruis(560, 360, 11);
+    main->TekenOpKaart([&](Vb::Surface &k) { k.setImage(card); });
+    ASSERT_TRUE(Algemeen::OntwerpGewijzigd);
+
+    // The close as the window system delivers it: refused, and the program
+    // with the window that waits for the user still there.
+    const auto sluitHoofdvenster = [this](QWidget *open) {
+        EXPECT_FALSE(TestSupport::SluitKnop(main.get()));
+        EXPECT_FALSE(TestSupport::GevraagdTeStoppen());
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_TRUE(open->isVisible());
+    };
+    TestSupport::EchteBerichten echteBerichten;
+    int vragen = 0;
+    TestSupport::WanneerOpen<QMessageBox>([&](QMessageBox *vraag) {
+        ++vragen;
+        EXPECT_EQ(vraag->text(), QStringLiteral("Ontwerp is gewijzigd, wil je deze opslaan?"));
+        if (g.sluitBijVraag)
+            sluitHoofdvenster(vraag);
+        const QString antwoord = g.ja ? QStringLiteral("Ja") : QStringLiteral("Nee");
+        for (QAbstractButton *knop : vraag->buttons())
+            if (knop->text() == antwoord)
+                QTest::mouseClick(knop, Qt::LeftButton);
+    });
+    bool opgeslagen = false;
+    if (g.ja)
+        Modal::QueueDriver([&](QDialog *d) {
+            auto *f = qobject_cast<SaveForm *>(d);
+            ASSERT_NE(f, nullptr);
+            if (g.sluitBijOpslaan)
+                sluitHoofdvenster(f);
+            f->Text1->setText(QStringLiteral("Test"));
+            QTest::mouseClick(g.opslaan ? f->SaveKnop : f->CancelKnop, Qt::LeftButton);
+            opgeslagen = !f->isVisible() && f->result() == QDialog::Accepted;
+        });
+    if (g.viaMenu)
+        main->FileExit->trigger();
+    else
+        QTest::mouseClick(main->Menuknop[5], Qt::LeftButton);
+
+    EXPECT_EQ(vragen, 1);
+    EXPECT_EQ(opgeslagen, g.opslaan);
+    EXPECT_EQ(ontwerpen(), g.opslaan ? QStringList{QStringLiteral("Test.bmp")} : QStringList());
+    if (g.opslaan) {
+        EXPECT_EQ(Beeldlezer::LeesAfbeelding(ontwerp(QStringLiteral("Test.bmp")), OntwerpGrens), card);
+    }
+    EXPECT_EQ(Algemeen::OntwerpGewijzigd, !g.opslaan);
+    // Then the program ends, as answered.
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(TestSupport::GevraagdTeStoppen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StopEnExit, ExitQuestionTest,
+    ::testing::Values(SluitenAchterDeVraag{"ClosedAtTheQuestionNee", false, true, false, false, false},
+                      SluitenAchterDeVraag{"ClosedAtTheQuestionJaOpslaan", false, true, true, false, true},
+                      SluitenAchterDeVraag{"ClosedAtTheSaveWindowOpslaan", false, false, true, true, true},
+                      SluitenAchterDeVraag{"ClosedAtTheSaveWindowAnnuleren", false, false, true, true, false},
+                      SluitenAchterDeVraag{"ExitClosedAtBothOpslaan", true, true, true, true, true}),
+    [](const ::testing::TestParamInfo<SluitenAchterDeVraag> &geval) { return std::string(geval.param.naam); });
 
 } // namespace

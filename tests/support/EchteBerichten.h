@@ -27,14 +27,17 @@ public:
     EchteBerichten &operator=(const EchteBerichten &) = delete;
 };
 
-// Once a window of type T is shown, hands it to `werk` (which must close it).
+// Once a window of type T is on the screen, hands it to `werk` (which must
+// close it). Only then are its controls where a click finds them: a window
+// that is shown but not yet exposed may not have laid them out.
 template <typename T> void WanneerOpen(std::function<void(T *)> werk)
 {
     auto *poll = new QTimer(qApp);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, werk] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *venster = qobject_cast<T *>(w); venster && venster->isVisible()) {
+            if (auto *venster = qobject_cast<T *>(w);
+                venster && venster->isVisible() && venster->windowHandle() && venster->windowHandle()->isExposed()) {
                 poll->stop();
                 poll->deleteLater();
                 werk(venster);
@@ -45,18 +48,30 @@ template <typename T> void WanneerOpen(std::function<void(T *)> werk)
 }
 
 // A key pressed and let go as the window system delivers it: to the window,
-// which hands it to its focus widget.
-inline void Toets(QWidget *venster, Qt::Key toets)
+// which hands it to its focus widget, with the text the key types (a Tab
+// types a tab character into what takes it).
+inline void Toets(QWidget *venster, Qt::Key toets, Qt::KeyboardModifiers met = Qt::NoModifier)
 {
+    QString tekst;
+    switch (toets) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: tekst = QStringLiteral("\t"); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: tekst = QStringLiteral("\r"); break;
+    case Qt::Key_Escape: tekst = QStringLiteral("\x1b"); break;
+    default: break;
+    }
     for (QEvent::Type soort : {QEvent::KeyPress, QEvent::KeyRelease})
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-            venster->windowHandle(), soort, toets, Qt::NoModifier);
+            venster->windowHandle(), soort, toets, met, tekst);
 }
 
-// A click on the window's close box, as the window system delivers it.
-inline void SluitKnop(QWidget *venster)
+// A click on the window's close box, as the window system delivers it; true
+// when the window took it and closes.
+inline bool SluitKnop(QWidget *venster)
 {
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(venster->windowHandle());
+    return QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        venster->windowHandle());
 }
 
 } // namespace TestSupport

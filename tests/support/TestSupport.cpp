@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTest>
 
 namespace TestSupport {
 
@@ -59,10 +60,8 @@ namespace {
 // ends), and every event loop begun after that request ends at once: a
 // window's or a box's would close before it showed. Each test starts in an
 // application that has not been asked to quit.
-void ZonderStopverzoek()
-{
-    QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed()->quitNow = false;
-}
+bool &Stopverzoek() { return QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed()->quitNow; }
+void ZonderStopverzoek() { Stopverzoek() = false; }
 
 // Checks at the end of every test that nothing it queued was left unused,
 // before the result is printed, and starts the next test with empty queues.
@@ -87,6 +86,14 @@ class StrictListener : public ::testing::EmptyTestEventListener {
 };
 
 } // namespace
+
+bool GevraagdTeStoppen() { return Stopverzoek(); }
+
+bool Activeer(QWidget *venster)
+{
+    venster->activateWindow();
+    return QTest::qWaitFor([venster] { return venster->isActiveWindow(); });
+}
 
 void InstallStrictWindowWatch()
 {

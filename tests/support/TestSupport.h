@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 
 class QScrollBar;
+class QWidget;
 
 namespace TestSupport {
 
@@ -43,6 +44,17 @@ void InstallStrictWindowWatch();
 // Installs the strict fallbacks of windows and menus and the checks at the
 // end of every test (TestMain calls it once).
 void InstallStrictHarness();
+
+// Whether the application has been asked to quit: the program's shutdown
+// asks it, and so does Qt when the program's last window has closed. Each
+// test starts in an application that has not been asked.
+bool GevraagdTeStoppen();
+
+// Makes the window the active one, as a window manager makes a window that
+// opens, and waits until it is: true when it became active within five
+// seconds. Only then is the focus in one of its controls. (Qt's own wait
+// takes a dialog for active while the window it belongs to is.)
+bool Activeer(QWidget *venster);
 
 // Replaces the message-box answerer for the lifetime of the object: every
 // request is recorded and answered from the queue. A box with no answer
