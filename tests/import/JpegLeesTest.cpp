@@ -25,6 +25,8 @@
 #include <jpeglib.h>
 
 using ImportTest::JpegBytes;
+using JpegLib::Fout;
+using JpegLib::Lezer;
 
 namespace {
 
@@ -120,33 +122,13 @@ QImage Verloop(int w, int h)
     return img;
 }
 
-// A CMYK JPEG as Photoshop writes them (an Adobe segment, the inks inverted),
-// plain or transformed to YCCK.
-QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag)
-{
-    return ImportTest::Comprimeer(
-        w, h, 4, JCS_CMYK, [opslag](jpeg_compress_struct &c) { jpeg_set_colorspace(&c, opslag); },
-        [w, h](int y, JSAMPLE *rij) {
-            for (int x = 0; x < w; ++x) {
-                rij[x * 4 + 0] = JSAMPLE(255 - x * 200 / w);
-                rij[x * 4 + 1] = JSAMPLE(255 - y * 200 / h);
-                rij[x * 4 + 2] = JSAMPLE(128 + (x ^ y) % 100);
-                rij[x * 4 + 3] = JSAMPLE(255 - (x + y) % 60);
-            }
-        });
-}
-
 // A progressive JPEG coded arithmetically (ten scans, the colour at half resolution).
 QByteArray ArithmetischeJpeg(const QImage &beeld)
 {
-    const QImage rgb = beeld.convertToFormat(QImage::Format_RGB888);
-    return ImportTest::Comprimeer(
-        beeld.width(), beeld.height(), 3, JCS_RGB,
-        [](jpeg_compress_struct &c) {
-            c.arith_code = TRUE;
-            jpeg_simple_progression(&c);
-        },
-        [&rgb](int y, JSAMPLE *rij) { std::memcpy(rij, rgb.constScanLine(y), std::size_t(rgb.width()) * 3); });
+    return ImportTest::JpegVan(beeld, [](jpeg_compress_struct &c) {
+        c.arith_code = TRUE;
+        jpeg_simple_progression(&c);
+    });
 }
 
 // The JPEG with an EXIF segment that says the camera was held on its side
@@ -219,8 +201,8 @@ TEST_F(JpegLezen, PixelForPixelWhatQtsOwnReaderMadeOfIt)
         {QStringLiteral("progressive"), progressief},
         {QStringLiteral("grey, progressive"), grijs},
         {QStringLiteral("grey, baseline"), JpegBytes(verloop.convertToFormat(QImage::Format_Grayscale8), false)},
-        {QStringLiteral("CMYK"), CmykJpeg(45, 29, JCS_CMYK)},
-        {QStringLiteral("YCCK"), CmykJpeg(45, 29, JCS_YCCK)},
+        {QStringLiteral("CMYK"), ImportTest::CmykJpeg(45, 29, JCS_CMYK)},
+        {QStringLiteral("YCCK"), ImportTest::CmykJpeg(45, 29, JCS_YCCK)},
         {QStringLiteral("an EXIF orientation"), MetExifStand(basis)},
         {QStringLiteral("baseline cut in half"), basis.left(basis.size() / 2)},
         {QStringLiteral("progressive cut in half"), progressief.left(progressief.size() / 2)},
@@ -422,6 +404,61 @@ TEST_F(JpegLezen, TheScanLimitCountsWhatTheDecoderMeetsOverMarkerChains)
     // Both sides of the limit are met often.
     EXPECT_GT(gelezen, 1000);
     EXPECT_GT(geweigerd, 1000);
+}
+
+TEST_F(JpegLezen, AReadAfterTheFirstIsMadeOnlyOfThePictureTheFirstHeadersDeclared)
+{
+    // Each read after the first reads the stream from its start again, and
+    // the file may have been written anew in between: by other headers it
+    // is not read, by the same ones it is, whatever its coded data.
+    const QImage verloop = Verloop(64, 48);
+    const QByteArray eerst = JpegBytes(verloop, false);
+    const struct {
+        const char *naam;
+        QByteArray bytes;
+        bool gelezen;
+    } daarna[] = {
+        {"the same headers over other pixels", JpegBytes(verloop.mirrored(true, false), false), true},
+        {"a column more", JpegBytes(Verloop(65, 48), false), false},
+        {"a row fewer", JpegBytes(Verloop(64, 47), false), false},
+        {"grey", JpegBytes(verloop.convertToFormat(QImage::Format_Grayscale8), false), false},
+        {"its colour at full resolution", ImportTest::JpegVan(verloop, ImportTest::VolleKleur), false},
+        {"its colour as RGB", ImportTest::JpegVan(verloop, [](jpeg_compress_struct &c) {
+             jpeg_set_colorspace(&c, JCS_RGB);
+             c.comp_info[0].h_samp_factor = 2;
+             c.comp_info[0].v_samp_factor = 2;
+         }),
+         false},
+        {"progressive", JpegBytes(verloop, true), false},
+        {"CMYK", ImportTest::CmykJpeg(64, 48, JCS_CMYK), false},
+    };
+    // Every row a read gives is one of the picture the first headers declared.
+    auto rijen = [](int deler) {
+        return [deler](int y, const QRgb *, int breedte) {
+            ASSERT_EQ(breedte, (64 + deler - 1) / deler);
+            ASSERT_LT(y, (48 + deler - 1) / deler);
+        };
+    };
+    const std::pair<const char *, std::function<bool(Lezer &, Fout &)>> lezingen[] = {
+        {"whole", [](Lezer &l, Fout &f) { return !l.lees({}, &f).isNull(); }},
+        {"row by row", [&](Lezer &l, Fout &f) { return l.leesRijen(rijen(1), 1, {}, &f); }},
+        {"at an eighth", [&](Lezer &l, Fout &f) { return l.leesRijen(rijen(8), 8, {}, &f); }},
+        {"a part", [](Lezer &l, Fout &f) { return !l.leesUitsnede(QRect(8, 8, 20, 20), {}, &f).isNull(); }},
+        {"an eighth and a part",
+         [&](Lezer &l, Fout &f) {
+             QImage deel;
+             return l.leesAchtsteEnUitsnede(rijen(8), QRect(8, 8, 20, 20), deel, {}, &f) == Lezer::Uitkomst::Gelezen;
+         }},
+    };
+    for (const auto &d : daarna)
+        for (const auto &[naam, lees] : lezingen) {
+            ImportTest::Wisselbuffer bron(eerst, d.bytes, 2);
+            Lezer lezer(&bron);
+            ASSERT_EQ(lezer.lees().size(), QSize(64, 48)) << d.naam;
+            Fout fout = Fout::Geen;
+            EXPECT_EQ(lees(lezer, fout), d.gelezen) << d.naam << ", " << naam;
+            EXPECT_EQ(fout, d.gelezen ? Fout::Geen : Fout::Onleesbaar) << d.naam << ", " << naam;
+        }
 }
 
 } // namespace
