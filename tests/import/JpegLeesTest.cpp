@@ -109,6 +109,32 @@ Ongeremd ongeremd(const QByteArray &jpeg)
     return {gelezen, scans};
 }
 
+// What libjpeg itself makes of the bytes at 1/`deler` of their size, each
+// pixel as RGB32 (grey as well), row by row with jpeg_read_scanlines.
+QImage libjpegLeest(const QByteArray &jpeg, int deler)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr fout{};
+    info.err = jpeg_std_error(&fout);
+    fout.output_message = stil;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRA;
+    info.scale_num = 1;
+    info.scale_denom = unsigned(deler);
+    jpeg_start_decompress(&info);
+    QImage uit(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rij = uit.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &rij, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return uit;
+}
+
 // ---------------------------------------------------------------- hand-made files
 
 // A picture whose pixels all differ a little, so that a decoder that went
@@ -273,9 +299,9 @@ TEST_F(JpegLezen, TheScansPassOverNoMoreBlocksThanTheirBudget)
     EXPECT_EQ(ImportTest::JpegLees(metHerhalingen(120)).size(), QSize(4096, 4096));
     EXPECT_TRUE(ImportTest::JpegLees(metHerhalingen(121)).isNull());
 
-    // And at most 256 scans, whatever the size: the file in small, a
-    // picture of 16 x 16 pixels with a comment segment of length 0 before
-    // 2000 empty scans.
+    // And at most 256 scans, whatever the size: a picture of 16 x 16 pixels
+    // with a comment segment of length 0 before 2000 empty scans, each a few
+    // bytes that cost the decoder a pass over every block of the picture.
     const Delen klein = InScans(huffman);
     QByteArray b = klein.kop;
     for (const QByteArray &s : klein.scans)
@@ -404,6 +430,78 @@ TEST_F(JpegLezen, TheScanLimitCountsWhatTheDecoderMeetsOverMarkerChains)
     // Both sides of the limit are met often.
     EXPECT_GT(gelezen, 1000);
     EXPECT_GT(geweigerd, 1000);
+}
+
+TEST_F(JpegLezen, TheEighthAndThePartOfOnePassAreWhatTheDecoderItselfMakes)
+{
+    // In one pass over the coefficients: the eighth from each block's first
+    // coefficient, rounded as the decoder rounds it when it decodes at an
+    // eighth (pixel for pixel its own decoding where each component has a
+    // block for each pixel of the eighth: grey, or colour at full
+    // resolution), and the part from its own blocks, pixel for pixel the
+    // whole picture's. Where the last scans left coefficients unrefined,
+    // which the decoder smooths, the pass is not made.
+    const QImage verloop = Verloop(203, 117);
+    const QImage grijs = verloop.convertToFormat(QImage::Format_Grayscale8);
+    const QByteArray progressief = JpegBytes(verloop, true);
+    const QByteArray grijsProgressief = JpegBytes(grijs, true);
+    const QByteArray sos("\xFF\xDA", 2);
+    const struct {
+        const char *naam;
+        QByteArray bytes;
+        bool achtste; // libjpeg's eighth is each block's average
+        Lezer::Uitkomst uitkomst;
+    } gevallen[] = {
+        {"grey", JpegBytes(grijs, false), true, Lezer::Uitkomst::Gelezen},
+        {"grey, progressive", grijsProgressief, true, Lezer::Uitkomst::Gelezen},
+        {"colour at full resolution", ImportTest::JpegVan(verloop, ImportTest::VolleKleur), true,
+         Lezer::Uitkomst::Gelezen},
+        {"colour at full resolution, progressive", ImportTest::JpegVan(verloop, [](jpeg_compress_struct &c) {
+             ImportTest::VolleKleur(c);
+             jpeg_simple_progression(&c);
+         }),
+         true, Lezer::Uitkomst::Gelezen},
+        {"RGB, progressive", ImportTest::JpegVan(verloop, [](jpeg_compress_struct &c) {
+             jpeg_set_colorspace(&c, JCS_RGB);
+             jpeg_simple_progression(&c);
+         }),
+         true, Lezer::Uitkomst::Gelezen},
+        {"colour at half resolution, progressive", progressief, false, Lezer::Uitkomst::Gelezen},
+        {"progressive, its last scan left out", progressief.left(progressief.lastIndexOf(sos)), false,
+         Lezer::Uitkomst::NietZo},
+        {"progressive, after its first scan", progressief.left(progressief.indexOf(sos, progressief.indexOf(sos) + 2)),
+         false, Lezer::Uitkomst::NietZo},
+        {"grey, progressive, its last scan left out", grijsProgressief.left(grijsProgressief.lastIndexOf(sos)), true,
+         Lezer::Uitkomst::NietZo},
+    };
+    const QRect stuk(13, 9, 30, 20);
+    for (const auto &g : gevallen) {
+        QBuffer buffer;
+        buffer.setData(g.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        Lezer lezer(&buffer);
+        QImage achtste((203 + 7) / 8, (117 + 7) / 8, QImage::Format_RGB32);
+        achtste.fill(0);
+        int rijen = 0;
+        QImage deel;
+        const Lezer::Uitkomst uitkomst = lezer.leesAchtsteEnUitsnede(
+            [&](int y, const QRgb *pixels, int breedte) {
+                ASSERT_EQ(breedte, achtste.width());
+                ASSERT_EQ(y, rijen++);
+                std::memcpy(achtste.scanLine(y), pixels, std::size_t(breedte) * 4);
+            },
+            stuk, deel);
+        EXPECT_EQ(uitkomst, g.uitkomst) << g.naam;
+        if (uitkomst != Lezer::Uitkomst::Gelezen) {
+            EXPECT_EQ(rijen, 0) << g.naam; // nothing given before it says it cannot
+            continue;
+        }
+        EXPECT_EQ(rijen, achtste.height()) << g.naam;
+        EXPECT_EQ(deel, libjpegLeest(g.bytes, 1).copy(stuk)) << g.naam;
+        if (g.achtste) {
+            EXPECT_EQ(achtste, libjpegLeest(g.bytes, 8)) << g.naam;
+        }
+    }
 }
 
 TEST_F(JpegLezen, AReadAfterTheFirstIsMadeOnlyOfThePictureTheFirstHeadersDeclared)

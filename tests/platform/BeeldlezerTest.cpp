@@ -670,6 +670,14 @@ TEST_F(DeurTest, ThePanelReadsAPhotoAtAFractionOfItsSizeAndItsPartWhole)
             gevallen.push_back({std::string(progressief ? "progressive" : "baseline") + ", orientation " +
                                     std::to_string(o),
                                 ImportTest::MetOrientatie(ImportTest::JpegBytes(zacht, progressief), o)});
+    // Progressive, its last scan left out: the decoder smooths the blocks
+    // whose coefficients are left unrefined, and the part is still the
+    // whole picture's.
+    const QByteArray progressief = ImportTest::JpegBytes(zacht, true);
+    const QByteArray onaf = progressief.left(progressief.lastIndexOf(QByteArray("\xFF\xDA", 2)));
+    for (const int o : {1, 6})
+        gevallen.push_back({"progressive, its last scan left out, orientation " + std::to_string(o),
+                            ImportTest::MetOrientatie(onaf, o)});
     gevallen.push_back({"grey", ImportTest::JpegBytes(zacht.convertToFormat(QImage::Format_Grayscale8), false)});
     for (const Geval &g : gevallen) {
         const QImage heel = QtLeest(g.bytes).convertToFormat(QImage::Format_RGB32);
