@@ -24,13 +24,14 @@ struct Bron {
     }
 };
 
-// Rows given once each, top to bottom, `hoogte` of them when the read says so.
-void telRijen(JpegLib::Lezer &lezer, int deler, int hoogte)
+// Rows given once each, top to bottom, each `breedte` wide, `hoogte` of them
+// when the read says so.
+void telRijen(JpegLib::Lezer &lezer, int deler, int breedte, int hoogte)
 {
     int n = 0;
     const bool gelezen = lezer.leesRijen(
-        [&n, hoogte](int y, const QRgb *pixels) {
-            if (y != n++ || y >= hoogte || !pixels)
+        [&n, breedte, hoogte](int y, const QRgb *pixels, int w) {
+            if (y != n++ || y >= hoogte || w != breedte || !pixels)
                 __builtin_trap();
         },
         deler);
@@ -55,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!beeld.isNull() && beeld.size() != kop.maat)
         __builtin_trap(); // the picture is the size its headers declared
     // The same reader again, each read from the start.
-    telRijen(lezer, 1, h);
-    telRijen(lezer, 8, (h + 7) / 8);
+    telRijen(lezer, 1, w, h);
+    telRijen(lezer, 8, (w + 7) / 8, (h + 7) / 8);
     const QRect onder(w / 2, h / 2, 24, 16);
     const QImage uitsnede = lezer.leesUitsnede(onder);
     if (!uitsnede.isNull() && uitsnede.size() != onder.intersected(QRect(0, 0, w, h)).size())
@@ -64,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int achtste = 0;
     QImage deel;
     const auto uitkomst = lezer.leesAchtsteEnUitsnede(
-        [&achtste, h](int y, const QRgb *pixels) {
-            if (y != achtste++ || y >= (h + 7) / 8 || !pixels)
+        [&achtste, w, h](int y, const QRgb *pixels, int breedte) {
+            if (y != achtste++ || y >= (h + 7) / 8 || breedte != (w + 7) / 8 || !pixels)
                 __builtin_trap();
         },
         onder, deel);

@@ -314,17 +314,22 @@ public:
     // The part decoded apart, as stored.
     void zetDeel(const QImage &deel) { deel_ = deel; }
 
-    // Row y of the stored picture at the fraction begun, opaque.
-    void rij(int y, const QRgb *pixels)
+    // Row y of the stored picture at the fraction begun, opaque, of `breedte`
+    // pixels. A row that is not one of the fraction's, or not as wide, is
+    // not taken, and the picture is then not made.
+    void rij(int y, const QRgb *pixels, int breedte)
     {
+        const Spreiding &k = kolom_, &r = rij_;
+        if (y < 0 || std::size_t(y) + 1 >= r.begin.size() || std::size_t(breedte) + 1 != k.begin.size()) {
+            scheef_ = true;
+            return;
+        }
         if (deler_ == 1 && y >= uitsnede_.top() && y <= uitsnede_.bottom() && deel_.size() == uitsnede_.size())
             std::memcpy(deel_.scanLine(y - uitsnede_.top()), pixels + uitsnede_.left(),
                         std::size_t(uitsnede_.width()) * sizeof(QRgb));
-        const Spreiding &k = kolom_, &r = rij_;
         for (int i = r.begin[std::size_t(y)]; i < r.begin[std::size_t(y) + 1]; ++i) {
             quint64 *cellen = som_.data() + std::size_t(r.cel[std::size_t(i)]) * std::size_t(kolommen_) * 3;
             const quint64 hoog = quint64(r.gewicht[std::size_t(i)]);
-            const int breedte = int(k.begin.size()) - 1;
             if (deler_ == 1) {
                 // One cell a pixel, one pixel each: the common case, kept short.
                 for (int x = 0; x < breedte; ++x) {
@@ -349,9 +354,14 @@ public:
         }
     }
 
-    // The part and the reduction, turned as the picture shows.
-    void klaar(Deel &uit) const
+    // The part and the reduction, turned as the picture shows; false when a
+    // row was not taken, which makes the picture unreadable.
+    bool klaar(Deel &uit, Reden &reden) const
     {
+        if (scheef_) {
+            reden = Reden::Onleesbaar;
+            return false;
+        }
         // The stored pixels each cell covers: its columns times its rows.
         std::vector<quint64> breed(std::size_t(kolommen_), 0), hoog(std::size_t(rijen_), 0);
         for (int x = 0; x < opgeslagen_.width(); ++x)
@@ -375,6 +385,7 @@ public:
             uit.verkleind = uit.verkleind.scaled(verkleining_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (uit.linksBoven.isNull() || uit.verkleind.isNull())
             throw std::bad_alloc();
+        return true;
     }
 
 private:
@@ -415,13 +426,14 @@ private:
     int deler_ = 1;
     Spreiding kolom_, rij_;
     std::vector<quint64> som_; // red, green and blue summed over each cell
+    bool scheef_ = false;      // a row was given that the fraction has no room for
 };
 
 // A row of a decoded picture to the maker, opaque: transparent parts on white.
 void voerRij(const QImage &een, int y, Deelmaker &maker, std::vector<QRgb> &rij)
 {
     if (een.format() == QImage::Format_RGB32) {
-        maker.rij(y, reinterpret_cast<const QRgb *>(een.constScanLine(0)));
+        maker.rij(y, reinterpret_cast<const QRgb *>(een.constScanLine(0)), een.width());
         return;
     }
     const QImage voorvermenigvuldigd = een.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -433,7 +445,7 @@ void voerRij(const QImage &een, int y, Deelmaker &maker, std::vector<QRgb> &rij)
         const int wit = 255 - qAlpha(in[x]);
         rij[x] = qRgb(qRed(in[x]) + wit, qGreen(in[x]) + wit, qBlue(in[x]) + wit);
     }
-    maker.rij(y, rij.data());
+    maker.rij(y, rij.data(), een.width());
 }
 
 // A whole decoded picture's rows to the maker.
@@ -475,7 +487,7 @@ bool jpegDeel(JpegLib::Lezer &jpeg, Deelmaker &maker, Reden &reden)
         reden = fout == JpegLib::Fout::GeenGeheugen ? Reden::GeenGeheugen : Reden::Onleesbaar;
         return false;
     };
-    const JpegLib::Rij naarMaker = [&maker](int y, const QRgb *pixels) { maker.rij(y, pixels); };
+    const JpegLib::Rij naarMaker = [&maker](int y, const QRgb *pixels, int breedte) { maker.rij(y, pixels, breedte); };
     if (deler > 1 && !kop.meerdereScans) {
         const QImage deel = jpeg.leesUitsnede(maker.uitsnede(), {}, &fout);
         if (deel.isNull())
@@ -529,15 +541,17 @@ QImage LeesAfbeelding(const QString &path, const Grens &grens, Reden *uit, QSize
     return beeld;
 }
 
-bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const QSize &verkleining, Deel &uit,
-              Reden *waarom)
+namespace {
+// The panel's part and reduction of the picture of the source that `open`
+// gives (false when there is none), as LeesDeel tells them.
+template <typename Open>
+bool leesDeel(Open open, const Grens &grens, const QSize &deel, const QSize &verkleining, Deel &uit, Reden *waarom)
 {
     uit = Deel();
     Reden reden = Reden::Onleesbaar;
     const bool gelezen = !deel.isEmpty() && !verkleining.isEmpty() && zonderGeheugenfout(reden, [&] {
-        QFile bestand;
         Bron bron;
-        if (!openBestand(path, bestand, bron))
+        if (!open(bron))
             return false;
         Kop k = leesKop(bron, grens);
         uit.maat = k.getoond();
@@ -559,8 +573,7 @@ bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const 
                     return false;
                 }
             }
-            maker.klaar(uit);
-            return true;
+            return maker.klaar(uit, reden);
         }
         // Decoded whole, as stored; a size first known now.
         const QImage beeld = decodeer(bron, k, grens, reden, k.zonderMaat ? &uit.maat : nullptr);
@@ -568,8 +581,7 @@ bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const 
             return false;
         Deelmaker maker(beeld.size(), k.orientatie, deel, verkleining);
         voerRijen(beeld, maker);
-        maker.klaar(uit);
-        return true;
+        return maker.klaar(uit, reden);
     });
     if (!gelezen) {
         const QSize maat = uit.maat;
@@ -578,6 +590,30 @@ bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const 
     }
     zet(waarom, gelezen ? Reden::Geen : reden);
     return gelezen;
+}
+} // namespace
+
+bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const QSize &verkleining, Deel &uit,
+              Reden *waarom)
+{
+    QFile bestand;
+    return leesDeel([&](Bron &bron) { return openBestand(path, bestand, bron); }, grens, deel, verkleining, uit,
+                    waarom);
+}
+
+bool LeesDeel(QIODevice *apparaat, const Grens &grens, const QSize &deel, const QSize &verkleining, Deel &uit,
+              Reden *waarom)
+{
+    return leesDeel(
+        [&](Bron &bron) {
+            if (!apparaat || !apparaat->isReadable())
+                return false;
+            bron.apparaat = apparaat;
+            bron.lengte = apparaat->size();
+            bron.begin = apparaat->read(std::min(bron.lengte, BmpKop::KopBytes));
+            return true;
+        },
+        grens, deel, verkleining, uit, waarom);
 }
 
 } // namespace Beeldlezer

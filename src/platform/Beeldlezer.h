@@ -13,6 +13,8 @@
 #include <QSize>
 #include <QString>
 
+class QIODevice;
+
 namespace Beeldlezer {
 
 // The most pixels of one picture the program holds: 2^28 (16384 x 16384), a
@@ -102,6 +104,10 @@ struct Deel {
 // declared size whenever a header could be read); an empty size asked for is
 // not read.
 bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const QSize &verkleining, Deel &uit,
+              Reden *reden = nullptr);
+// The same from a device open for reading, read from its start as a file is
+// (tests stand in a device for a file whose bytes change while it is read).
+bool LeesDeel(QIODevice *apparaat, const Grens &grens, const QSize &deel, const QSize &verkleining, Deel &uit,
               Reden *reden = nullptr);
 
 } // namespace Beeldlezer

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,10 @@ namespace {
 
 // An arithmetically coded scan costs up to ten times a Huffman-coded one a block.
 constexpr qint64 ArithmetischGewicht = 10;
+
+// The message code of a read the scan guard stops: one of its own, past
+// libjpeg's, so that no code an earlier message left tells another reason.
+constexpr int ScansTeDuur = JMSG_LASTMSGCODE + 1;
 
 // The decoder's error handler: an error (never a warning, which is passed over
 // in silence) jumps back to the call that set `terug`.
@@ -150,8 +155,10 @@ static void bewaakScans(j_common_ptr algemeen)
         if (const jpeg_component_info *c = info->cur_comp_info[i])
             blokken += qint64(c->width_in_blocks) * c->height_in_blocks;
     b->werk += blokken * (info->arith_code ? ArithmetischGewicht : 1);
-    if (b->scan > b->grens.scans || b->werk > b->grens.werk)
+    if (b->scan > b->grens.scans || b->werk > b->grens.werk) {
+        algemeen->err->msg_code = ScansTeDuur;
         springTerug(algemeen);
+    }
 }
 
 // The decoder's reader of an APP1 segment: keeps the first one's contents and
@@ -244,11 +251,11 @@ int exifOrientatie(const uchar *d, qsizetype n)
 }
 
 // Where each row goes, how many rows may be asked for at once, and what is
-// done with a row once it is there.
+// done with a row once it is there (its pixels, and how many).
 struct Doel {
     uchar *(*rij)(void *, int y);
     int tegelijk;
-    void (*klaar)(void *, int y, const uchar *rij);
+    void (*klaar)(void *, int y, const uchar *rij, int breedte);
     void *wie;
 };
 constexpr int MeesteTegelijk = 16;
@@ -288,9 +295,21 @@ bool maak(jpeg_decompress_struct &info, Fouten &fouten, Invoer &invoer, App1 &ap
     return true;
 }
 
+// What headers declare that a read sizes its buffers and chooses its way by:
+// the size, the components with their sampling, the colour space and the
+// precision, and whether the coefficients come in several scans.
+struct Raam {
+    JDIMENSION breedte = 0, hoogte = 0;
+    int componenten = 0, precisie = 0;
+    J_COLOR_SPACE kleuren = JCS_UNKNOWN;
+    bool progressief = false, meerdereScans = false;
+    std::array<std::array<int, 3>, MAX_COMPONENTS> bemonstering{}; // each component's id, across, down
+    bool operator==(const Raam &) const = default;
+};
+
 // Back to the start of the stream, whatever the decoder did before, and its
 // headers read up to the first scan.
-bool leesKop(jpeg_decompress_struct &info, Fouten &fouten, Invoer &invoer, App1 &app1)
+bool leesKop(jpeg_decompress_struct &info, Fouten &fouten, Invoer &invoer, App1 &app1, Raam &raam)
 {
     if (setjmp(fouten.terug))
         return false;
@@ -303,6 +322,20 @@ bool leesKop(jpeg_decompress_struct &info, Fouten &fouten, Invoer &invoer, App1 
     if (!invoer.apparaat->seek(0))
         return false;
     jpeg_read_header(&info, TRUE);
+    raam = Raam{info.image_width, info.image_height, info.num_components, info.data_precision, info.jpeg_color_space,
+                bool(info.progressive_mode), bool(jpeg_has_multiple_scans(&info)), {}};
+    for (int c = 0; c < info.num_components && c < MAX_COMPONENTS; ++c)
+        raam.bemonstering[std::size_t(c)] = {info.comp_info[c].component_id, info.comp_info[c].h_samp_factor,
+                                             info.comp_info[c].v_samp_factor};
+    return true;
+}
+
+// The size of the rows for the form and the scale chosen.
+bool afmetingen(jpeg_decompress_struct &info, Fouten &fouten)
+{
+    if (setjmp(fouten.terug))
+        return false;
+    jpeg_calc_output_dimensions(&info);
     return true;
 }
 
@@ -336,7 +369,7 @@ bool decodeer(jpeg_decompress_struct &info, Fouten &fouten, const Doel &doel, JD
             if (cmyk)
                 cmykNaarRgb(rijen[i], info.output_width);
             if (doel.klaar)
-                doel.klaar(doel.wie, y + i, rijen[i]);
+                doel.klaar(doel.wie, y + i, rijen[i], int(info.output_width));
         }
     }
     return true;
@@ -394,7 +427,7 @@ inline QRgb ycc(int y, int cb, int cr)
 // The picture at an eighth of its size from the blocks' first coefficients,
 // row by row into `rij` (a row of the decoder's pool), each to `klaar`.
 bool achtsteUitDc(jpeg_decompress_struct &info, Fouten &fouten, jvirt_barray_ptr *coef, QRgb *rij,
-                  void (*klaar)(void *, int y, const QRgb *), void *wie)
+                  void (*klaar)(void *, int y, const QRgb *, int breedte), void *wie)
 {
     if (setjmp(fouten.terug))
         return false;
@@ -418,7 +451,7 @@ bool achtsteUitDc(jpeg_decompress_struct &info, Fouten &fouten, jvirt_barray_ptr
             }
             rij[x] = grijs ? qRgb(s[0], s[0], s[0]) : rgb ? qRgb(s[0], s[1], s[2]) : ycc(s[0], s[1], s[2]);
         }
-        klaar(wie, y, rij);
+        klaar(wie, y, rij, breedte);
     }
     return true;
 }
@@ -561,6 +594,7 @@ struct Lezer::Decoder {
     bool open = false; // the decoder was made
     bool vers = false; // its headers were just read, nothing decoded since
     Kop kop;
+    Raam eerste; // as the headers declared it when they were first read
 
     ~Decoder()
     {
@@ -568,7 +602,8 @@ struct Lezer::Decoder {
             jpeg_destroy_decompress(&info);
     }
 
-    // The headers read afresh, unless nothing has been decoded since they were.
+    // The headers read afresh, unless nothing has been decoded since they
+    // were; false when they declare another picture than they first did.
     bool klaarVoorLezen()
     {
         if (!open)
@@ -577,7 +612,8 @@ struct Lezer::Decoder {
             vers = false;
             return true;
         }
-        return leesKop(info, fouten, invoer, app1);
+        Raam raam;
+        return leesKop(info, fouten, invoer, app1, raam) && raam == eerste;
     }
 
     // The blocks of 8 x 8 of all components together.
@@ -607,8 +643,7 @@ struct Lezer::Decoder {
         }
         info.scale_num = 1;
         info.scale_denom = unsigned(deler);
-        jpeg_calc_output_dimensions(&info);
-        return true;
+        return afmetingen(info, fouten);
     }
 
     // The limits of one read: the decoder may take the memory of its
@@ -640,7 +675,7 @@ Lezer::Lezer(QIODevice *bron) : d_(std::make_unique<Decoder>())
     d.open = bron && maak(d.info, d.fouten, d.invoer, d.app1);
     if (!d.open)
         return;
-    if (!leesKop(d.info, d.fouten, d.invoer, d.app1)) {
+    if (!leesKop(d.info, d.fouten, d.invoer, d.app1, d.eerste)) {
         jpeg_destroy_decompress(&d.info);
         d.open = false;
         return;
@@ -648,7 +683,7 @@ Lezer::Lezer(QIODevice *bron) : d_(std::make_unique<Decoder>())
     d.vers = true;
     d.kop.maat = QSize(int(d.info.image_width), int(d.info.image_height));
     d.kop.blokken = d.blokken();
-    d.kop.meerdereScans = jpeg_has_multiple_scans(&d.info);
+    d.kop.meerdereScans = d.eerste.meerdereScans;
     if (d.app1.gezien)
         d.kop.orientatie = exifOrientatie(d.app1.bytes, d.app1.lengte);
     d.invoer.budget = MeesteBytes(d.kop);
@@ -696,14 +731,13 @@ namespace {
 struct Doorgeven {
     uchar *buffer;
     const Rij *rij;
-    int vanaf = 0; // the first of its columns that is given
 };
 const Doel &doorgeefdoel()
 {
     static const Doel doel{[](void *w, int) { return static_cast<Doorgeven *>(w)->buffer; }, 1,
-                           [](void *w, int y, const uchar *pixels) {
+                           [](void *w, int y, const uchar *pixels, int breedte) {
                                auto *door = static_cast<Doorgeven *>(w);
-                               (*door->rij)(y, reinterpret_cast<const QRgb *>(pixels) + door->vanaf);
+                               (*door->rij)(y, reinterpret_cast<const QRgb *>(pixels), breedte);
                            },
                            nullptr};
     return doel;
@@ -743,8 +777,11 @@ QImage Lezer::leesUitsnede(const QRect &opgeslagen, const Scangrens &grens, Fout
 {
     zet(fout, Fout::Onleesbaar);
     Decoder &d = *d_;
-    const QRect stuk = opgeslagen.intersected(QRect(QPoint(0, 0), d.kop.maat));
-    if (stuk.isEmpty() || !d.klaarVoorLezen() || !d.kiesVorm(false))
+    if (!d.klaarVoorLezen() || !d.kiesVorm(false))
+        return QImage();
+    const QSize maat(int(d.info.image_width), int(d.info.image_height));
+    const QRect stuk = opgeslagen.intersected(QRect(QPoint(0, 0), maat));
+    if (stuk.isEmpty())
         return QImage();
     if (!d.leesScans(grens)) {
         zet(fout, d.fout());
@@ -755,7 +792,7 @@ QImage Lezer::leesUitsnede(const QRect &opgeslagen, const Scangrens &grens, Fout
     // the decoder takes the edges of what it decodes for the picture's.
     const int eenheid = d.info.max_h_samp_factor * DCTSIZE;
     JDIMENSION x = JDIMENSION(std::max(0, stuk.left() - eenheid));
-    JDIMENSION breedte = JDIMENSION(std::min(d.kop.maat.width(), stuk.right() + 1 + eenheid)) - x;
+    JDIMENSION breedte = JDIMENSION(std::min(maat.width(), stuk.right() + 1 + eenheid)) - x;
     QImage uit(stuk.size(), QImage::Format_RGB32);
     if (uit.isNull()) {
         zet(fout, Fout::GeenGeheugen);
@@ -771,10 +808,15 @@ QImage Lezer::leesUitsnede(const QRect &opgeslagen, const Scangrens &grens, Fout
         uchar *buffer;
         QImage *uit;
         int x, y;
+        bool past = true; // every row held the part's columns, and was one of its rows
     } deel{buffer[0], &uit, stuk.left() - int(x), stuk.top()};
     const Doel doel{[](void *w, int) { return static_cast<Deel *>(w)->buffer; }, 1,
-                    [](void *w, int y, const uchar *pixels) {
+                    [](void *w, int y, const uchar *pixels, int rijBreedte) {
                         auto *dl = static_cast<Deel *>(w);
+                        if (y < dl->y || y - dl->y >= dl->uit->height() || dl->x + dl->uit->width() > rijBreedte) {
+                            dl->past = false;
+                            return;
+                        }
                         std::memcpy(dl->uit->scanLine(y - dl->y), pixels + 4 * dl->x,
                                     std::size_t(dl->uit->width()) * 4);
                     },
@@ -783,6 +825,8 @@ QImage Lezer::leesUitsnede(const QRect &opgeslagen, const Scangrens &grens, Fout
         zet(fout, d.fout());
         return QImage();
     }
+    if (!deel.past)
+        return QImage();
     zet(fout, Fout::Geen);
     return uit; // the rows below it are never decoded: the next read starts afresh
 }
@@ -793,14 +837,19 @@ Lezer::Uitkomst Lezer::leesAchtsteEnUitsnede(const Rij &achtste, const QRect &op
     zet(fout, Fout::Onleesbaar);
     uitsnede = QImage();
     Decoder &d = *d_;
-    const QRect stuk = opgeslagen.intersected(QRect(QPoint(0, 0), d.kop.maat));
-    if (stuk.isEmpty() || !d.klaarVoorLezen())
+    if (!d.klaarVoorLezen())
+        return Uitkomst::Onleesbaar;
+    const int W = int(d.info.image_width), H = int(d.info.image_height);
+    const QRect stuk = opgeslagen.intersected(QRect(0, 0, W, H));
+    if (stuk.isEmpty())
         return Uitkomst::Onleesbaar;
     const bool kleuren = d.info.num_components == 1 ||
                          (d.info.num_components == 3 &&
                           (d.info.jpeg_color_space == JCS_YCbCr || d.info.jpeg_color_space == JCS_RGB));
-    if (!kleuren)
+    if (!kleuren) {
+        d.vers = true; // nothing read past the headers: the next read goes on from them
         return Uitkomst::NietZo;
+    }
     d.begrens(grens);
     jvirt_barray_ptr *coef = leesCoefficienten(d.info, d.fouten);
     if (!coef) {
@@ -821,7 +870,6 @@ Lezer::Uitkomst Lezer::leesAchtsteEnUitsnede(const Rij &achtste, const QRect &op
     // The part, from a baseline JPEG of the units of blocks around it (one
     // unit more each side where the picture goes on), decoded.
     const int ew = d.info.max_h_samp_factor * DCTSIZE, eh = d.info.max_v_samp_factor * DCTSIZE;
-    const int W = d.kop.maat.width(), H = d.kop.maat.height();
     const int ex0 = std::max(0, stuk.left() / ew - 1), ey0 = std::max(0, stuk.top() / eh - 1);
     const int ex1 = std::min((W + ew - 1) / ew, (stuk.right() + ew) / ew + 1);
     const int ey1 = std::min((H + eh - 1) / eh, (stuk.bottom() + eh) / eh + 1);
@@ -838,10 +886,15 @@ Lezer::Uitkomst Lezer::leesAchtsteEnUitsnede(const Rij &achtste, const QRect &op
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         Lezer klein(&buffer);
+        bool past = true;
         gelezen = klein.kop().maat == omgeving.size() &&
-                  klein.leesRijen([&omgeving](int y, const QRgb *pixels) {
-                      std::memcpy(omgeving.scanLine(y), pixels, std::size_t(omgeving.width()) * 4);
-                  });
+                  klein.leesRijen([&omgeving, &past](int y, const QRgb *pixels, int rijBreedte) {
+                      if (y < 0 || y >= omgeving.height() || rijBreedte != omgeving.width())
+                          past = false;
+                      else
+                          std::memcpy(omgeving.scanLine(y), pixels, std::size_t(rijBreedte) * 4);
+                  }) &&
+                  past;
     }
     if (omgeving.isNull()) {
         zet(fout, Fout::GeenGeheugen);
@@ -856,7 +909,9 @@ Lezer::Uitkomst Lezer::leesAchtsteEnUitsnede(const Rij &achtste, const QRect &op
         const Rij *rij;
     } wie{&achtste};
     if (!rij || !achtsteUitDc(d.info, d.fouten, coef, reinterpret_cast<QRgb *>(rij[0]),
-                              [](void *w, int y, const QRgb *pixels) { (*static_cast<Wie *>(w)->rij)(y, pixels); },
+                              [](void *w, int y, const QRgb *pixels, int rijBreedte) {
+                                  (*static_cast<Wie *>(w)->rij)(y, pixels, rijBreedte);
+                              },
                               &wie)) {
         zet(fout, d.fout());
         return Uitkomst::Onleesbaar;

@@ -71,11 +71,15 @@ struct Scangrens {
 enum class Fout { Geen, Onleesbaar, GeenGeheugen };
 
 // Rows of a picture as they are stored (not turned), each as RGB32 (grey as
-// well): the row's number and its pixels.
-using Rij = std::function<void(int y, const QRgb *pixels)>;
+// well): the row's number, its pixels and how many there are.
+using Rij = std::function<void(int y, const QRgb *pixels, int breedte)>;
 
 // A JPEG stream on a device, its headers read from the device's start when it
-// is made. Each read after the first reads the headers again from the start.
+// is made. Each read after the first reads the headers again from the start,
+// and is not made when they declare another picture than the first time (its
+// size, its components and their sampling, its colour space, one scan or
+// several): the file was changed in between, and whatever was sized by the
+// first headers would not hold what the second declare.
 // A stream cut short reads as far as it goes. No read takes more than
 // MeesteBytes from the device (the headers alone at most the room before the
 // first scan); a read of the whole picture or of its rows ends with the last

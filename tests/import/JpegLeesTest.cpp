@@ -25,6 +25,8 @@
 #include <jpeglib.h>
 
 using ImportTest::JpegBytes;
+using JpegLib::Fout;
+using JpegLib::Lezer;
 
 namespace {
 
@@ -129,6 +131,32 @@ Ongeremd ongeremd(const QByteArray &jpeg, bool totLaatsteRij = false)
     return {gelezen, scans, beeld};
 }
 
+// What libjpeg itself makes of the bytes at 1/`deler` of their size, each
+// pixel as RGB32 (grey as well), row by row with jpeg_read_scanlines.
+QImage libjpegLeest(const QByteArray &jpeg, int deler)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr fout{};
+    info.err = jpeg_std_error(&fout);
+    fout.output_message = stil;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRA;
+    info.scale_num = 1;
+    info.scale_denom = unsigned(deler);
+    jpeg_start_decompress(&info);
+    QImage uit(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rij = uit.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &rij, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return uit;
+}
+
 // ---------------------------------------------------------------- hand-made files
 
 // A picture whose pixels all differ a little, so that a decoder that went
@@ -142,33 +170,13 @@ QImage Verloop(int w, int h)
     return img;
 }
 
-// A CMYK JPEG as Photoshop writes them (an Adobe segment, the inks inverted),
-// plain or transformed to YCCK.
-QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag)
-{
-    return ImportTest::Comprimeer(
-        w, h, 4, JCS_CMYK, [opslag](jpeg_compress_struct &c) { jpeg_set_colorspace(&c, opslag); },
-        [w, h](int y, JSAMPLE *rij) {
-            for (int x = 0; x < w; ++x) {
-                rij[x * 4 + 0] = JSAMPLE(255 - x * 200 / w);
-                rij[x * 4 + 1] = JSAMPLE(255 - y * 200 / h);
-                rij[x * 4 + 2] = JSAMPLE(128 + (x ^ y) % 100);
-                rij[x * 4 + 3] = JSAMPLE(255 - (x + y) % 60);
-            }
-        });
-}
-
 // A progressive JPEG coded arithmetically (ten scans, the colour at half resolution).
 QByteArray ArithmetischeJpeg(const QImage &beeld)
 {
-    const QImage rgb = beeld.convertToFormat(QImage::Format_RGB888);
-    return ImportTest::Comprimeer(
-        beeld.width(), beeld.height(), 3, JCS_RGB,
-        [](jpeg_compress_struct &c) {
-            c.arith_code = TRUE;
-            jpeg_simple_progression(&c);
-        },
-        [&rgb](int y, JSAMPLE *rij) { std::memcpy(rij, rgb.constScanLine(y), std::size_t(rgb.width()) * 3); });
+    return ImportTest::JpegVan(beeld, [](jpeg_compress_struct &c) {
+        c.arith_code = TRUE;
+        jpeg_simple_progression(&c);
+    });
 }
 
 // The JPEG with an EXIF segment that says the camera was held on its side
@@ -302,8 +310,8 @@ TEST_F(JpegLezen, PixelForPixelWhatQtsOwnReaderMadeOfIt)
         {QStringLiteral("progressive"), progressief},
         {QStringLiteral("grey, progressive"), grijs},
         {QStringLiteral("grey, baseline"), JpegBytes(verloop.convertToFormat(QImage::Format_Grayscale8), false)},
-        {QStringLiteral("CMYK"), CmykJpeg(45, 29, JCS_CMYK)},
-        {QStringLiteral("YCCK"), CmykJpeg(45, 29, JCS_YCCK)},
+        {QStringLiteral("CMYK"), ImportTest::CmykJpeg(45, 29, JCS_CMYK)},
+        {QStringLiteral("YCCK"), ImportTest::CmykJpeg(45, 29, JCS_YCCK)},
         {QStringLiteral("an EXIF orientation"), MetExifStand(basis)},
         {QStringLiteral("baseline cut in half"), basis.left(basis.size() / 2)},
         {QStringLiteral("progressive cut in half"), progressief.left(progressief.size() / 2)},
@@ -374,9 +382,9 @@ TEST_F(JpegLezen, TheScansPassOverNoMoreBlocksThanTheirBudget)
     EXPECT_EQ(ImportTest::JpegLees(metHerhalingen(120)).size(), QSize(4096, 4096));
     EXPECT_TRUE(ImportTest::JpegLees(metHerhalingen(121)).isNull());
 
-    // And at most 256 scans, whatever the size: the file in small, a
-    // picture of 16 x 16 pixels with a comment segment of length 0 before
-    // 2000 empty scans.
+    // And at most 256 scans, whatever the size: a picture of 16 x 16 pixels
+    // with a comment segment of length 0 before 2000 empty scans, each a few
+    // bytes that cost the decoder a pass over every block of the picture.
     const Delen klein = InScans(huffman);
     QByteArray b = klein.kop;
     for (const QByteArray &s : klein.scans)
@@ -708,6 +716,133 @@ TEST_F(JpegLezen, NoMemoryForThePictureIsToldAsSuch)
     ASSERT_TRUE(TestSupport::KindGeeindigd(uitkomst));
     EXPECT_EQ(uitkomst & 1, 0) << "the photo was read, or not as one that does not fit";
     EXPECT_EQ(uitkomst & 2, 0) << "the reader did not go on";
+}
+
+TEST_F(JpegLezen, TheEighthAndThePartOfOnePassAreWhatTheDecoderItselfMakes)
+{
+    // In one pass over the coefficients: the eighth from each block's first
+    // coefficient, rounded as the decoder rounds it when it decodes at an
+    // eighth (pixel for pixel its own decoding where each component has a
+    // block for each pixel of the eighth: grey, or colour at full
+    // resolution), and the part from its own blocks, pixel for pixel the
+    // whole picture's. Where the last scans left coefficients unrefined,
+    // which the decoder smooths, the pass is not made.
+    const QImage verloop = Verloop(203, 117);
+    const QImage grijs = verloop.convertToFormat(QImage::Format_Grayscale8);
+    const QByteArray progressief = JpegBytes(verloop, true);
+    const QByteArray grijsProgressief = JpegBytes(grijs, true);
+    const QByteArray sos("\xFF\xDA", 2);
+    const struct {
+        const char *naam;
+        QByteArray bytes;
+        bool achtste; // libjpeg's eighth is each block's average
+        Lezer::Uitkomst uitkomst;
+    } gevallen[] = {
+        {"grey", JpegBytes(grijs, false), true, Lezer::Uitkomst::Gelezen},
+        {"grey, progressive", grijsProgressief, true, Lezer::Uitkomst::Gelezen},
+        {"colour at full resolution", ImportTest::JpegVan(verloop, ImportTest::VolleKleur), true,
+         Lezer::Uitkomst::Gelezen},
+        {"colour at full resolution, progressive", ImportTest::JpegVan(verloop, [](jpeg_compress_struct &c) {
+             ImportTest::VolleKleur(c);
+             jpeg_simple_progression(&c);
+         }),
+         true, Lezer::Uitkomst::Gelezen},
+        {"RGB, progressive", ImportTest::JpegVan(verloop, [](jpeg_compress_struct &c) {
+             jpeg_set_colorspace(&c, JCS_RGB);
+             jpeg_simple_progression(&c);
+         }),
+         true, Lezer::Uitkomst::Gelezen},
+        {"colour at half resolution, progressive", progressief, false, Lezer::Uitkomst::Gelezen},
+        {"progressive, its last scan left out", progressief.left(progressief.lastIndexOf(sos)), false,
+         Lezer::Uitkomst::NietZo},
+        {"progressive, after its first scan", progressief.left(progressief.indexOf(sos, progressief.indexOf(sos) + 2)),
+         false, Lezer::Uitkomst::NietZo},
+        {"grey, progressive, its last scan left out", grijsProgressief.left(grijsProgressief.lastIndexOf(sos)), true,
+         Lezer::Uitkomst::NietZo},
+    };
+    const QRect stuk(13, 9, 30, 20);
+    for (const auto &g : gevallen) {
+        QBuffer buffer;
+        buffer.setData(g.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        Lezer lezer(&buffer);
+        QImage achtste((203 + 7) / 8, (117 + 7) / 8, QImage::Format_RGB32);
+        achtste.fill(0);
+        int rijen = 0;
+        QImage deel;
+        const Lezer::Uitkomst uitkomst = lezer.leesAchtsteEnUitsnede(
+            [&](int y, const QRgb *pixels, int breedte) {
+                ASSERT_EQ(breedte, achtste.width());
+                ASSERT_EQ(y, rijen++);
+                std::memcpy(achtste.scanLine(y), pixels, std::size_t(breedte) * 4);
+            },
+            stuk, deel);
+        EXPECT_EQ(uitkomst, g.uitkomst) << g.naam;
+        if (uitkomst != Lezer::Uitkomst::Gelezen) {
+            EXPECT_EQ(rijen, 0) << g.naam; // nothing given before it says it cannot
+            continue;
+        }
+        EXPECT_EQ(rijen, achtste.height()) << g.naam;
+        EXPECT_EQ(deel, libjpegLeest(g.bytes, 1).copy(stuk)) << g.naam;
+        if (g.achtste) {
+            EXPECT_EQ(achtste, libjpegLeest(g.bytes, 8)) << g.naam;
+        }
+    }
+}
+
+TEST_F(JpegLezen, AReadAfterTheFirstIsMadeOnlyOfThePictureTheFirstHeadersDeclared)
+{
+    // Each read after the first reads the stream from its start again, and
+    // the file may have been written anew in between: by other headers it
+    // is not read, by the same ones it is, whatever its coded data.
+    const QImage verloop = Verloop(64, 48);
+    const QByteArray eerst = JpegBytes(verloop, false);
+    const struct {
+        const char *naam;
+        QByteArray bytes;
+        bool gelezen;
+    } daarna[] = {
+        {"the same headers over other pixels", JpegBytes(verloop.mirrored(true, false), false), true},
+        {"a column more", JpegBytes(Verloop(65, 48), false), false},
+        {"a row fewer", JpegBytes(Verloop(64, 47), false), false},
+        {"grey", JpegBytes(verloop.convertToFormat(QImage::Format_Grayscale8), false), false},
+        {"its colour at full resolution", ImportTest::JpegVan(verloop, ImportTest::VolleKleur), false},
+        {"its colour as RGB", ImportTest::JpegVan(verloop, [](jpeg_compress_struct &c) {
+             jpeg_set_colorspace(&c, JCS_RGB);
+             c.comp_info[0].h_samp_factor = 2;
+             c.comp_info[0].v_samp_factor = 2;
+         }),
+         false},
+        {"progressive", JpegBytes(verloop, true), false},
+        {"CMYK", ImportTest::CmykJpeg(64, 48, JCS_CMYK), false},
+    };
+    // Every row a read gives is one of the picture the first headers declared.
+    auto rijen = [](int deler) {
+        return [deler](int y, const QRgb *, int breedte) {
+            ASSERT_EQ(breedte, (64 + deler - 1) / deler);
+            ASSERT_LT(y, (48 + deler - 1) / deler);
+        };
+    };
+    const std::pair<const char *, std::function<bool(Lezer &, Fout &)>> lezingen[] = {
+        {"whole", [](Lezer &l, Fout &f) { return !l.lees({}, &f).isNull(); }},
+        {"row by row", [&](Lezer &l, Fout &f) { return l.leesRijen(rijen(1), 1, {}, &f); }},
+        {"at an eighth", [&](Lezer &l, Fout &f) { return l.leesRijen(rijen(8), 8, {}, &f); }},
+        {"a part", [](Lezer &l, Fout &f) { return !l.leesUitsnede(QRect(8, 8, 20, 20), {}, &f).isNull(); }},
+        {"an eighth and a part",
+         [&](Lezer &l, Fout &f) {
+             QImage deel;
+             return l.leesAchtsteEnUitsnede(rijen(8), QRect(8, 8, 20, 20), deel, {}, &f) == Lezer::Uitkomst::Gelezen;
+         }},
+    };
+    for (const auto &d : daarna)
+        for (const auto &[naam, lees] : lezingen) {
+            ImportTest::Wisselbuffer bron(eerst, d.bytes, 2);
+            Lezer lezer(&bron);
+            ASSERT_EQ(lezer.lees().size(), QSize(64, 48)) << d.naam;
+            Fout fout = Fout::Geen;
+            EXPECT_EQ(lees(lezer, fout), d.gelezen) << d.naam << ", " << naam;
+            EXPECT_EQ(fout, d.gelezen ? Fout::Geen : Fout::Onleesbaar) << d.naam << ", " << naam;
+        }
 }
 
 } // namespace

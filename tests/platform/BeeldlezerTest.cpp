@@ -751,6 +751,14 @@ TEST_F(DeurTest, ThePanelReadsAPhotoAtAFractionOfItsSizeAndItsPartWhole)
             gevallen.push_back({std::string(progressief ? "progressive" : "baseline") + ", orientation " +
                                     std::to_string(o),
                                 ImportTest::MetOrientatie(ImportTest::JpegBytes(zacht, progressief), o)});
+    // Progressive, its last scan left out: the decoder smooths the blocks
+    // whose coefficients are left unrefined, and the part is still the
+    // whole picture's.
+    const QByteArray progressief = ImportTest::JpegBytes(zacht, true);
+    const QByteArray onaf = progressief.left(progressief.lastIndexOf(QByteArray("\xFF\xDA", 2)));
+    for (const int o : {1, 6})
+        gevallen.push_back({"progressive, its last scan left out, orientation " + std::to_string(o),
+                            ImportTest::MetOrientatie(onaf, o)});
     gevallen.push_back({"grey", ImportTest::JpegBytes(zacht.convertToFormat(QImage::Format_Grayscale8), false)});
     for (const Geval &g : gevallen) {
         const QImage heel = QtLeest(g.bytes).convertToFormat(QImage::Format_RGB32);
@@ -779,6 +787,80 @@ TEST_F(DeurTest, ThePanelReadsAPhotoAtAFractionOfItsSizeAndItsPartWhole)
             }
         EXPECT_LE(verste, 3) << g.naam;
     }
+}
+
+TEST_F(DeurTest, ThePanelReadsAJpegThatChangesBetweenItsReadsAsItWasOrNotAtAll)
+{
+    // 640 x 480, read at an eighth. Where the panel reads the file twice (a
+    // picture of one scan: its part, then an eighth; a picture whose scans
+    // leave coefficients unrefined: its coefficients, then decoded whole),
+    // the second read meets whatever the file has become since the first:
+    // headers that differ in anything the first read's buffers were sized by
+    // are refused. Where it reads once, the change comes too late to matter.
+    const QImage foto = Verloop(640, 480);
+    const QByteArray eenScan = JpegBytes(foto, false), progressief = JpegBytes(foto, true);
+    const struct {
+        const char *naam;
+        QByteArray bytes;
+        bool tweeKeer;
+    } eersten[] = {
+        {"one scan", eenScan, true},
+        {"several scans", progressief, false},
+        {"CMYK of one scan", CmykJpeg(640, 480, JCS_CMYK), true},
+        {"CMYK of several scans", CmykJpeg(640, 480, JCS_CMYK, true), false},
+        {"several scans, the last left out", progressief.left(progressief.lastIndexOf(QByteArray("\xFF\xDA", 2))),
+         true},
+    };
+    const std::pair<const char *, QByteArray> daarna[] = {
+        {"a row more", JpegBytes(Verloop(640, 481), false)},
+        {"a column fewer", JpegBytes(Verloop(639, 480), false)},
+        {"half the size", JpegBytes(Verloop(320, 240), false)},
+        {"twice the size", JpegBytes(Verloop(1280, 960), false)},
+        {"grey", JpegBytes(foto.convertToFormat(QImage::Format_Grayscale8), false)},
+        {"its colour at full resolution", JpegVan(foto, VolleKleur)},
+        {"of several scans", progressief},
+        {"of one scan", eenScan},
+        {"CMYK", CmykJpeg(640, 480, JCS_CMYK)},
+        {"CMYK of several scans", CmykJpeg(640, 480, JCS_CMYK, true)},
+    };
+    auto gelijk = [](const Beeldlezer::Deel &a, const Beeldlezer::Deel &b) {
+        return a.maat == b.maat && a.linksBoven == b.linksBoven && a.verkleind == b.verkleind;
+    };
+    int geweigerd = 0;
+    for (const auto &e : eersten) {
+        QBuffer zelf;
+        zelf.setData(e.bytes);
+        zelf.open(QIODevice::ReadOnly);
+        Beeldlezer::Deel onveranderd;
+        ASSERT_TRUE(Beeldlezer::LeesDeel(&zelf, PlaatjeGrens, QSize(64, 48), QSize(32, 24), onveranderd)) << e.naam;
+        ASSERT_EQ(onveranderd.linksBoven.size(), QSize(64, 48)) << e.naam;
+        for (const auto &[naam, bytes] : daarna) {
+            const std::string wat = std::string(e.naam) + ", then " + naam;
+            // Sought back to its start once for its headers, which the first
+            // read goes on from, and again for each read after.
+            ImportTest::Wisselbuffer bron(e.bytes, bytes, 2);
+            Beeldlezer::Deel deel;
+            Reden reden = Reden::Geen;
+            const bool gelezen = Beeldlezer::LeesDeel(&bron, PlaatjeGrens, QSize(64, 48), QSize(32, 24), deel, &reden);
+            const JpegLib::Kop van = JpegKop(e.bytes), naar = JpegKop(bytes);
+            const bool anders =
+                van.maat != naar.maat || van.blokken != naar.blokken || van.meerdereScans != naar.meerdereScans;
+            if (e.tweeKeer && anders) {
+                EXPECT_FALSE(gelezen) << wat;
+                EXPECT_EQ(reden, Reden::Onleesbaar) << wat;
+                geweigerd += !gelezen;
+            } else if (!e.tweeKeer || bytes == e.bytes) {
+                ASSERT_TRUE(gelezen) << wat;
+                EXPECT_TRUE(gelijk(deel, onveranderd)) << wat;
+            } else {
+                // The same headers over other coded data: a picture of the size declared.
+                ASSERT_TRUE(gelezen) << wat;
+                EXPECT_EQ(deel.linksBoven.size(), QSize(64, 48)) << wat;
+                EXPECT_EQ(deel.verkleind.size(), QSize(32, 24)) << wat;
+            }
+        }
+    }
+    EXPECT_GE(geweigerd, 20);
 }
 
 TEST_F(DeurTest, AReductionOfAnyPictureTheProgramHoldsKeepsItsColour)

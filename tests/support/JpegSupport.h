@@ -1,7 +1,8 @@
 #pragma once
 // Reading back what a JPEG file was written with: its quantisation tables.
 // JPEGs made for the readers: progressive ones, ones of endless scans, and a
-// photo of the size today's phones take.
+// photo of the size today's phones take; and bytes that change while they
+// are read.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
@@ -40,6 +42,28 @@ inline QImage JpegLees(const QByteArray &jpeg, const JpegLib::Scangrens &grens =
     JpegLib::Lezer lezer(&buffer);
     return Orientatie::Gedraaid(lezer.lees(grens), lezer.kop().orientatie);
 }
+
+// Bytes that another program replaces while they are read: from the `keer`-th
+// time the device is sought back to its start on, it holds `daarna`.
+class Wisselbuffer : public QBuffer {
+public:
+    Wisselbuffer(const QByteArray &eerst, const QByteArray &daarna, int keer) : daarna_(daarna), keer_(keer)
+    {
+        setData(eerst);
+        open(QIODevice::ReadOnly);
+    }
+    bool seek(qint64 plek) override
+    {
+        if (plek == 0 && ++terug_ == keer_)
+            buffer() = daarna_;
+        return QBuffer::seek(plek);
+    }
+
+private:
+    QByteArray daarna_;
+    int keer_;
+    int terug_ = 0;
+};
 
 // The 8-bit quantisation tables of a JPEG file, in the order of its DQT
 // segments, each in the zigzag order the file stores.
@@ -168,6 +192,44 @@ inline QByteArray Comprimeer(int w, int h, int componenten, J_COLOR_SPACE invoer
     const QByteArray bytes(reinterpret_cast<const char *>(uit), qsizetype(lengte));
     std::free(uit);
     return bytes;
+}
+
+// A picture as a JPEG written by libjpeg at quality 90 from its RGB, with the
+// settings `zet` makes after the defaults (its colour at half resolution).
+inline QByteArray JpegVan(const QImage &beeld, const std::function<void(jpeg_compress_struct &)> &zet)
+{
+    const QImage rgb = beeld.convertToFormat(QImage::Format_RGB888);
+    return Comprimeer(beeld.width(), beeld.height(), 3, JCS_RGB, zet, [&rgb](int y, JSAMPLE *rij) {
+        std::memcpy(rij, rgb.constScanLine(y), std::size_t(rgb.width()) * 3);
+    });
+}
+
+// The settings of a JPEG with its colour at full resolution.
+inline void VolleKleur(jpeg_compress_struct &c)
+{
+    c.comp_info[0].h_samp_factor = 1;
+    c.comp_info[0].v_samp_factor = 1;
+}
+
+// A CMYK JPEG as Photoshop writes them (an Adobe segment, the inks inverted),
+// plain or transformed to YCCK, progressive or not.
+inline QByteArray CmykJpeg(int w, int h, J_COLOR_SPACE opslag, bool progressief = false)
+{
+    return Comprimeer(
+        w, h, 4, JCS_CMYK,
+        [opslag, progressief](jpeg_compress_struct &c) {
+            jpeg_set_colorspace(&c, opslag);
+            if (progressief)
+                jpeg_simple_progression(&c);
+        },
+        [w, h](int y, JSAMPLE *rij) {
+            for (int x = 0; x < w; ++x) {
+                rij[x * 4 + 0] = JSAMPLE(255 - x * 200 / w);
+                rij[x * 4 + 1] = JSAMPLE(255 - y * 200 / h);
+                rij[x * 4 + 2] = JSAMPLE(128 + (x ^ y) % 100);
+                rij[x * 4 + 3] = JSAMPLE(255 - (x + y) % 60);
+            }
+        });
 }
 
 // A JPEG of w x h pixels of one colour, written by libjpeg at quality 90 with
