@@ -1,6 +1,6 @@
 // Windows bitmaps as the picture reader meets them: what the headers declare,
 // then the whole file read.
-#include "platform/BmpKop.h"
+#include "pictures/BmpKop.h"
 
 #include <QImageReader>
 

@@ -3,7 +3,7 @@
 // (the usual one and a small one), whole, row by row at full size and at an
 // eighth, a part at full size alone, and an eighth with a part from the
 // coefficients in one pass.
-#include "platform/JpegLib.h"
+#include "pictures/JpegLib.h"
 
 #include <QBuffer>
 

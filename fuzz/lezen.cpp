@@ -2,7 +2,7 @@
 // declared size judged against a bound and against the bytes the file has,
 // then the decoder for what it is; and the background panel's part and
 // reduction of it, read from a file.
-#include "platform/Beeldlezer.h"
+#include "pictures/Beeldlezer.h"
 
 #include "modules/Bibliotheek.h"
 

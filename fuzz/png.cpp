@@ -1,7 +1,7 @@
 // PNG files as the picture reader meets them: the header read by libpng
 // within a bound, then the picture in Qt's form, whole and row by row, and
 // whole at 8 bits a channel.
-#include "platform/PngLib.h"
+#include "pictures/PngLib.h"
 
 #include <QBuffer>
 #include <QtEndian>

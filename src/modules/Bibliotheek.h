@@ -2,11 +2,11 @@
 // The program's two picture folders as the windows use them: the background
 // library "Achtergronden" (one subfolder per category, "*.jpg" files) and the
 // designs folder "Ontwerpen" (one bitmap per design). Listings, the bounds
-// within which the picture reader (platform/Beeldlezer.h) reads for each use,
+// within which the picture reader (pictures/Beeldlezer.h) reads for each use,
 // the writing of designs, and the texts shown about the pictures.
 
 #include "platform/Files.h"
-#include "platform/Beeldlezer.h"
+#include "pictures/Beeldlezer.h"
 #include "platform/Vb.h"
 
 #include <QDateTime>

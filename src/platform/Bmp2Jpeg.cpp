@@ -1,7 +1,7 @@
 #include "Bmp2Jpeg.h"
 
-#include "Beeldlezer.h"
-#include "BmpKop.h"
+#include "pictures/Beeldlezer.h"
+#include "pictures/BmpKop.h"
 #include "Files.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "Omgeving.h"
 
-#include "Beeldlezer.h"
+#include "pictures/Beeldlezer.h"
 #include "Lettertypen.h"
 #include "Screen.h"
 

@@ -11,7 +11,7 @@
 #include "modules/Bibliotheek.h"
 #include "objectmakers/kern/Importeren.h"
 #include "objectmakers/MapForm.h"
-#include "platform/Beeldlezer.h"
+#include "pictures/Beeldlezer.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
 

@@ -5,7 +5,7 @@
 #include "support/JpegSupport.h"
 #include "support/RleBmp.h"
 #include "modules/Bibliotheek.h"
-#include "platform/BmpKop.h"
+#include "pictures/BmpKop.h"
 
 #include <QBuffer>
 #include <QDir>

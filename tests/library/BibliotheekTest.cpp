@@ -4,7 +4,7 @@
 #include "support/RleBmp.h"
 #include "support/JpegSupport.h"
 #include "modules/Bibliotheek.h"
-#include "platform/JpegLib.h"
+#include "pictures/JpegLib.h"
 
 #include <QBuffer>
 #include <QImageReader>

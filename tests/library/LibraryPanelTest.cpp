@@ -9,7 +9,7 @@
 #include "designer/BestandsLijst.h"
 #include "designer/Vensters.h"
 #include "modules/Bibliotheek.h"
-#include "platform/Beeldlezer.h"
+#include "pictures/Beeldlezer.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "button/VistaButton.h"
 #include "designer/OpenForm.h"
 #include "modules/Bibliotheek.h"
-#include "platform/Beeldlezer.h"
+#include "pictures/Beeldlezer.h"
 
 #include <QAction>
 #include <QApplication>

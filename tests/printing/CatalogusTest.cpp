@@ -1,7 +1,7 @@
 // The background catalogue over a library made for each test.
 #include "PrintTestSupport.h"
 #include "modules/Bibliotheek.h"
-#include "platform/Beeldlezer.h"
+#include "pictures/Beeldlezer.h"
 #include "platform/Screen.h"
 #include "printing/kern/Catalogus.h"
 #include "support/JpegSupport.h"

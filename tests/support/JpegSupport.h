@@ -20,8 +20,8 @@
 
 #include <jpeglib.h>
 
-#include "platform/JpegLib.h"
-#include "platform/Orientatie.h"
+#include "pictures/JpegLib.h"
+#include "pictures/Orientatie.h"
 
 namespace ImportTest {
 

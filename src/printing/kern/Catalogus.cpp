@@ -1,7 +1,7 @@
 #include "Catalogus.h"
 
 #include "modules/Bibliotheek.h"
-#include "platform/Beeldlezer.h"
+#include "pictures/Beeldlezer.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Papier.h"

@@ -2,7 +2,7 @@
 // reader's bound, before and after decoding; the bytes a picture needs at
 // the least; the orientation a camera noted; pixels that no reader leaves
 // undefined; and the part and the reduction the background panel keeps.
-#include "platform/Beeldlezer.h"
+#include "pictures/Beeldlezer.h"
 
 #include "support/KleineBitmap.h"
 #include "support/FaxSupport.h"
@@ -11,10 +11,10 @@
 #include "support/PngSupport.h"
 #include "support/RleBmp.h"
 #include "modules/Bibliotheek.h"
-#include "platform/BmpKop.h"
-#include "platform/JpegLib.h"
-#include "platform/Orientatie.h"
-#include "platform/QtLezer.h"
+#include "pictures/BmpKop.h"
+#include "pictures/JpegLib.h"
+#include "pictures/Orientatie.h"
+#include "pictures/QtLezer.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "Beeldlezer.h"
 
 #include "BmpKop.h"
-#include "Files.h"
+#include "platform/Files.h"
 #include "JpegLib.h"
 #include "Orientatie.h"
 #include "PngLib.h"

@@ -5,8 +5,8 @@
 // whatever length it declares; a read that ends a little past the picture's
 // last row; libpng's limits those of the reader's bound; and a 16-bit
 // picture read at 8 bits a channel for a reader that holds no more.
-#include "platform/Beeldlezer.h"
-#include "platform/PngLib.h"
+#include "pictures/Beeldlezer.h"
+#include "pictures/PngLib.h"
 #include "platform/Surface.h"
 
 #include "support/PngSupport.h"

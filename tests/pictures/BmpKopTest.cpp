@@ -1,6 +1,6 @@
 // Windows bitmaps as every reader reads them: what a header may declare, and
 // compressed bitmaps decoded pixel for pixel from small hand-made codes.
-#include "platform/BmpKop.h"
+#include "pictures/BmpKop.h"
 
 #include "support/KleineBitmap.h"
 #include "support/RleBmp.h"

@@ -1,7 +1,7 @@
 // The reading of JPEG files on libjpeg: pixel for pixel what Qt's own reader
 // made of them, and a scan limit that counts the scans the decoder itself
 // meets, whatever lies between them.
-#include "platform/JpegLib.h"
+#include "pictures/JpegLib.h"
 
 #include "support/JpegSupport.h"
 #include "support/TestSupport.h"
