@@ -580,7 +580,7 @@ TEST_F(JpegLezen, APictureWithoutItsEndMarkerIsNotReadOnThroughWhatFollowsIt)
         for (const int deler : {1, 8}) {
             bestand.telOpnieuw();
             int rijen = 0;
-            EXPECT_TRUE(lezer.leesRijen([&rijen](int, const QRgb *) { ++rijen; }, deler)) << naam;
+            EXPECT_TRUE(lezer.leesRijen([&rijen](int, const QRgb *, int) { ++rijen; }, deler)) << naam;
             EXPECT_EQ(rijen, (37 + deler - 1) / deler) << naam;
             EXPECT_LE(bestand.gelezen(), meeste) << naam << ", 1/" << deler;
         }
@@ -708,7 +708,7 @@ TEST_F(JpegLezen, NoMemoryForThePictureIsToldAsSuch)
         if (!lezer.lees({}, &fout).isNull() || fout != JpegLib::Fout::GeenGeheugen)
             fouten |= 1;
         int rijen = 0;
-        if (!lezer.leesRijen([&rijen](int, const QRgb *) { ++rijen; }, 8, {}, &fout) || rijen != 9000 / 8 ||
+        if (!lezer.leesRijen([&rijen](int, const QRgb *, int) { ++rijen; }, 8, {}, &fout) || rijen != 9000 / 8 ||
             fout != JpegLib::Fout::Geen)
             fouten |= 2;
         return fouten;
