@@ -1,5 +1,7 @@
 #include "BmpKop.h"
 
+#include "Beeldgeheugen.h"
+
 #include "QtLezer.h"
 
 #include <QIODevice>
@@ -123,12 +125,9 @@ QImage leesRle(const QByteArray &b, const Velden &k, bool *geenGeheugen)
     if (palet + 4 * kleuren > b.size())
         return QImage();
     const int breedte = int(k.breedte), hoogte = int(std::llabs(k.hoogte));
-    QImage beeld(breedte, hoogte, QImage::Format_Indexed8);
-    if (beeld.isNull()) {
-        if (geenGeheugen)
-            *geenGeheugen = true;
+    QImage beeld = Beeldgeheugen::Nieuw(QSize(breedte, hoogte), QImage::Format_Indexed8, geenGeheugen);
+    if (beeld.isNull())
         return QImage();
-    }
     // The pixels the codes skip (a jump, the rest of a line, all after an early
     // end of the bitmap) keep index 0, the first colour of the palette: what a
     // bitmap shows that is decoded into freshly zeroed memory, as Windows gives

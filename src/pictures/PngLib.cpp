@@ -1,5 +1,7 @@
 #include "PngLib.h"
 
+#include "Beeldgeheugen.h"
+
 #include "PngStroom.h"
 
 #include <QIODevice>
@@ -335,10 +337,11 @@ Lezer::~Lezer() = default;
 const Kop &Lezer::kop() const { return d_->kop; }
 
 namespace {
-// An empty picture in the form and with the colour table, or the null image.
-QImage nieuwBeeld(const QSize &maat, QImage::Format vorm, const Tabel &tabel)
+// An empty picture in the form and with the colour table, or the null image
+// (then `geenGeheugen` is set).
+QImage nieuwBeeld(const QSize &maat, QImage::Format vorm, const Tabel &tabel, bool *geenGeheugen = nullptr)
 {
-    QImage beeld(maat, vorm);
+    QImage beeld = Beeldgeheugen::Nieuw(maat, vorm, geenGeheugen);
     if (beeld.isNull() || tabel.lengte == 0)
         return beeld;
     beeld.setColorCount(tabel.lengte);
@@ -378,11 +381,9 @@ bool Lezer::Decoder::leesOmgezet(const Omgezet &rij, bool *geenGeheugen)
     std::size_t bytes = 0;
     if (!bereid(d.png, d.info, false, tabel, d.doorgangen) || !rijBytes(d.png, d.info, bytes))
         return false;
-    QImage bestandsrij = nieuwBeeld(QSize(d.kop.maat.width(), 1), d.bestandsvorm, tabel);
-    if (bestandsrij.isNull()) {
-        zet(geenGeheugen, true);
+    QImage bestandsrij = nieuwBeeld(QSize(d.kop.maat.width(), 1), d.bestandsvorm, tabel, geenGeheugen);
+    if (bestandsrij.isNull())
         return false;
-    }
     if (bytes > std::size_t(bestandsrij.bytesPerLine()))
         return false;
     d.invoer.rijen = true;
@@ -417,11 +418,9 @@ QImage Lezer::lees(bool *geenGeheugen)
     Tabel tabel;
     if (d.kop.vorm != d.bestandsvorm) {
         // Made at 8 bits row by row, each pass's pixels put in their places.
-        QImage beeld(d.kop.maat, d.kop.vorm);
-        if (beeld.isNull()) {
-            zet(geenGeheugen, true);
+        QImage beeld = Beeldgeheugen::Nieuw(d.kop.maat, d.kop.vorm, geenGeheugen);
+        if (beeld.isNull())
             return QImage();
-        }
         const int pixel = beeld.depth() / 8;
         const bool gelezen = d.leesOmgezet([&beeld, pixel](const Doorgang &p, int y, const QImage &rij) {
             uchar *doel = beeld.scanLine(p.y0 + y * p.dy) + p.x0 * pixel;
@@ -438,11 +437,9 @@ QImage Lezer::lees(bool *geenGeheugen)
     std::size_t bytes = 0;
     if (!bereid(d.png, d.info, true, tabel, d.doorgangen) || !rijBytes(d.png, d.info, bytes))
         return QImage();
-    QImage beeld = nieuwBeeld(d.kop.maat, d.kop.vorm, tabel);
-    if (beeld.isNull()) {
-        zet(geenGeheugen, true);
+    QImage beeld = nieuwBeeld(d.kop.maat, d.kop.vorm, tabel, geenGeheugen);
+    if (beeld.isNull())
         return QImage();
-    }
     // libpng writes no more than a row of the picture holds.
     if (bytes > std::size_t(beeld.bytesPerLine()))
         return QImage();
@@ -485,11 +482,9 @@ bool Lezer::leesRijen(const Rij &rij, bool *geenGeheugen)
     std::size_t bytes = 0;
     if (!bereid(d.png, d.info, true, tabel, d.doorgangen) || !rijBytes(d.png, d.info, bytes))
         return false;
-    QImage een = nieuwBeeld(QSize(d.kop.maat.width(), 1), d.kop.vorm, tabel);
-    if (een.isNull()) {
-        zet(geenGeheugen, true);
+    QImage een = nieuwBeeld(QSize(d.kop.maat.width(), 1), d.kop.vorm, tabel, geenGeheugen);
+    if (een.isNull())
         return false;
-    }
     if (bytes > std::size_t(een.bytesPerLine()))
         return false;
     d.invoer.rijen = true;

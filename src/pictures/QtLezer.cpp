@@ -1,5 +1,7 @@
 #include "QtLezer.h"
 
+#include "Beeldgeheugen.h"
+
 #include "Orientatie.h"
 
 #include <QBuffer>
@@ -110,13 +112,9 @@ QImage lees(Bron bron, const Kop &kop, const char *formaat, bool *geenGeheugen, 
         return QImage();
     QImage beeld;
     if (metMaat && kop.vorm != QImage::Format_Invalid) {
-        beeld = QImage(kop.maat, kop.vorm);
-        if (beeld.isNull()) {
-            if (geenGeheugen)
-                *geenGeheugen = true;
+        beeld = Beeldgeheugen::Nieuw(kop.maat, kop.vorm, geenGeheugen, Beeldgeheugen::Begin::Gewist);
+        if (beeld.isNull())
             return QImage();
-        }
-        beeld.fill(0);
     }
     const Limiet limiet(metMaat ? qint64(kop.maat.width()) * kop.maat.height() * std::max(32, BitsPerPixel(kop)) / 8
                                 : meesteBytes);

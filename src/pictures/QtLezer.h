@@ -2,9 +2,10 @@
 // Pictures in the formats Qt's readers know, read by them as the picture
 // reader (Beeldlezer.h) reads every picture: the size and the form a reader
 // declares from its header, then the read into a cleared picture of that size
-// and form, which the reader fills, so that a pixel it leaves unwritten (the
-// transparent colour of a 16-bit PNG) is transparent black, never whatever
-// memory held before.
+// and form, which the reader fills, so that a pixel it leaves unwritten (as
+// Qt's PNG reader leaves the transparent colour of a 16-bit picture; the door
+// reads a PNG with its own reader, PngLib.h) is transparent black, never
+// whatever memory held before.
 
 #include <QByteArray>
 #include <QImage>

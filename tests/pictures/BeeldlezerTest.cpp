@@ -544,8 +544,9 @@ TEST_F(DeurTest, SmallFilesDeclaringHugePicturesStayRefused)
 
 TEST_F(DeurTest, OrdinaryLargePicturesReadWhateverTheBytesAPixelQtMakes)
 {
-    // A 16-bit PNG of 4500 x 4000, which Qt makes at eight bytes a pixel (137
-    // MiB), and a grey one of 16-bit depth; black, in some tens of kilobytes.
+    // A 16-bit PNG of 4500 x 4000, made at eight bytes a pixel as Qt's own
+    // reader makes it (137 MiB), and an 8-bit one; black, in some tens of
+    // kilobytes.
     const struct {
         const char *naam;
         QByteArray bytes;
