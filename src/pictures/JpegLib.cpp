@@ -9,6 +9,7 @@
 // kept (JpegUitsnijding), and the eighth from the blocks' first coefficients
 // (JpegAchtste).
 
+#include "Beeldgeheugen.h"
 #include "JpegAchtste.h"
 #include "JpegBron.h"
 #include "JpegKop.h"
@@ -254,10 +255,12 @@ QImage Lezer::lees(const Scangrens &grens, Fout *fout)
         zet(fout, d.fout());
         return QImage();
     }
-    QImage beeld(QSize(int(d.info.output_width), int(d.info.output_height)),
-                 d.info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    bool geenGeheugen = false;
+    QImage beeld = Beeldgeheugen::Nieuw(
+        QSize(int(d.info.output_width), int(d.info.output_height)),
+        d.info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32, &geenGeheugen);
     if (beeld.isNull()) {
-        zet(fout, Fout::GeenGeheugen);
+        zet(fout, geenGeheugen ? Fout::GeenGeheugen : Fout::Onleesbaar);
         return QImage();
     }
     const Doel doel{[](void *b, int y) { return static_cast<QImage *>(b)->scanLine(y); }, MeesteTegelijk, nullptr,
@@ -342,9 +345,10 @@ QImage Lezer::leesUitsnede(const QRect &opgeslagen, const Scangrens &grens, Fout
     const int eenheid = d.info.max_h_samp_factor * DCTSIZE;
     JDIMENSION x = JDIMENSION(std::max(0, stuk.left() - eenheid));
     JDIMENSION breedte = JDIMENSION(std::min(maat.width(), stuk.right() + 1 + eenheid)) - x;
-    QImage uit(stuk.size(), QImage::Format_RGB32);
+    bool geenGeheugen = false;
+    QImage uit = Beeldgeheugen::Nieuw(stuk.size(), QImage::Format_RGB32, &geenGeheugen);
     if (uit.isNull()) {
-        zet(fout, Fout::GeenGeheugen);
+        zet(fout, geenGeheugen ? Fout::GeenGeheugen : Fout::Onleesbaar);
         return QImage();
     }
     JSAMPARRAY buffer = nullptr;
@@ -426,7 +430,7 @@ Lezer::Uitkomst Lezer::leesAchtsteEnUitsnede(const Rij &achtste, const QRect &op
     Uitsnijding snede{};
     if (!snijUit(d.info, d.fouten, coef, snede, ex0, ey0, breedte, hoogte))
         return Uitkomst::NietZo;
-    QImage omgeving(breedte, hoogte, QImage::Format_RGB32);
+    QImage omgeving = Beeldgeheugen::Nieuw(QSize(breedte, hoogte), QImage::Format_RGB32);
     bool gelezen = false;
     if (!omgeving.isNull()) {
         const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(snede.bytes),

@@ -188,7 +188,9 @@ TEST(Wacht, TimersAndRepaintsRunMeanwhile)
 TEST(Wacht, TheEventLoopSleepsWhileItWaits)
 {
     // Each round of the event loop that found nothing to do is counted: a
-    // loop that sleeps until its timer takes a few, one that spins thousands.
+    // loop that sleeps until its timer takes a few (on a display with a
+    // window manager some dozens more, woken by the window system's own
+    // events), one that spins thousands.
     auto *dispatcher = QAbstractEventDispatcher::instance();
     ASSERT_NE(dispatcher, nullptr);
     QCoreApplication::processEvents();
@@ -199,7 +201,7 @@ TEST(Wacht, TheEventLoopSleepsWhileItWaits)
     QObject::disconnect(a);
     QObject::disconnect(b);
     EXPECT_GE(rounds, 1);
-    EXPECT_LE(rounds, 20);
+    EXPECT_LE(rounds, 200);
 }
 
 TEST(Wacht, AWaitInAHandlerDuringAWaitWaitsItsOwnTime)
