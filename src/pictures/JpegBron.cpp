@@ -19,7 +19,15 @@ static void invoerEind(j_decompress_ptr) {}
 static boolean invoerVul(j_decompress_ptr info)
 {
     auto *in = reinterpret_cast<Invoer *>(info->src);
-    const qint64 ruimte = std::min<qint64>(qint64(sizeof in->buffer), in->budget - in->gelezen);
+    qint64 ruimte = std::min<qint64>(qint64(sizeof in->buffer), in->budget - in->gelezen);
+    if (in->stap > 0) {
+        if (info->input_scan_number != in->scan || info->input_iMCU_row != in->rij) {
+            in->scan = info->input_scan_number;
+            in->rij = info->input_iMCU_row;
+            in->sindsVoortgang = 0;
+        }
+        ruimte = std::min(ruimte, in->stap - in->sindsVoortgang);
+    }
     const qint64 n = ruimte > 0 ? in->apparaat->read(reinterpret_cast<char *>(in->buffer), ruimte) : 0;
     in->mgr.next_input_byte = in->buffer;
     if (n <= 0) {
@@ -34,6 +42,7 @@ static boolean invoerVul(j_decompress_ptr info)
         in->mgr.bytes_in_buffer = 2;
     } else {
         in->gelezen += n;
+        in->sindsVoortgang += n;
         in->mgr.bytes_in_buffer = std::size_t(n);
     }
     return TRUE;

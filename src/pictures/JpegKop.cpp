@@ -36,6 +36,12 @@ constexpr qint64 BlokBytes = 1024;
 
 qint64 MeesteBytes(const Kop &kop) { return KopRuimte + kop.blokken * BlokBytes; }
 
+qint64 MeesteBytesVanStap(const jpeg_decompress_struct &info, const Kop &kop)
+{
+    const qint64 rijen = std::max<qint64>(1, info.total_iMCU_rows);
+    return KopRuimte + (kop.blokken + rijen - 1) / rijen * BlokBytes;
+}
+
 extern "C" {
 boolean merkApp1(j_decompress_ptr info)
 {
@@ -127,6 +133,9 @@ bool leesKop(jpeg_decompress_struct &info, Fouten &fouten, Invoer &invoer, App1 
     invoer.mgr.next_input_byte = nullptr;
     invoer.mgr.bytes_in_buffer = 0;
     invoer.gelezen = 0;
+    invoer.sindsVoortgang = 0;
+    invoer.scan = 0;
+    invoer.rij = 0;
     app1.gezien = false;
     app1.lengte = 0;
     if (!invoer.apparaat->seek(0))

@@ -12,6 +12,8 @@
 
 namespace JpegLib {
 
+struct Kop;
+
 // The contents of the first APP1 segment, as the decoder met it (a segment
 // holds at most 65533 bytes).
 struct App1 {
@@ -44,6 +46,12 @@ struct Raam {
     std::array<std::array<int, 3>, MAX_COMPONENTS> bemonstering{}; // each component's id, across, down
     bool operator==(const Raam &) const = default;
 };
+
+// The most one stretch of a read may take in which the decoder gets no
+// further: a row of blocks of every component (of a scan, or of several scans
+// that refine it) and the room of the headers, which is also what the markers
+// between two scans may take.
+qint64 MeesteBytesVanStap(const jpeg_decompress_struct &info, const Kop &kop);
 
 // Back to the start of the stream, whatever the decoder did before, and its
 // headers read up to the first scan.

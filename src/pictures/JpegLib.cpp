@@ -237,6 +237,7 @@ Lezer::Lezer(QIODevice *bron) : d_(std::make_unique<Decoder>())
     if (d.app1.gezien)
         d.kop.orientatie = exifOrientatie(d.app1.bytes, d.app1.lengte);
     d.invoer.budget = MeesteBytes(d.kop);
+    d.invoer.stap = MeesteBytesVanStap(d.info, d.kop);
 }
 
 Lezer::~Lezer() = default;

@@ -82,7 +82,9 @@ using Rij = std::function<void(int y, const QRgb *pixels, int breedte)>;
 // first headers would not hold what the second declare.
 // A stream cut short reads as far as it goes. No read takes more than
 // MeesteBytes from the device (the headers alone at most the room before the
-// first scan); a read of the whole picture or of its rows ends with the last
+// first scan), nor more than a row of blocks and that room while the decoder
+// gets no further (a tail without an end marker, a run of stray bytes before
+// a marker, is passed over no further than that); a read of the whole picture or of its rows ends with the last
 // row, so that of a picture of one scan what follows its coded data is not
 // read. Every read stops at a scan past its limit, for components no picture
 // is made of, when the decoder cannot read it or when there is no memory for

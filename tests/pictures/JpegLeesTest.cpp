@@ -587,6 +587,46 @@ TEST_F(JpegLezen, APictureWithoutItsEndMarkerIsNotReadOnThroughWhatFollowsIt)
     }
 }
 
+TEST_F(JpegLezen, AStretchInWhichTheDecoderGetsNoFurtherTakesNoMoreThanARowOfBlocks)
+{
+    // A progressive picture of a million blocks, whose budget (a gibibyte)
+    // would let a tail without an end marker be read on for as long: the
+    // decoder reads every scan before the first row, and then passes over
+    // the zeros looking for the next marker. What it takes once it gets no
+    // further is a row of blocks and the room of the headers, some 17 MB,
+    // and the picture is whole. Zeros before its last scan, within that, are
+    // passed over and the last scan read; past it, the stream ends there as
+    // a file cut short.
+    QImage grijs(8192, 8192, QImage::Format_Grayscale8);
+    for (int y = 0; y < grijs.height(); ++y)
+        std::memset(grijs.scanLine(y), y * 255 / grijs.height(), std::size_t(grijs.width()));
+    const QByteArray jpeg = JpegBytes(grijs, true);
+    const JpegLib::Kop kop = ImportTest::JpegKop(jpeg);
+    ASSERT_TRUE(kop.meerdereScans);
+    ASSERT_GT(JpegLib::MeesteBytes(kop), qint64(1) << 30);
+    const QImage heel = qtLeest(jpeg);
+    ASSERT_FALSE(heel.isNull());
+    const qint64 stap = (qint64(17) << 20) + (1 << 16); // the room, a row of 1024 blocks, a buffer
+    {
+        Telbestand bestand(jpeg.chopped(2), qint64(1) << 30);
+        JpegLib::Lezer lezer(&bestand);
+        EXPECT_EQ(lezer.lees(), heel);
+        EXPECT_LE(bestand.gelezen(), jpeg.size() + stap);
+    }
+    const qsizetype laatste = jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const QByteArray voor = jpeg.left(laatste), na = jpeg.mid(laatste);
+    for (const qint64 nullen : {qint64(8) << 20, qint64(1) << 30}) {
+        Telbestand bestand(voor, nullen, na);
+        JpegLib::Lezer lezer(&bestand);
+        const QImage beeld = lezer.lees();
+        EXPECT_LE(bestand.gelezen(), voor.size() + stap) << nullen;
+        if (nullen < stap)
+            EXPECT_EQ(beeld, heel) << nullen;
+        else
+            EXPECT_NE(beeld, heel) << nullen;
+    }
+}
+
 TEST_F(JpegLezen, StrayBytesBeforeAMarkerCountAgainstWhatAReadMayTake)
 {
     // Zeros between a JPEG's tables and its scan, which the decoder passes
