@@ -75,7 +75,8 @@ constexpr qint64 KleinBudget = qint64(144) << 20;
 // alpha, not compressed), and a mebibyte for headers and whatever a program
 // writes beside the picture. A longer file of such a format is not read; a
 // JPEG, a PNG or a bitmap is read only as far as its picture goes, whatever
-// follows it, and a WebP as far as its RIFF chunk goes.
+// follows it, a WebP as far as its RIFF chunk goes and a GIF as far as its
+// blocks go.
 qint64 LangsteBestand(const Grens &grens);
 
 // A picture read whole, by its contents, within a reader's bound, as it is to

@@ -24,6 +24,53 @@ qint64 riffLengte(const QByteArray &begin)
     return qint64(qFromLittleEndian<quint32>(begin.constData() + 4)) + 8;
 }
 
+// The bytes of a GIF: its header, its palette and its blocks up to its
+// trailer, or up to the first place where a block should begin and none
+// does (what follows there is no part of it); -1 for any other format. Qt's
+// GIF reader reads on to the end of its device to learn the picture's size,
+// however little of it is picture. Of the blocks only their lengths are read
+// (a byte before every 255 bytes of a picture's codes), never what they hold.
+qint64 gifLengte(QIODevice *apparaat)
+{
+    const QByteArray kop = apparaat->peek(13);
+    if (kop.size() < 13 || !(kop.startsWith("GIF87a") || kop.startsWith("GIF89a")))
+        return -1;
+    const qint64 einde = apparaat->size();
+    auto palet = [](uchar vlag) { return (vlag & 0x80) ? 3 * (2 << (vlag & 7)) : 0; };
+    auto byteOp = [apparaat](qint64 plek) {
+        char c = 0;
+        return apparaat->seek(plek) && apparaat->getChar(&c) ? int(uchar(c)) : -1;
+    };
+    qint64 p = 13 + palet(uchar(kop[10]));
+    // Blocks of data, each its length and that many bytes, to one of none.
+    auto reeks = [&] {
+        for (int n = byteOp(p); n >= 0; n = byteOp(p)) {
+            ++p;
+            if (n == 0)
+                return true;
+            p += n;
+        }
+        return false;
+    };
+    for (;;) {
+        const int soort = byteOp(p);
+        if (soort == 0x3B)
+            return p + 1;
+        if (soort == 0x21) { // an extension: its label, then its blocks
+            p += 2;
+        } else if (soort == 0x2C) { // a frame: its place and size, its palette, its code size, its codes
+            const int vlag = byteOp(p + 9);
+            if (vlag < 0)
+                return einde;
+            p += 10 + palet(uchar(vlag)) + 1;
+        } else {
+            return soort < 0 ? einde : p;
+        }
+        if (!reeks())
+            return einde;
+    }
+}
+
 // A device that ends where the picture's own bytes end: the first `lengte`
 // bytes of another, which it reads and seeks through.
 class Begrensd : public QIODevice {
@@ -49,7 +96,11 @@ private:
 template <typename Doe> auto MetLezer(QIODevice *apparaat, const char *formaat, Doe doe)
 {
     apparaat->seek(0);
-    const qint64 lengte = riffLengte(apparaat->peek(12));
+    qint64 lengte = riffLengte(apparaat->peek(12));
+    if (lengte < 0) {
+        lengte = gifLengte(apparaat);
+        apparaat->seek(0);
+    }
     std::optional<Begrensd> begrensd;
     if (lengte >= 0)
         apparaat = &begrensd.emplace(apparaat, lengte);

@@ -20,13 +20,14 @@ struct Kop {
     QImage::Format vorm = QImage::Format_Invalid; // the form it makes; invalid when it does not tell
     int orientatie = 1; // how the picture is to be shown (Orientatie.h), as the reader tells it
     bool leesbaar = false; // a reader of Qt's takes the bytes for its format
-    qint64 lengte = -1; // the most bytes the reader reads: a WebP's RIFF chunk; -1: all there are
+    qint64 lengte = -1; // the most bytes the reader reads: a WebP's RIFF chunk, a GIF's blocks; -1: all there are
 };
 // The header as Qt's reader of that format reads it (`formaat` as Qt names
 // it; nullptr: the format told by the contents), from the bytes or from the
 // start of a device (a file: its bytes need not be held beside the picture).
-// Qt's WebP reader takes all the bytes its device has, header and picture
-// alike: it is given those of the RIFF chunk alone, whatever follows.
+// Qt's WebP and GIF readers take all the bytes their device has, header and
+// picture alike: they are given those of the RIFF chunk, or of the GIF's
+// blocks up to its trailer, alone, whatever follows.
 Kop LeesKop(const QByteArray &bytes, const char *formaat = nullptr);
 Kop LeesKop(QIODevice *apparaat, const char *formaat = nullptr);
 

@@ -269,7 +269,7 @@ qint64 GelezenBytes()
 
 TEST_F(DeurTest, AFileIsReadAsFarAsItsPictureGoesWhateverFollows)
 {
-    // A JPEG, a PNG, a bitmap and a WebP followed by a gibibyte of zeros (a
+    // A JPEG, a PNG, a bitmap, a WebP and a GIF followed by a gibibyte of zeros (a
     // file with a hole: it takes no disk), and a bitmap whose header puts its
     // rows a gibibyte further on: each reads as its picture, and of the file
     // no more is read than some blocks around the picture.
@@ -290,6 +290,9 @@ TEST_F(DeurTest, AFileIsReadAsFarAsItsPictureGoesWhateverFollows)
         {"bitmap", Bibliotheek::BmpBytes(beeld), beeld},
         {"bitmap with its rows far on", ver, beeld},
         {"WebP", Bytes(beeld, "webp"), QtLeest(Bytes(beeld, "webp"))},
+        {"GIF", ImportTest::EenKleurGif(64, 48), QtLeest(ImportTest::EenKleurGif(64, 48))},
+        {"GIF without its trailer", ImportTest::EenKleurGif(64, 48).chopped(1),
+         QtLeest(ImportTest::EenKleurGif(64, 48))},
     };
     for (const Geval &g : gevallen) {
         const QString pad = Bestand(QStringLiteral("lang"), g.bytes);
