@@ -1,7 +1,6 @@
 // The open window driven as a user: the list and count, the preview with its
 // size test, deleting a design, and opening one into the canvas.
 #include "LibraryFixture.h"
-#include "support/GifSupport.h"
 #include "support/RleBmp.h"
 #include "button/VistaButton.h"
 #include "designer/OpenForm.h"
@@ -9,6 +8,7 @@
 #include "pictures/Beeldlezer.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QListWidget>
 
@@ -197,11 +197,17 @@ TEST_F(OpenFormTest, UnreadableFileChangesNothing)
 
 TEST_F(OpenFormTest, ADesignRefusedForItsFileLengthIsPassedOverAsUnreadable)
 {
-    // A card-sized GIF, which Qt's reader reads whole: in a file as long as
-    // any card's picture can be it opens; one byte longer it is refused for
-    // its length, which says nothing of its size. It is passed over as a
-    // file that cannot be read, without the message of a picture no card.
-    const QByteArray gif = ImportTest::EenKleurGif(560, 360);
+    // A card-sized black PPM, which Qt's reader may read whole: in a file as
+    // long as any card's picture can be it opens; one byte longer it is
+    // refused for its length, which says nothing of its size. It is passed
+    // over as a file that cannot be read, without the message of a picture
+    // no card.
+    QByteArray ppm;
+    {
+        QBuffer buffer(&ppm);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(Effen(560, 360, qRgb(0, 0, 0)).save(&buffer, "ppm"));
+    }
     const qint64 langst = Beeldlezer::LangsteBestand(Bibliotheek::OntwerpGrens);
     const struct {
         const char *naam;
@@ -210,7 +216,7 @@ TEST_F(OpenFormTest, ADesignRefusedForItsFileLengthIsPassedOverAsUnreadable)
     } gevallen[] = {{"Net", langst, true}, {"Lang", langst + 1, false}};
     for (const auto &g : gevallen) {
         QFile f(ontwerp(QString::fromLatin1(g.naam) + QStringLiteral(".bmp")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(gif) == gif.size() && f.resize(g.lengte)) << g.naam;
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(ppm) == ppm.size() && f.resize(g.lengte)) << g.naam;
     }
     const QImage before = Effen(560, 360, qRgb(10, 20, 30));
     for (const auto &g : gevallen) {

@@ -335,14 +335,16 @@ TEST_F(DeurTest, AFileIsReadAsFarAsItsPictureGoesWhateverFollows)
 TEST_F(DeurTest, AFormatQtReadsWholeIsNoLongerThanAnyFileOfAPictureWithinTheBound)
 {
     // Qt's readers of other formats may read their file whole: the longest
-    // file of a design is eight bytes a pixel and a mebibyte. A GIF of the
+    // file of a design is eight bytes a pixel and a mebibyte. A PPM of the
     // card's size with bytes after it up to that length reads; one byte more
     // not, refused once its header has been read, as unreadable: it says
     // nothing of its picture's size. A WebP is read as far as its RIFF chunk
-    // goes, which is held to that length, whatever follows the chunk. The
-    // formats the door reads itself are read as far as their picture goes.
+    // goes, which is held to that length, whatever follows the chunk, and a
+    // GIF as far as its blocks go. The formats the door reads itself are read
+    // as far as their picture goes.
     const QImage kaart = Verloop(560, 360);
     const QByteArray gif = ImportTest::EenKleurGif(560, 360), webp = Bytes(kaart, "webp");
+    const QByteArray ppm = Bytes(kaart, "ppm");
     const QByteArray jpeg = ImportTest::JpegBytes(kaart, false);
     const qint64 langst = Beeldlezer::LangsteBestand(OntwerpGrens);
     ASSERT_EQ(langst, qint64(560) * 360 * 8 + (1 << 20));
@@ -353,8 +355,9 @@ TEST_F(DeurTest, AFormatQtReadsWholeIsNoLongerThanAnyFileOfAPictureWithinTheBoun
         bool inChunk;   // the zeros inside a WebP's RIFF chunk
         Reden reden;
     } gevallen[] = {
-        {"GIF as long as may be", gif, langst, false, Reden::Geen},
-        {"GIF one byte longer", gif, langst + 1, false, Reden::TeLang},
+        {"PPM as long as may be", ppm, langst, false, Reden::Geen},
+        {"PPM one byte longer", ppm, langst + 1, false, Reden::TeLang},
+        {"GIF with bytes after its blocks", gif, langst + 1, false, Reden::Geen},
         {"WebP whose chunk is as long as may be", webp, langst, true, Reden::Geen},
         {"WebP whose chunk is one byte longer", webp, langst + 1, true, Reden::TeLang},
         {"WebP with bytes after its chunk", webp, langst + 1, false, Reden::Geen},
