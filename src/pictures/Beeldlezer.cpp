@@ -128,6 +128,18 @@ bool openBestand(const QString &path, QFile &bestand, Bron &bron)
     return true;
 }
 
+// A device open for reading at its start (the bytes of a paste, a stand-in
+// for a file), of which the first bytes are read, as of a file.
+bool openApparaat(QIODevice *apparaat, Bron &bron)
+{
+    if (!apparaat || !apparaat->isReadable())
+        return false;
+    bron.apparaat = apparaat;
+    bron.lengte = apparaat->size();
+    bron.begin = apparaat->read(std::min(bron.lengte, BmpKop::KopBytes));
+    return true;
+}
+
 // What does not fit in memory is not read, like any other picture that cannot be.
 template <typename Lezen> auto zonderGeheugenfout(Reden &reden, Lezen lezen) -> decltype(lezen())
 {
@@ -155,9 +167,9 @@ QImage LeesUitBytes(const QByteArray &bytes, const Grens &grens, Reden *uit, QSi
     QImage beeld = zonderGeheugenfout(reden, [&] {
         QBuffer buffer;
         buffer.setData(bytes);
-        if (!buffer.open(QIODevice::ReadOnly))
-            return QImage();
-        return leesHeel(Bron{&buffer, bytes.size(), bytes.left(qsizetype(BmpKop::KopBytes))}, grens, reden, maat);
+        Bron bron;
+        return buffer.open(QIODevice::ReadOnly) && openApparaat(&buffer, bron) ? leesHeel(bron, grens, reden, maat)
+                                                                              : QImage();
     });
     zet(uit, reden);
     return beeld;
@@ -229,16 +241,7 @@ bool LeesDeel(const QString &path, const Grens &grens, const QSize &deel, const 
 bool LeesDeel(QIODevice *apparaat, const Grens &grens, const QSize &deel, const QSize &verkleining, Deel &uit,
               Reden *waarom)
 {
-    return leesDeel(
-        [&](Bron &bron) {
-            if (!apparaat || !apparaat->isReadable())
-                return false;
-            bron.apparaat = apparaat;
-            bron.lengte = apparaat->size();
-            bron.begin = apparaat->read(std::min(bron.lengte, BmpKop::KopBytes));
-            return true;
-        },
-        grens, deel, verkleining, uit, waarom);
+    return leesDeel([&](Bron &bron) { return openApparaat(apparaat, bron); }, grens, deel, verkleining, uit, waarom);
 }
 
 } // namespace Beeldlezer

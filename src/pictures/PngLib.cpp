@@ -128,6 +128,13 @@ struct Lezer::Decoder {
     int doorgangen = 1;
     bool gelezen = false;
 
+    // Sets libpng to make its rows (an interlaced picture put together when
+    // `ineen`, see bereid) and makes what they are read into: a picture of
+    // `maat` in `vorm` with the colour table, which a row of libpng's fits
+    // in. The null image when libpng cannot, or when there is no memory for
+    // it (then `geenGeheugen` is set).
+    QImage beginRijen(bool ineen, const QSize &maat, QImage::Format vorm, Tabel &tabel, bool *geenGeheugen);
+
     // The rows at 8 bits (below).
     using Omgezet = std::function<void(const Doorgang &pass, int y, const QImage &rij)>;
     bool leesOmgezet(const Omgezet &rij, bool *geenGeheugen);
@@ -370,6 +377,21 @@ std::vector<Doorgang> doorgangenVan(bool interlace)
 }
 } // namespace
 
+QImage Lezer::Decoder::beginRijen(bool ineen, const QSize &maat, QImage::Format vorm, Tabel &tabel,
+                                  bool *geenGeheugen)
+{
+    std::size_t bytes = 0;
+    if (!bereid(png, info, ineen, tabel, doorgangen) || !rijBytes(png, info, bytes))
+        return QImage();
+    QImage beeld = nieuwBeeld(maat, vorm, tabel, geenGeheugen);
+    // libpng writes no more than a row of the picture holds.
+    if (beeld.isNull() || bytes > std::size_t(beeld.bytesPerLine()))
+        return QImage();
+    invoer.rijen = true;
+    invoer.hoogte = ihdr.h;
+    return beeld;
+}
+
 // Reads the rows of the file as libpng makes them, in the file's form, one
 // by one into a row of the width, converted to the header's form (Qt's
 // conversion) and handed on with the row's pass: each pass of an interlaced
@@ -378,16 +400,9 @@ bool Lezer::Decoder::leesOmgezet(const Omgezet &rij, bool *geenGeheugen)
 {
     Decoder &d = *this;
     Tabel tabel;
-    std::size_t bytes = 0;
-    if (!bereid(d.png, d.info, false, tabel, d.doorgangen) || !rijBytes(d.png, d.info, bytes))
-        return false;
-    QImage bestandsrij = nieuwBeeld(QSize(d.kop.maat.width(), 1), d.bestandsvorm, tabel, geenGeheugen);
+    QImage bestandsrij = beginRijen(false, QSize(d.kop.maat.width(), 1), d.bestandsvorm, tabel, geenGeheugen);
     if (bestandsrij.isNull())
         return false;
-    if (bytes > std::size_t(bestandsrij.bytesPerLine()))
-        return false;
-    d.invoer.rijen = true;
-    d.invoer.hoogte = d.ihdr.h;
     const int w = d.kop.maat.width(), h = d.kop.maat.height();
     for (const Doorgang &p : doorgangenVan(d.ihdr.interlace)) {
         const int kolommen = (w - p.x0 + p.dx - 1) / p.dx, rijen = (h - p.y0 + p.dy - 1) / p.dy;
@@ -434,19 +449,11 @@ QImage Lezer::lees(bool *geenGeheugen)
         }, geenGeheugen);
         return gelezen ? beeld : QImage();
     }
-    std::size_t bytes = 0;
-    if (!bereid(d.png, d.info, true, tabel, d.doorgangen) || !rijBytes(d.png, d.info, bytes))
-        return QImage();
-    QImage beeld = nieuwBeeld(d.kop.maat, d.kop.vorm, tabel, geenGeheugen);
+    QImage beeld = d.beginRijen(true, d.kop.maat, d.kop.vorm, tabel, geenGeheugen);
     if (beeld.isNull())
-        return QImage();
-    // libpng writes no more than a row of the picture holds.
-    if (bytes > std::size_t(beeld.bytesPerLine()))
         return QImage();
     uchar *bits = beeld.bits();
     const qsizetype perRij = beeld.bytesPerLine();
-    d.invoer.rijen = true;
-    d.invoer.hoogte = d.ihdr.h;
     for (int pass = 0; pass < d.doorgangen; ++pass)
         for (int y = 0; y < beeld.height(); ++y)
             if (!leesRij(d.png, d.invoer, bits + y * perRij))
@@ -479,16 +486,9 @@ bool Lezer::leesRijen(const Rij &rij, bool *geenGeheugen)
     if (d.kop.vorm != d.bestandsvorm)
         return d.leesOmgezet([&rij](const Doorgang &, int y, const QImage &een) { rij(y, een); }, geenGeheugen);
     Tabel tabel;
-    std::size_t bytes = 0;
-    if (!bereid(d.png, d.info, true, tabel, d.doorgangen) || !rijBytes(d.png, d.info, bytes))
-        return false;
-    QImage een = nieuwBeeld(QSize(d.kop.maat.width(), 1), d.kop.vorm, tabel, geenGeheugen);
+    QImage een = d.beginRijen(true, QSize(d.kop.maat.width(), 1), d.kop.vorm, tabel, geenGeheugen);
     if (een.isNull())
         return false;
-    if (bytes > std::size_t(een.bytesPerLine()))
-        return false;
-    d.invoer.rijen = true;
-    d.invoer.hoogte = d.ihdr.h;
     for (int y = 0; y < d.kop.maat.height(); ++y) {
         if (!leesRij(d.png, d.invoer, een.bits()))
             return false;
